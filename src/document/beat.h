@@ -1,0 +1,99 @@
+#pragma once
+// The two lowest levels of the song: a beat of one bar of one track, and what each string plays on
+// it. Plain value records; fields in their declared order.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "document/truth.h"
+
+namespace fl {
+
+// Grace note before a note (Note.Grace).
+struct GraceNote {
+  std::string Fret;          // decimal fret text, or "x" for a dead grace note
+  std::int32_t Length = 0;   // 0 sixteenth, 1 thirty-second, 2 sixty-fourth
+  std::int32_t Dynamic = 0;  // as Note.Volume
+  std::int32_t Transition = 0;  // 0 none, 1 slide, 2 bend, 3 hammer-on / pull-off
+  bool operator==(const GraceNote&) const = default;
+};
+
+struct Trill {
+  std::int16_t Fret = 0;    // the fret that alternates with the note's own
+  std::int32_t Period = 0;  // 0 eighth, 1 sixteenth, 2 thirty-second
+  bool operator==(const Trill&) const = default;
+};
+
+inline constexpr int kBendPoints = 26;
+inline constexpr int kTremoloBarPoints = 25;
+
+// String bend: the curve is played, shape and amount are drawn.
+struct Bend {
+  std::array<double, kBendPoints> Curve{};  // quarter steps at 26 points over the beat
+  std::int32_t Shape = 0;                   // 0..4, the outline drawn
+  std::int32_t Amount = 0;                  // full height is Amount + 1 quarter steps
+  bool operator==(const Bend&) const = default;
+};
+
+// Tremolo-bar curve of a beat: the curve is played, shape and depth are drawn.
+struct TremoloBar {
+  std::array<double, kTremoloBarPoints> Curve{};  // signed quarter steps at 25 points
+  std::int32_t Shape = 0;                         // 0..5
+  std::string Depth;                              // "½" .. "6" semitones
+  bool operator==(const TremoloBar&) const = default;
+};
+
+// Chord box attached to a beat.
+struct ChordDiagram {
+  std::int16_t MinFret = 0;
+  std::int16_t StringCount = 0;
+  TruthValue Barre = kFalse;
+  std::array<std::string, 7> Frets{};
+  std::array<std::string, 7> Fingers{};
+  std::array<std::int16_t, 7> OpenNotes{};
+  std::string Name;
+  bool operator==(const ChordDiagram&) const = default;
+};
+
+// What one string (or, on a percussion track, one percussion line) plays on one beat.
+struct Note {
+  std::string Fret;  // empty: silent; a decimal number: fret; "x": dead note; or a hit symbol
+  std::int32_t Volume = 0;  // 0 mf, 1 f, 2 ff, 3 fff, 4 mp, 5 p, 6 pp, 7 ppp
+  TruthValue LetRing = kFalse;
+  TruthValue Accent = kFalse;
+  std::int32_t Harmonic = 0;
+  TruthValue Tie = kFalse;
+  std::int32_t Technique = 0;
+  GraceNote Grace;
+  TruthValue HasGrace = kFalse;
+  fl::Trill Trill;
+  TruthValue HasTrill = kFalse;
+  fl::Bend Bend;
+  TruthValue HasBend = kFalse;
+  std::int32_t LeftFinger = 0;
+  std::int32_t RightFinger = 0;
+  TruthValue Ghost = kFalse;
+  bool operator==(const Note&) const = default;
+};
+
+inline constexpr int kMaxStrings = 7;
+
+// One rhythmic position of one track in one bar.
+struct Beat {
+  std::array<Note, kMaxStrings> Notes{};
+  std::int32_t Duration = 0;  // 0 whole .. 6 sixty-fourth
+  std::int32_t ChordTechnique = 0;
+  fl::TremoloBar TremoloBar;
+  TruthValue HasTremoloBar = kFalse;
+  std::int32_t Stroke = 0;  // 0 none, 1 up, 2 down
+  std::string Text;
+  std::int32_t TupletKind = 0;  // 0..8: 3, 5, 6, 7, 9, 10, 11, 12, 13 in the time of 2
+  TruthValue IsTuplet = kFalse;
+  TruthValue Dotted = kFalse;
+  TruthValue HasChord = kFalse;
+  ChordDiagram Chord;
+  std::string GotoPoint;
+  bool operator==(const Beat&) const = default;
+};
+
+}  // namespace fl

@@ -1,0 +1,20 @@
+#pragma once
+// One undo step: a whole copy of the song and the five cursor values. Bars share their content with
+// the song until one side writes, so taking a step is cheap.
+#include <cstdint>
+
+#include "document/document.h"
+
+namespace fl {
+
+struct UndoRecord {
+  Document Doc;
+  std::int16_t CursorTrack = 0;
+  std::int16_t CursorBar = 0;
+  std::int16_t CursorBeat = 0;
+  std::int16_t CursorString = 0;
+  std::int16_t CursorDrumRow = 0;
+  bool operator==(const UndoRecord&) const = default;
+};
+
+}  // namespace fl

@@ -1,0 +1,79 @@
+#pragma once
+// Message boxes and input boxes. A core procedure that must ask the user something takes a
+// Prompter&; the windows pass a QtPrompter, tests a ScriptedPrompter.
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fl {
+
+enum class PromptButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class PromptIcon { None, Critical, Question, Exclamation, Information };
+enum class PromptAnswer { OK, Cancel, Yes, No, Retry, Abort, Ignore };
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // Shows text and returns the button pressed. defaultButton names the button that Enter presses;
+  // when it is not one of the buttons shown, the first button is the default.
+  virtual PromptAnswer message(const std::string& text, const std::string& title, PromptButtons buttons,
+                               PromptIcon icon, PromptAnswer defaultButton) = 0;
+  PromptAnswer message(const std::string& text, const std::string& title = {},
+                       PromptButtons buttons = PromptButtons::OK, PromptIcon icon = PromptIcon::None) {
+    return message(text, title, buttons, icon, FirstButton(buttons));
+  }
+  // Asks for a line of text; no value when the user cancels.
+  virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                           const std::string& defaultText) = 0;
+
+  static PromptAnswer FirstButton(PromptButtons buttons);
+  static std::vector<PromptAnswer> ButtonsOf(PromptButtons buttons);
+};
+
+// Answers prompts from a script, in order, and records every prompt it was shown. A prompt that
+// nobody scripted, or one of the wrong kind, is a test failure: it is recorded in failures() and
+// thrown as UnscriptedPrompt.
+class ScriptedPrompter : public Prompter {
+ public:
+  struct Shown {
+    bool isInput = false;
+    std::string text;  // message text or input prompt
+    std::string title;
+    PromptButtons buttons = PromptButtons::OK;
+    PromptIcon icon = PromptIcon::None;
+    PromptAnswer defaultButton = PromptAnswer::OK;
+    std::string defaultText;
+  };
+  class UnscriptedPrompt : public std::logic_error {
+   public:
+    using std::logic_error::logic_error;
+  };
+
+  ScriptedPrompter& answer(PromptAnswer a);
+  ScriptedPrompter& answerInput(std::optional<std::string> text);
+
+  using Prompter::message;
+  PromptAnswer message(const std::string& text, const std::string& title, PromptButtons buttons,
+                       PromptIcon icon, PromptAnswer defaultButton) override;
+  std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) override;
+
+  const std::vector<Shown>& shown() const { return shown_; }
+  const std::vector<std::string>& failures() const { return failures_; }
+  std::size_t pending() const { return script_.size(); }
+
+ private:
+  struct Step {
+    bool isInput = false;
+    PromptAnswer answer = PromptAnswer::OK;
+    std::optional<std::string> text;
+  };
+  [[noreturn]] void fail(const std::string& why);
+  std::deque<Step> script_;
+  std::vector<Shown> shown_;
+  std::vector<std::string> failures_;
+};
+
+}  // namespace fl
