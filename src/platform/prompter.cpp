@@ -1,6 +1,7 @@
 #include "platform/prompter.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fl {
 
@@ -19,6 +20,11 @@ std::vector<PromptAnswer> Prompter::ButtonsOf(PromptButtons buttons) {
 
 PromptAnswer Prompter::FirstButton(PromptButtons buttons) { return ButtonsOf(buttons).front(); }
 
+PromptAnswer Prompter::DefaultButtonOf(PromptButtons buttons, PromptAnswer wanted) {
+  const auto shown = ButtonsOf(buttons);
+  return std::find(shown.begin(), shown.end(), wanted) != shown.end() ? wanted : shown.front();
+}
+
 ScriptedPrompter& ScriptedPrompter::answer(PromptAnswer a) {
   script_.push_back(Step{false, a, std::nullopt});
   return *this;
@@ -31,6 +37,7 @@ ScriptedPrompter& ScriptedPrompter::answerInput(std::optional<std::string> text)
 
 void ScriptedPrompter::fail(const std::string& why) {
   failures_.push_back(why);
+  if (onFailure_) onFailure_(why);
   throw UnscriptedPrompt(why);
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // Message boxes and input boxes. A core procedure that must ask the user something takes a
 // Prompter&; the windows pass a QtPrompter, tests a ScriptedPrompter.
+#include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fl {
@@ -28,15 +31,25 @@ class Prompter {
   virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) = 0;
 
-  static PromptAnswer FirstButton(PromptButtons buttons);
+  // The buttons of a box, in the order they are shown.
   static std::vector<PromptAnswer> ButtonsOf(PromptButtons buttons);
+  static PromptAnswer FirstButton(PromptButtons buttons);
+  // The button that Enter presses: wanted when the box shows it, else the first button.
+  static PromptAnswer DefaultButtonOf(PromptButtons buttons, PromptAnswer wanted);
 };
 
 // Answers prompts from a script, in order, and records every prompt it was shown. A prompt that
-// nobody scripted, or one of the wrong kind, is a test failure: it is recorded in failures() and
-// thrown as UnscriptedPrompt.
+// nobody scripted, one of the wrong kind, or a scripted answer that is not a button of the box, is a
+// test failure: it is recorded in failures(), handed to the failure handler when one was given, and
+// thrown as UnscriptedPrompt. The handler lets a test fail even when the code under test swallows
+// the exception (a GoogleTest program passes one that calls ADD_FAILURE).
 class ScriptedPrompter : public Prompter {
  public:
+  using FailureHandler = std::function<void(const std::string& why)>;
+
+  ScriptedPrompter() = default;
+  explicit ScriptedPrompter(FailureHandler onFailure) : onFailure_(std::move(onFailure)) {}
+
   struct Shown {
     bool isInput = false;
     std::string text;  // message text or input prompt
@@ -74,6 +87,7 @@ class ScriptedPrompter : public Prompter {
   std::deque<Step> script_;
   std::vector<Shown> shown_;
   std::vector<std::string> failures_;
+  FailureHandler onFailure_;
 };
 
 }  // namespace fl
