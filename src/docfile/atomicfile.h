@@ -1,0 +1,26 @@
+#pragma once
+// Whole-file reads and atomic whole-file writes.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace fl {
+
+// Replaces the file at path by bytes, or creates it. The bytes go to a new file of a unique name in
+// the same folder, which takes the mode of the file it replaces (or 0666 less the umask for a new
+// one), reach the disk (fsync), and are renamed over path; the folder is synced after. A symbolic
+// link at path stays, and the file it names is replaced. On failure nothing at path has changed, the
+// new file is removed, and the result is the reason (empty on success).
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+struct FileReadResult {
+  enum class Status { Ok, Missing, Unreadable, TooLarge };
+  Status Outcome = Status::Ok;
+  std::string Reason;  // empty when Ok
+};
+
+// Reads the whole regular file at path into bytes. Missing: nothing (or no regular file, such as a
+// folder) at path. TooLarge: the file has more than maxBytes bytes; nothing is read then.
+FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes);
+
+}  // namespace fl

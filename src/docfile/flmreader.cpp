@@ -1,0 +1,605 @@
+#include "docfile/flmreader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "docfile/docfileconstants.h"
+#include "docfile/passworddigest.h"
+#include "docfile/values.h"
+#include "document/songlists.h"
+
+namespace fl {
+namespace {
+
+using I64 = std::int64_t;
+
+// The percussion tags and the DrumNote index of their hit symbol.
+struct PercussionName {
+  std::string_view Name;
+  int Index;
+};
+constexpr PercussionName kPercussionNames[12] = {
+    {"f.t.dbf", 11}, {"f.t.dbo", 5}, {"f.t.dbs", 7}, {"f.t.dbx", 0}, {"f.t.dlc", 8}, {"f.t.dlf", 4},
+    {"f.t.dlo", 1},  {"f.t.dlr", 3}, {"f.t.dls", 6}, {"f.t.dlt", 10}, {"f.t.dlx", 2}, {"f.t.dro", 9},
+};
+
+int HitIndexOf(std::string_view name) {
+  for (const PercussionName& p : kPercussionNames)
+    if (p.Name == name) return p.Index;
+  return -1;
+}
+
+bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+[[noreturn]] void IndexFailure() { throw ReadError(ReadFailure::IndexOutOfRange); }
+
+std::size_t CheckedIndex(I64 i, std::size_t size) {
+  if (i < 0 || static_cast<std::size_t>(i) >= size) IndexFailure();
+  return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+// The fields of one piece, taken one after the other, each up to its separator.
+class DocumentReader::Fields {
+ public:
+  Fields(std::string_view tag, std::size_t start) : tag_(tag), pos_(start) {}
+
+  std::string_view Next(char delimiter) {
+    const std::ptrdiff_t r = TagValue(tag_, pos_ + 1, delimiter);
+    const auto length = static_cast<std::size_t>(r + 1);
+    const std::string_view field = tag_.substr(pos_, length);
+    pos_ += length + 1;
+    return field;
+  }
+  std::int16_t Int16(char d) { return ReadInt16(Next(d)); }
+  std::int32_t Int32(char d) { return ReadInt32(Next(d)); }
+  double Double(char d) { return ReadDouble(Next(d)); }
+  float Single(char d) { return ReadSingle(Next(d)); }
+  TruthValue Boolean(char d) { return ReadBoolean(Next(d)); }
+  std::string Text(char d) { return ReadTextValue(Next(d)); }
+
+ private:
+  std::string_view tag_;
+  std::size_t pos_;
+};
+
+DocumentReader::DocumentReader(Document& doc, EditState& state) : doc_(doc), state_(state) {}
+
+void DocumentReader::Read(std::string_view text) {
+  ClearUnstoredDefaults();
+  barsPerTrackCap_ = doc_.BarInfos.size();
+  totalBeats_ = 0;
+  for (const Track& track : doc_.Tracks) {
+    barsPerTrackCap_ = std::max(barsPerTrackCap_, track.Bars.size());
+    for (const Bar& bar : track.Bars) totalBeats_ += bar.Beats().size();
+  }
+
+  pieceNumber_ = 0;
+  std::size_t pos = 0;
+  for (;;) {
+    const std::size_t next = text.find('<', pos);
+    CurrentTag_ = text.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+    Dispatch();
+    if (next == std::string_view::npos) break;
+    pos = next + 1;
+    ++pieceNumber_;
+  }
+  Normalize();
+}
+
+// The file writes these only when they are set or not empty, so the fresh song's defaults must not
+// show through where the file says nothing.
+void DocumentReader::ClearUnstoredDefaults() {
+  for (Track& track : doc_.Tracks) {
+    track.IsPercussion = kFalse;
+    track.ShowTab = kFalse;
+    track.ShowTreble = kFalse;
+    track.ShowBass = kFalse;
+  }
+  SongInfo& info = doc_.Info;
+  info.AlwaysDrawChordCharts = kFalse;
+  info.AlwaysDrawHeaders = kFalse;
+  info.HasPassword = kFalse;
+  info.Shuffle = kFalse;
+  for (std::string* s : {&info.Artist, &info.Album, &info.Author, &info.Copyright, &info.Transcriber,
+                         &info.Instructions, &info.Notice, &info.Notes})
+    s->clear();
+  if (!doc_.Tracks.empty()) doc_.Tracks[0].Header.InstrumentName.clear();
+}
+
+// After a complete read every track has a bar for every BarInfo and every bar a beat, and the
+// fields that index fixed arrays or MIDI channels are within their ranges.
+void DocumentReader::Normalize() {
+  for (Track& track : doc_.Tracks) {
+    if (track.Bars.size() != doc_.BarInfos.size()) track.Bars.resize(doc_.BarInfos.size());
+    for (Bar& bar : track.Bars) {
+      if (!std::as_const(bar).Beats().empty()) continue;
+      Beat rest;
+      rest.Duration = 2;  // a quarter rest, as a new bar gets
+      InitBeat(rest);
+      bar.Beats().push_back(std::move(rest));
+    }
+    TrackHeader& h = track.Header;
+    h.StringCount = std::clamp<std::int16_t>(h.StringCount, 4, kMaxStrings);
+    h.Channel = std::clamp<std::int16_t>(h.Channel, 0, 15);
+    h.EffectChannel = std::clamp<std::int16_t>(h.EffectChannel, 0, 15);
+  }
+}
+
+void DocumentReader::Dispatch() {
+  const std::string_view p = CurrentTag_;
+  if (p.empty()) return;
+  SongInfo& info = doc_.Info;
+  const auto starts = [p](std::string_view s) { return StartsWith(p, s); };
+  switch (static_cast<unsigned char>(p[0])) {
+    // Song header.
+    case 'R':
+      if (starts("RT://")) ReadSongText(doc_.LinkText, 5);
+      else if (starts("RA://")) ReadSongText(doc_.LinkAddress, 5);
+      return;
+    case 0xDD: ReadSongText(info.Notes, 1); return;
+    case 0xDE: ReadSongText(info.Album, 1); return;
+    case 0xD8: ReadSongText(info.Artist, 1); return;
+    case 0xD7: ReadSongText(info.Author, 1); return;
+    case 0xB9: ReadSongText(info.Copyright, 1); return;
+    case 0xA7: ReadSongText(info.Instructions, 1); return;
+    case 0xAB: ReadSongText(info.Notice, 1); return;
+    case 0xB4: ReadSongText(info.Subtitle, 1); return;
+    case 0xF0: ReadSongText(info.Transcriber, 1); return;
+    case 0xA6: ReadSongText(info.Title, 1); return;
+    case 0xAC: {
+      // A password in clear: kept as its digest only.
+      Fields f(p, 1);
+      info.Password = PasswordDigest(f.Text('>'));
+      return;
+    }
+    case '#':
+      if (starts("#PW")) ReadSongText(info.Password, 3);
+      else if (starts("#FC")) ReadFont(info.HeaderFont);
+      else if (starts("#NC")) ReadFont(info.BodyFont);
+      else if (starts("#LC")) info.LineColor = Fields(p, 3).Int32('>');
+      return;
+    case 0xB1: if (starts("\xB1>")) info.AlwaysDrawChordCharts = kTrue; return;
+    case 0xD0: if (starts("\xD0>")) info.AlwaysDrawHeaders = kTrue; return;
+    case 0xB0: if (starts("\xB0>")) info.HasPassword = kTrue; return;
+    case 0xF7: if (starts("\xF7>")) info.Shuffle = kTrue; return;
+    case 0xAA: info.Tempo = Fields(p, 1).Single('>'); return;
+    case 0xB3: info.RowSpacing = Fields(p, 1).Int16('>'); return;
+    case 0xB8: ReadTrackCount(); return;
+    case 0x90: ReadBarCount(); return;
+    case 0xB5: ReadBeatCount(); return;
+    // Bar information.
+    case 0x93: ReadRepeatCount(); return;
+    case 0x94: ReadBarFlag(&BarInfo::RepeatOpen, 1); return;
+    case 0x95: ReadBarFlag(&BarInfo::DSAlCoda, 1); return;
+    case 0x99: if (starts("\x99\x99")) ReadBarFlag(&BarInfo::Coda, 2); return;
+    case 0x9C: if (starts("\x9C\x9C")) ReadBarFlag(&BarInfo::ToCoda, 2); return;
+    case 0x9D: ReadBarFlag(&BarInfo::Segno, 1); return;
+    case 0x9E: if (starts("\x9E\x9E")) ReadTimeSignature(true); return;
+    case 0xBA: ReadTimeSignature(false); return;
+    // Track header.
+    case 0xD1: if (starts("\xD1\xD1")) ReadHeaderFlag(&TrackHeader::Reverb, 2); return;
+    case 0xD2:
+      if (p.size() >= 3 && starts("\xD2\xD2") && p[2] >= '1' && p[2] <= '5') ReadLyric(p[2] - '0');
+      return;
+    case 0xD4:
+      if (starts("\xD4\xD4" "D")) ReadHeaderFlag(&TrackHeader::OctaveDown, 3);
+      else if (starts("\xD4\xD4" "U")) ReadHeaderFlag(&TrackHeader::OctaveUp, 3);
+      return;
+    case 0xB2:
+      if (starts("\xB2" "TA\xB2")) ReadTrackFlag(&Track::ShowTab, 4);
+      else if (starts("\xB2" "TR\xB2")) ReadTrackFlag(&Track::ShowTreble, 4);
+      else if (starts("\xB2" "BA\xB2")) ReadTrackFlag(&Track::ShowBass, 4);
+      else if (starts("\xB2" "DR\xB2")) ReadTrackFlag(&Track::IsPercussion, 4);
+      return;
+    case 'f':
+      if (p.size() >= 7 && starts("f.t.")) {
+        if (HitIndexOf(p.substr(0, 7)) >= 0) ReadTrackFlags(p.substr(0, 7));
+        else if (p.size() >= 8 && p[7] == ':') ReadTrackProperties(p.substr(0, 8));
+      }
+      return;
+    // Bars.
+    case 'T': if (starts("TB=")) ReadRepeatedBar(); return;
+    case 'k':
+      ReadKeyFields("ki:");
+      ReadKeyFields("km:");
+      return;
+    // Beats and notes.
+    case 'g':
+      if (starts("goto:")) ReadGoto();
+      else if (starts("gho:")) ReadNoteFlag(&Note::Ghost);
+      else if (starts("grc:")) ReadGrace();
+      return;
+    case 'd': if (starts("dot:")) ReadDot(); return;
+    case 'l':
+      if (starts("l:")) ReadDuration();
+      else if (starts("lnk:")) ReadNoteFlag(&Note::Tie);
+      else if (starts("lhf:")) ReadNoteCode(&Note::LeftFinger);
+      return;
+    case 't':
+      if (starts("tpt:")) ReadTuplet();
+      else if (starts("trm:")) ReadTremoloBar();
+      else if (starts("txt:")) ReadBeatText();
+      else if (starts("tch:")) ReadTechnique();
+      else if (starts("trr:")) ReadTrill();
+      return;
+    case 's': if (starts("strk:")) ReadBeatCode(&Beat::Stroke, 5); return;
+    case 'c':
+      if (starts("ctch:")) ReadBeatCode(&Beat::ChordTechnique, 5);
+      else if (starts("crd:")) ReadChord();
+      return;
+    case 'a': if (starts("acc:")) ReadNoteFlag(&Note::Accent); return;
+    case 'r':
+      if (starts("rng:")) ReadNoteFlag(&Note::LetRing);
+      else if (starts("rhf:")) ReadNoteCode(&Note::RightFinger);
+      return;
+    case 'h': if (starts("har:")) ReadNoteCode(&Note::Harmonic); return;
+    case 'p': ReadFret(); return;
+    case 'b': if (starts("bnd:")) ReadBend(); return;
+    default: return;  // the header line, and tags this program does not know
+  }
+}
+
+// --- Addressing -------------------------------------------------------------------------------
+
+Track& DocumentReader::TrackAt(I64 t) { return doc_.Tracks[CheckedIndex(t, doc_.Tracks.size())]; }
+
+Bar& DocumentReader::BarAt(I64 t, I64 b) {
+  Track& track = TrackAt(t);
+  return track.Bars[CheckedIndex(b, track.Bars.size())];
+}
+
+Beat& DocumentReader::BeatAt(I64 t, I64 b, I64 k) {
+  Bar& bar = BarAt(t, b);
+  const std::size_t i = CheckedIndex(k, std::as_const(bar).Beats().size());
+  return bar.Beats()[i];
+}
+
+// Reads a note's address (track '|' bar '\' beat '/' string) and finds the note. All four numbers
+// are converted before any is checked against the lists.
+Note& DocumentReader::NoteAt(Fields& f, char separatorAfterString) {
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16('\\');
+  const std::int16_t k = f.Int16('/');
+  const std::int16_t s = f.Int16(separatorAfterString);
+  Beat& beat = BeatAt(t, b, k);
+  return beat.Notes[CheckedIndex(s, kMaxStrings)];
+}
+
+void DocumentReader::CheckBars(std::size_t tracks, std::size_t barsPerTrack) const {
+  if (barsPerTrack != 0 && tracks > kMaxSongBars / barsPerTrack) throw ReadError(ReadFailure::SizeOverBudget);
+}
+
+void DocumentReader::AddBeats(std::size_t removed, std::size_t added) {
+  const std::size_t total = totalBeats_ - std::min(removed, totalBeats_) + added;
+  if (total > kMaxSongBeats) throw ReadError(ReadFailure::SizeOverBudget);
+  totalBeats_ = total;
+}
+
+// --- Song header and sizes --------------------------------------------------------------------
+
+void DocumentReader::ReadSongText(std::string& field, std::size_t start) {
+  Fields f(CurrentTag_, start);
+  field = f.Text('>');
+}
+
+void DocumentReader::ReadFont(FontInfo& font) {
+  Fields f(CurrentTag_, 3);
+  font.Color = f.Int32('|');
+  font.Bold = f.Boolean('\\');
+  font.Italic = f.Boolean('/');
+  font.Name = f.Text('|');
+  font.Size = f.Int16('\\');
+  font.Strikethrough = f.Boolean('/');
+  font.Underline = f.Boolean('>');
+}
+
+void DocumentReader::ReadTrackCount() {
+  const std::int32_t n = Fields(CurrentTag_, 1).Int32('>');
+  if (n < 0) IndexFailure();
+  if (static_cast<std::size_t>(n) > kMaxListIndex) throw ReadError(ReadFailure::SizeOverBudget);
+  const std::size_t count = static_cast<std::size_t>(n) + 1;
+  CheckBars(count, barsPerTrackCap_);
+  std::size_t removed = 0;
+  for (std::size_t t = count; t < doc_.Tracks.size(); ++t)
+    for (const Bar& bar : doc_.Tracks[t].Bars) removed += bar.Beats().size();
+  AddBeats(removed, 0);
+  doc_.Tracks.resize(count);
+}
+
+void DocumentReader::ReadBarCount() {
+  const std::int16_t n = Fields(CurrentTag_, 1).Int16('>');
+  if (n < 0) IndexFailure();
+  const std::size_t count = static_cast<std::size_t>(n) + 1;
+  CheckBars(doc_.Tracks.size(), count);
+  std::size_t removed = 0;
+  for (const Track& track : doc_.Tracks)
+    for (std::size_t b = count; b < track.Bars.size(); ++b) removed += track.Bars[b].Beats().size();
+  AddBeats(removed, 0);
+  for (Track& track : doc_.Tracks) track.Bars.resize(count);
+  doc_.BarInfos.resize(count);
+  barsPerTrackCap_ = count;
+}
+
+void DocumentReader::ReadBeatCount() {
+  Fields f(CurrentTag_, 1);
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16('/');
+  const std::int16_t n = f.Int16('>');
+  const Bar& bar = BarAt(t, b);
+  if (n < 0) IndexFailure();
+  AddBeats(bar.Beats().size(), static_cast<std::size_t>(n) + 1);
+  ResizeBeats(doc_, state_, t, b, n);
+}
+
+void DocumentReader::ReadBarFlag(TruthValue BarInfo::*flag, std::size_t start) {
+  const std::int16_t b = Fields(CurrentTag_, start).Int16('>');
+  doc_.BarInfos[CheckedIndex(b, doc_.BarInfos.size())].*flag = kTrue;
+}
+
+void DocumentReader::ReadRepeatCount() {
+  Fields f(CurrentTag_, 1);
+  const std::int16_t b = f.Int16('|');
+  const std::int16_t count = f.Int16('>');
+  doc_.BarInfos[CheckedIndex(b, doc_.BarInfos.size())].RepeatCount = count;
+}
+
+// The time-signature tags carry no bar: the k-th of each kind belongs to bar k.
+void DocumentReader::ReadTimeSignature(bool denominator) {
+  const std::int32_t value = Fields(CurrentTag_, denominator ? 2 : 1).Int32('>');
+  std::size_t& bar = denominator ? denominatorBar_ : numeratorBar_;
+  if (bar >= doc_.BarInfos.size()) IndexFailure();
+  BarInfo& info = doc_.BarInfos[bar];
+  (denominator ? info.TimeSigDenominator : info.TimeSigNumerator) = value;
+  ++bar;
+}
+
+// --- Track header -----------------------------------------------------------------------------
+
+void DocumentReader::ReadTrackFlag(TruthValue Track::*flag, std::size_t start) {
+  TrackAt(Fields(CurrentTag_, start).Int32('>')).*flag = kTrue;
+}
+
+void DocumentReader::ReadHeaderFlag(TruthValue TrackHeader::*flag, std::size_t start) {
+  TrackAt(Fields(CurrentTag_, start).Int32('>')).Header.*flag = kTrue;
+}
+
+void DocumentReader::ReadLyric(int line) {
+  Fields f(CurrentTag_, 3);
+  Track& track = TrackAt(f.Int16('|'));
+  TrackLyrics& l = track.Header.Lyrics;
+  std::string* lines[5] = {&l.Line1, &l.Line2, &l.Line3, &l.Line4, &l.Line5};
+  *lines[line - 1] = f.Text('>');
+}
+
+void DocumentReader::ReadTrackFlags(std::string_view TagText) {
+  if (!StartsWith(CurrentTag_, TagText)) return;
+  const int hit = HitIndexOf(TagText);
+  if (hit < 0) return;
+  Fields f(CurrentTag_, TagText.size());
+  const std::int16_t line = f.Int16('\\');
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t code = f.Int16('>');
+  Track& track = TrackAt(t);
+  track.Header.PercussionLines[CheckedIndex(line, track.Header.PercussionLines.size())].DrumNote[hit] = code;
+}
+
+Track& DocumentReader::PropertyTrack() { return TrackAt(static_cast<I64>(propertyTrack_)); }
+
+// The property tags name no track: they fill the current property track, which the track's last
+// tag, "<f.t.vov:", moves on.
+void DocumentReader::ReadTrackProperties(std::string_view TagText) {
+  if (!StartsWith(CurrentTag_, TagText) || TagText.size() != 8) return;
+  const std::string_view name = TagText.substr(4, 3);
+  Fields f(CurrentTag_, 8);
+  if (name == "inn" || name == "nam") {
+    std::string text = f.Text('>');
+    TrackHeader& h = PropertyTrack().Header;
+    (name == "inn" ? h.InstrumentName : h.Name) = std::move(text);
+    return;
+  }
+  std::int16_t TrackHeader::*field = nullptr;
+  int tuning = -1;
+  if (name == "cap") field = &TrackHeader::Capo;
+  else if (name == "cvo") field = &TrackHeader::ChordVolume;
+  else if (name == "cha") field = &TrackHeader::Channel;
+  else if (name == "ech") field = &TrackHeader::EffectChannel;
+  else if (name == "ins") field = &TrackHeader::Instrument;
+  else if (name == "str") field = &TrackHeader::StringCount;
+  else if (name == "vov") field = &TrackHeader::Volume;
+  else if (name[0] == 't' && name[1] == 'u' && name[2] >= '0' && name[2] <= '6') tuning = name[2] - '0';
+  else return;
+  const std::int16_t value = f.Int16('>');
+  TrackHeader& h = PropertyTrack().Header;
+  if (tuning >= 0) h.TuningOffset[tuning] = value;
+  else h.*field = value;
+  if (name == "vov") ++propertyTrack_;
+}
+
+// --- Bars and beats ---------------------------------------------------------------------------
+
+void DocumentReader::ReadKeyFields(std::string_view TagText) {
+  if (!StartsWith(CurrentTag_, TagText)) return;
+  Fields f(CurrentTag_, TagText.size());
+  const std::int16_t t = f.Int16('\\');
+  const std::int16_t b = f.Int16('/');
+  if (TagText == "ki:") {
+    const std::int32_t key = f.Int32('>');
+    BarAt(t, b).Key() = key;
+  } else {
+    const TruthValue minor = f.Boolean('>');
+    BarAt(t, b).KeyIsMinor() = minor;
+  }
+}
+
+// A bar equal to an earlier bar of its track: a copy of that bar. Bars share their content until
+// one of them is written, so the copy costs nothing and stays independent.
+void DocumentReader::ReadRepeatedBar() {
+  Fields f(CurrentTag_, 3);
+  const std::int16_t t = f.Int16('\\');
+  const std::int16_t b = f.Int16('|');
+  const std::int32_t earlier = ReadInt32(f.Next('>'));
+  Track& track = TrackAt(t);
+  const std::size_t to = CheckedIndex(b, track.Bars.size());
+  const std::size_t from = CheckedIndex(earlier, track.Bars.size());
+  AddBeats(track.Bars[to].Beats().size(), std::as_const(track.Bars[from]).Beats().size());
+  track.Bars[to] = track.Bars[from];
+  if (curBar_ < track.Bars.size() - 1) {
+    ++curBar_;
+    curBeat_ = 0;
+  } else {
+    ++curTrack_;
+    curBar_ = 0;
+    curBeat_ = 0;
+  }
+}
+
+// The duration of the read cursor's beat; then the cursor moves to the next beat, bar or track.
+void DocumentReader::ReadDuration() {
+  const std::int32_t duration = Fields(CurrentTag_, 2).Int32('>');
+  Beat& beat = BeatAt(static_cast<I64>(curTrack_), static_cast<I64>(curBar_), static_cast<I64>(curBeat_));
+  beat.Duration = duration;
+  const Track& track = doc_.Tracks[curTrack_];
+  if (curBeat_ != track.Bars[curBar_].Beats().size() - 1) {
+    ++curBeat_;
+  } else if (curBar_ == track.Bars.size() - 1) {
+    ++curTrack_;
+    curBar_ = 0;
+    curBeat_ = 0;
+  } else {
+    ++curBar_;
+    curBeat_ = 0;
+  }
+}
+
+void DocumentReader::ReadGoto() {
+  Fields f(CurrentTag_, 5);
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16('\\');
+  const std::int16_t k = f.Int16('/');
+  std::string name = f.Text('>');
+  BeatAt(t, b, k).GotoPoint = std::move(name);
+}
+
+void DocumentReader::ReadDot() {
+  Fields f(CurrentTag_, 4);
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16('\\');
+  const std::int16_t k = f.Int16('>');
+  BeatAt(t, b, k).Dotted = kTrue;
+}
+
+void DocumentReader::ReadTuplet() {
+  Fields f(CurrentTag_, 4);
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16(':');
+  const std::int16_t k = f.Int16('\\');
+  Beat& beat = BeatAt(t, b, k);
+  beat.IsTuplet = kTrue;
+  beat.TupletKind = f.Int32('>');
+}
+
+void DocumentReader::ReadTremoloBar() {
+  Fields f(CurrentTag_, 4);
+  const std::int16_t t = f.Int16('\\');
+  const std::int16_t b = f.Int16('|');
+  const std::int16_t k = f.Int16('\\');
+  Beat& beat = BeatAt(t, b, k);
+  beat.HasTremoloBar = kTrue;
+  beat.TremoloBar.Shape = f.Int32('/');
+  beat.TremoloBar.Depth = f.Text('|');
+  for (int i = 0; i < kTremoloBarPoints; ++i) beat.TremoloBar.Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
+}
+
+void DocumentReader::ReadBeatCode(std::int32_t Beat::*field, std::size_t start) {
+  Fields f(CurrentTag_, start);
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16('/');
+  const std::int16_t k = f.Int16('\\');
+  const std::int32_t code = f.Int32('>');
+  BeatAt(t, b, k).*field = code;
+}
+
+void DocumentReader::ReadBeatText() {
+  Fields f(CurrentTag_, 4);
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16('/');
+  const std::int16_t k = f.Int16('\\');
+  std::string text = f.Text('>');
+  BeatAt(t, b, k).Text = std::move(text);
+}
+
+void DocumentReader::ReadChord() {
+  Fields f(CurrentTag_, 4);
+  const std::int16_t t = f.Int16('|');
+  const std::int16_t b = f.Int16('\\');
+  const std::int16_t k = f.Int16('/');
+  Beat& beat = BeatAt(t, b, k);
+  beat.HasChord = kTrue;
+  ChordDiagram& c = beat.Chord;
+  c.Barre = f.Boolean('\\');
+  c.MinFret = f.Int16('/');
+  c.StringCount = f.Int16('\\');
+  int unit = 7;
+  const auto separator = [&unit] { return unit % 2 == 0 ? '\\' : '/'; };
+  for (int i = 0; i < 7; ++i, ++unit) c.OpenNotes[i] = f.Int16(separator());
+  for (int i = 0; i < 7; ++i, ++unit) c.Frets[i] = ReadTextValue(TrimBlanks(f.Next(separator())));
+  for (int i = 0; i < 7; ++i, ++unit) c.Fingers[i] = ReadTextValue(TrimBlanks(f.Next(separator())));
+  c.Name = f.Text('>');
+}
+
+// --- Notes ------------------------------------------------------------------------------------
+
+void DocumentReader::ReadNoteFlag(TruthValue Note::*flag) {
+  Fields f(CurrentTag_, 4);
+  NoteAt(f, '>').*flag = kTrue;
+}
+
+void DocumentReader::ReadNoteCode(std::int32_t Note::*field) {
+  Fields f(CurrentTag_, 4);
+  Note& note = NoteAt(f, ':');
+  note.*field = f.Int32('>');
+}
+
+void DocumentReader::ReadFret() {
+  Fields f(CurrentTag_, 1);
+  Note& note = NoteAt(f, ':');
+  note.Fret = ReadTextValue(TrimBlanks(f.Next('|')));
+  note.Volume = f.Int32('>');
+}
+
+void DocumentReader::ReadTechnique() {
+  Fields f(CurrentTag_, 4);
+  Note& note = NoteAt(f, '|');
+  note.Technique = f.Int32('>');
+}
+
+void DocumentReader::ReadBend() {
+  Fields f(CurrentTag_, 4);
+  Note& note = NoteAt(f, ':');
+  note.HasBend = kTrue;
+  for (int i = 0; i < kBendPoints; ++i) note.Bend.Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
+  note.Bend.Shape = f.Int32(':');
+  note.Bend.Amount = f.Int32('>');
+}
+
+void DocumentReader::ReadGrace() {
+  Fields f(CurrentTag_, 4);
+  Note& note = NoteAt(f, ':');
+  note.HasGrace = kTrue;
+  note.Grace.Length = f.Int32('|');
+  note.Grace.Dynamic = f.Int32(':');
+  note.Grace.Fret = f.Text('|');
+  note.Grace.Transition = f.Int32('>');
+}
+
+void DocumentReader::ReadTrill() {
+  Fields f(CurrentTag_, 4);
+  Note& note = NoteAt(f, ':');
+  note.HasTrill = kTrue;
+  note.Trill.Fret = f.Int16('|');
+  note.Trill.Period = f.Int32('>');
+}
+
+}  // namespace fl

@@ -1,0 +1,101 @@
+#pragma once
+// The document reader: a plain document text (already deciphered, header line checked) into a song
+// that NewDocument made.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "docfile/readfailure.h"
+#include "document/document.h"
+#include "document/editstate.h"
+
+namespace fl {
+
+class DocumentReader {
+ public:
+  // Reads into doc, which the caller made with NewDocument; state is the fresh song's editing state
+  // (ResizeBeats asks for a relayout through it).
+  DocumentReader(Document& doc, EditState& state);
+
+  // Splits the text at every '<' and gives each piece to its tag. Before the first piece it clears
+  // the flags and texts that the file stores only when they are set. A failure is a ReadError;
+  // PieceNumber() and CurrentTag() then name the piece. After a complete read the song is made whole
+  // (Normalize).
+  void Read(std::string_view text);
+
+  // The field readers of the track-header and key tags. Each acts on the current piece only when it
+  // begins with TagText.
+  void ReadTrackFlags(std::string_view TagText);
+  void ReadTrackProperties(std::string_view TagText);
+  void ReadKeyFields(std::string_view TagText);
+
+  std::int64_t PieceNumber() const { return pieceNumber_; }
+  std::string_view CurrentTag() const { return CurrentTag_; }
+
+ private:
+  void ClearUnstoredDefaults();
+  void Dispatch();
+  void Normalize();
+
+  // Fields of the current piece, from position start (0-based).
+  class Fields;
+
+  // Song header, sizing and bar information tags.
+  void ReadSongText(std::string& field, std::size_t start);
+  void ReadFont(FontInfo& font);
+  void ReadTrackCount();
+  void ReadBarCount();
+  void ReadBeatCount();
+  void ReadBarFlag(TruthValue BarInfo::*flag, std::size_t start);
+  void ReadRepeatCount();
+  void ReadTimeSignature(bool denominator);
+
+  // Track header tags.
+  void ReadTrackFlag(TruthValue Track::*flag, std::size_t start);
+  void ReadHeaderFlag(TruthValue TrackHeader::*flag, std::size_t start);
+  void ReadLyric(int line);
+  void ReadPercussion(int hitIndex);
+  Track& PropertyTrack();
+
+  // Bar, beat and note tags.
+  void ReadRepeatedBar();
+  void ReadDuration();
+  void ReadGoto();
+  void ReadDot();
+  void ReadTuplet();
+  void ReadTremoloBar();
+  void ReadBeatCode(std::int32_t Beat::*field, std::size_t start);
+  void ReadBeatText();
+  void ReadChord();
+  void ReadNoteFlag(TruthValue Note::*flag);
+  void ReadNoteCode(std::int32_t Note::*field);
+  void ReadFret();
+  void ReadTechnique();
+  void ReadBend();
+  void ReadGrace();
+  void ReadTrill();
+
+  Track& TrackAt(std::int64_t t);
+  Bar& BarAt(std::int64_t t, std::int64_t b);
+  Beat& BeatAt(std::int64_t t, std::int64_t b, std::int64_t k);
+  Note& NoteAt(Fields& f, char separatorAfterString);
+
+  // Keeps the song within the reader's budget; both throw before anything grows.
+  void CheckBars(std::size_t tracks, std::size_t barsPerTrack) const;
+  void AddBeats(std::size_t removed, std::size_t added);
+
+  Document& doc_;
+  EditState& state_;
+  std::string_view CurrentTag_;
+  std::int64_t pieceNumber_ = 0;
+
+  // The read cursor, moved by "<l:" and "<TB=".
+  std::size_t curTrack_ = 0, curBar_ = 0, curBeat_ = 0;
+  // Counters of the tags that carry no address.
+  std::size_t propertyTrack_ = 0, denominatorBar_ = 0, numeratorBar_ = 0;
+  // Sizes, for the budget.
+  std::size_t barsPerTrackCap_ = 0;
+  std::size_t totalBeats_ = 0;
+};
+
+}  // namespace fl
