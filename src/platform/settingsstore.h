@@ -1,5 +1,6 @@
 #pragma once
-// Per-user settings, addressed by application, section and key; every value is text.
+// Per-user settings, addressed by application, section and key; every value is text. Names are
+// case-sensitive. An empty key names no value: get gives the fallback, set and remove do nothing.
 #include <map>
 #include <string>
 #include <string_view>

@@ -25,6 +25,10 @@ TEST(MemorySettingsStore, AbsentKeysGiveTheFallbackAndSetValuesReadBack) {
   EXPECT_EQ(store.get("Fretloom4", "DefaultInfo", "12", "120"), "120");
   store.remove("Fretloom4", "DefaultInfo", "12");  // removing an absent key is no error
   EXPECT_EQ(store.size(), 1u);
+
+  store.set("Fretloom4", "DefaultInfo", "", "x");
+  EXPECT_EQ(store.get("Fretloom4", "DefaultInfo", "", "none"), "none");
+  EXPECT_EQ(store.size(), 1u);
 }
 
 TEST(MemorySettingsStore, ApplicationSectionAndKeyAreSeparateAndCaseSensitive) {
