@@ -1,38 +1,22 @@
 #include "compare/identical.h"
 
+#include <array>
 #include <cstddef>
 #include <limits>
-#include <string>
-#include <vector>
 
+#include "document/access.h"
 #include "document/errors.h"
 #include "document/songlists.h"
 
 namespace fl {
 namespace {
 
-template <typename T>
-const T& At(const std::vector<T>& list, std::int16_t index, const char* what) {
-  if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-    throw IndexError(std::string(what) + " index " + std::to_string(index) + " outside 0.." +
-                     std::to_string(static_cast<long long>(list.size()) - 1));
-  return list[static_cast<std::size_t>(index)];
-}
-
-// Const all the way down: reading through a const Bar never unshares its content.
-const Bar& LocateBar(const Document& doc, std::int16_t track, std::int16_t bar) {
-  return At(At(doc.Tracks, track, "track").Bars, bar, "bar");
-}
-
-const Beat& LocateBeat(const Document& doc, std::int16_t track, std::int16_t bar, std::int16_t beat) {
-  return At(LocateBar(doc, track, bar).Beats(), beat, "beat");
-}
-
+// Both notes are located, every index checked, before any value is compared. The const access
+// never unshares a bar's content.
 const Note& LocateNote(const Document& doc, std::int16_t track, std::int16_t bar, std::int16_t beat,
-                   std::int16_t string) {
-  const Beat& b = LocateBeat(doc, track, bar, beat);
-  if (string < 0 || string >= kMaxStrings)
-    throw IndexError("string index " + std::to_string(string) + " outside 0.." + std::to_string(kMaxStrings - 1));
+                       std::int16_t string) {
+  const Beat& b = BeatAt(doc, track, bar, beat);
+  CheckStringIndex(string);
   return b.Notes[static_cast<std::size_t>(string)];
 }
 
@@ -116,14 +100,14 @@ std::uint8_t AreNotesIdentical(const Document& doc, std::int16_t Track, std::int
 
 std::uint8_t AreBeatsIdentical(const Document& doc, std::int16_t Track, std::int16_t Bar1, std::int16_t Beat1,
                                std::int16_t Bar2, std::int16_t Beat2) {
-  const Beat& a = LocateBeat(doc, Track, Bar1, Beat1);
-  const Beat& b = LocateBeat(doc, Track, Bar2, Beat2);
+  const Beat& a = BeatAt(doc, Track, Bar1, Beat1);
+  const Beat& b = BeatAt(doc, Track, Bar2, Beat2);
   return BeatsIdentical(a, b) ? 1 : 0;
 }
 
 std::uint8_t AreBarsIdentical(const Document& doc, std::int16_t Track, std::int16_t Bar1, std::int16_t Bar2) {
-  const Bar& a = LocateBar(doc, Track, Bar1);
-  const Bar& b = LocateBar(doc, Track, Bar2);
+  const Bar& a = BarAt(doc, Track, Bar1);
+  const Bar& b = BarAt(doc, Track, Bar2);
   if (a.Key() != b.Key()) return 0;
   if (a.KeyIsMinor() != b.KeyIsMinor()) return 0;
   const std::int16_t last = NumberOfBeats(doc, Track, Bar1);
