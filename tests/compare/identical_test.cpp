@@ -375,6 +375,15 @@ TEST(AreBarsIdentical, BadIndicesThrowBeforeTheKeysAreCompared) {
         << r.track << " " << r.bar1 << " " << r.bar2;
 }
 
+TEST(AreBarsIdentical, TheBeatCounterOverflowsPastAFullBar) {
+  // 32768 beats, the most a bar can hold: the 16-bit counter cannot step past the last one. (About
+  // 100 MB; one bar compared with itself.)
+  Document doc = OneTrack({MakeBar(std::vector<Beat>(32768))});
+  EXPECT_THROW(AreBarsIdentical(doc, 0, 0, 0), OverflowError);
+  doc.Tracks[0].Bars[0].Beats().pop_back();
+  EXPECT_EQ(AreBarsIdentical(doc, 0, 0, 0), 1);
+}
+
 TEST(FindIdenticalBar, LowestEarlierBarOrNone) {
   const Beat rich = RichBeat();
   Beat other = rich;
