@@ -1,0 +1,23 @@
+#pragma once
+// Songs shared by the document-file tests and the flmcheck tool.
+#include <string>
+
+#include "docfile/docfile.h"
+#include "document/document.h"
+#include "document/editstate.h"
+
+namespace fl::testsongs {
+
+// What NewDocument gives with no stored settings.
+Document FreshDocument(EditState* state = nullptr);
+
+// A plain song: tracks × bars × beats quarter rests, 4/4, six strings, every stored flag off.
+Document PlainSong(int tracks, int bars, int beats);
+
+// The kitchen-sink song: every tag the writer writes at least once, references included.
+Document KitchenSinkSong();
+
+// The layout fields of every bar to their defaults: the file does not store them.
+void ClearLayout(Document& doc);
+
+}  // namespace fl::testsongs
