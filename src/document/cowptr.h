@@ -18,6 +18,16 @@ class CowPtr {
   CowPtr() : p_(std::make_shared<T>()) {}
   explicit CowPtr(T value) : p_(std::make_shared<T>(std::move(value))) {}
 
+  // Moving shares like copying, so that a moved-from pointer (a bar left behind when a list moves
+  // its entries) still reads as a valid value instead of holding nothing. Sharing costs one count.
+  CowPtr(const CowPtr&) = default;
+  CowPtr& operator=(const CowPtr&) = default;
+  CowPtr(CowPtr&& other) noexcept : p_(other.p_) {}
+  CowPtr& operator=(CowPtr&& other) noexcept {
+    p_ = other.p_;
+    return *this;
+  }
+
   const T& get() const { return *p_; }
   const T& operator*() const { return *p_; }
   const T* operator->() const { return p_.get(); }

@@ -112,3 +112,19 @@ TEST(Sharing, AnEditDetachesOnlyTheBarsItChanges) {
 
 }  // namespace
 }  // namespace fl
+
+namespace fl {
+namespace {
+
+TEST(Sharing, AMovedFromBarStillReadsAsAValue) {
+  Document doc = Song();
+  Bar moved = std::move(doc.Tracks[0].Bars[1]);
+  const Bar& left = doc.Tracks[0].Bars[1];
+  EXPECT_EQ(left.Beats().size(), 4u);
+  EXPECT_EQ(moved.Beats().size(), 4u);
+  doc.Tracks[0].Bars[1].Beats()[0].Notes[0].Fret = "9";  // and writing it leaves the other alone
+  EXPECT_EQ(moved.Beats()[0].Notes[0].Fret, "1");
+}
+
+}  // namespace
+}  // namespace fl
