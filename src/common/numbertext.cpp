@@ -1,0 +1,75 @@
+#include "common/numbertext.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace fl::common {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<double> ParseNumber(std::string_view text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && IsBlank(text[b])) ++b;
+  while (e > b && IsBlank(text[e - 1])) --e;
+  const std::string_view t = text.substr(b, e - b);
+
+  // Normalised copy for from_chars: no '+', '.' as the separator.
+  std::string n;
+  n.reserve(t.size());
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    if (t[i] == '-') n += '-';
+    ++i;
+  }
+  int digits = 0;
+  bool separator = false;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (IsDigit(c)) {
+      ++digits;
+      n += c;
+    } else if ((c == '.' || c == ',') && !separator) {
+      separator = true;
+      n += '.';
+    } else {
+      break;
+    }
+  }
+  if (digits == 0) return std::nullopt;
+  bool negativeExponent = false;
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    n += 'e';
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+      negativeExponent = t[i] == '-';
+      if (negativeExponent) n += '-';
+      ++i;
+    }
+    int exponentDigits = 0;
+    for (; i < t.size() && IsDigit(t[i]); ++i) {
+      ++exponentDigits;
+      n += t[i];
+    }
+    if (exponentDigits == 0) return std::nullopt;
+  }
+  if (i != t.size()) return std::nullopt;
+
+  double value = 0;
+  const auto r = std::from_chars(n.data(), n.data() + n.size(), value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Too small to hold is zero; too large is not a number we can compare.
+    if (!negativeExponent) return std::nullopt;
+    return n[0] == '-' ? -0.0 : 0.0;
+  }
+  if (r.ec != std::errc() || r.ptr != n.data() + n.size() || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+}  // namespace fl::common
