@@ -66,7 +66,7 @@ Bar EverythingBar() {
   e.TremoloBar.Depth = "\xC2\xBD";  // ½
   FillCurve(e.TremoloBar.Curve.data(), kTremoloBarPoints, 0.25);
   e.IsTuplet = kTrue;
-  e.TupletKind = 0;
+  e.TupletKind = 3;
   e.Stroke = 2;
   e.ChordTechnique = 3;
   e.Text = " intro ";
@@ -74,6 +74,7 @@ Bar EverythingBar() {
   e.HasChord = kTrue;
   ChordDiagram& c = e.Chord;
   c.Name = "Am";
+  c.Barre = kTrue;
   c.MinFret = 1;
   c.StringCount = 6;
   c.OpenNotes = {64, 59, 55, 50, 45, 40, 0};
