@@ -123,7 +123,7 @@ TEST(LanguageConformance, ReportsATextTheWindowSetsItselfUnlessItIsACitedExcepti
 }
 
 TEST(LanguageConformance, EnglishCheckAsksForWordsOnOpenLines) {
-  // kvex_frmGlossary's messages have no words in English.txt yet: its own issue writes them.
+  // frmGlossary's messages have no words in English.txt yet: they come with the glossary window.
   const std::vector<std::string> failures =
       CheckLanguageConformance("frmGlossary", SyntheticOpener("frmGlossary"), WithEnglish(true));
   EXPECT_TRUE(Reports(failures, "frmGlossary line 365 message str_NoTerms: has no words yet (English.txt)")) << All(failures);

@@ -85,7 +85,7 @@ TEST_F(EnglishFile, FirstWaveWindowsHaveWordsForEveryOpenLineAndOthersStayEmpty)
       if (firstWave) {
         EXPECT_FALSE(line(l.line).empty()) << block.window << " line " << l.line;
       } else {
-        EXPECT_EQ(line(l.line), "") << block.window << " line " << l.line << " belongs to the window's own issue";
+        EXPECT_EQ(line(l.line), "") << block.window << " line " << l.line << ": its words come with the window";
       }
     }
   }

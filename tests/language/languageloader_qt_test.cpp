@@ -154,7 +154,7 @@ TEST_F(LanguageLoader, MenusAreNamedOnTheirQMenuAndMatchIgnoringCase) {
   file->setObjectName("mnuFile");
   file->addAction("&New...")->setObjectName("mnuFileNew");
   QMenu* view = bar->addMenu("&View");
-  view->setObjectName("MnuView");  // another piece of the program spells it so
+  view->setObjectName("MnuView");  // spelled so in parts of the program
   QMenu* toolbars = view->addMenu("&Toolbars");
   toolbars->setObjectName("mnuViewToolbars");
   LoadLanguage(window);
