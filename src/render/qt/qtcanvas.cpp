@@ -95,7 +95,9 @@ void QtCanvas::DrawText(int x, int y, std::string_view text, const CanvasFont& f
   const QtFontEntry& e = FontEntryFor(font);
   p.setFont(e.font);
   p.setPen(ToQColor(rgb));
-  p.drawText(QPointF(x, y + e.ascent), ToQString(text));
+  // The baseline on a whole pixel at or above the fractional ascent, as the glyphs are placed on
+  // whole rows: the descenders then stay inside the measured cell.
+  p.drawText(QPointF(x, y + std::floor(e.ascent)), ToQString(text));
 }
 
 void QtCanvas::DrawRotatedText(int x, int y, std::string_view text, const RotatedFont& font, Colour rgb) {
@@ -115,7 +117,7 @@ void QtCanvas::DrawRotatedText(int x, int y, std::string_view text, const Rotate
   p.rotate(-font.Angle / 10.0);  // the angle turns counter-clockwise; y grows downwards
   p.setFont(f);
   p.setPen(ToQColor(rgb));
-  p.drawText(QPointF(0, m.ascent()), ToQString(text));
+  p.drawText(QPointF(0, std::floor(m.ascent())), ToQString(text));
   p.restore();
 }
 
