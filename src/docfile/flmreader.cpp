@@ -115,9 +115,9 @@ void DocumentReader::Normalize() {
     if (track.Bars.size() != doc_.BarInfos.size()) track.Bars.resize(doc_.BarInfos.size());
     for (Bar& bar : track.Bars) {
       if (!std::as_const(bar).Beats().empty()) continue;
-      Beat rest;
-      rest.Duration = 2;  // a quarter rest, as a new bar gets
+      Beat rest;  // a quarter rest, as AppendBar gives a new bar
       InitBeat(rest);
+      rest.Duration = 2;
       bar.Beats().push_back(std::move(rest));
     }
     TrackHeader& h = track.Header;

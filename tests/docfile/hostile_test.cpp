@@ -1,0 +1,200 @@
+// Damaged and hostile documents: each gives a read error or a whole song, never a crash, and the
+// report shows no password.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <random>
+#include <string>
+
+#include "docfile/cryptapi.h"
+#include "docfile/passworddigest.h"
+#include "docfiletest.h"
+#include "tempfolder.h"
+
+namespace fl {
+namespace {
+
+using testing::ReadInto;
+
+std::string Doc(const std::string& tags) { return "Fretloom 4.0\r\n" + tags; }
+
+// What every successful read must leave, whatever the file said.
+void ExpectWholeSong(const Document& doc, const std::string& context) {
+  ASSERT_FALSE(doc.Tracks.empty()) << context;
+  for (const Track& track : doc.Tracks) {
+    ASSERT_EQ(track.Bars.size(), doc.BarInfos.size()) << context;
+    for (const Bar& bar : track.Bars) ASSERT_FALSE(bar.Beats().empty()) << context;
+    EXPECT_GE(track.Header.StringCount, 4) << context;
+    EXPECT_LE(track.Header.StringCount, 7) << context;
+    EXPECT_GE(track.Header.Channel, 0) << context;
+    EXPECT_LE(track.Header.Channel, 15) << context;
+    EXPECT_GE(track.Header.EffectChannel, 0) << context;
+    EXPECT_LE(track.Header.EffectChannel, 15) << context;
+  }
+  // And it can be saved again.
+  EXPECT_TRUE(EncodeDocumentText(doc).Ok) << context;
+}
+
+void ExpectNoSecret(const ReadResult& r, const std::string& context) {
+  const std::string details = ReadErrorDetails(r);
+  EXPECT_EQ(details.find("secret"), std::string::npos) << context;
+  EXPECT_EQ(details.find(PasswordDigest("secret")), std::string::npos) << context;
+  EXPECT_EQ(details.find(PasswordDigest("secret").substr(0, 16)), std::string::npos) << context;
+  EXPECT_LE(r.PieceText.size(), 400u) << context;  // 200 characters of at most two UTF-8 bytes
+}
+
+TEST(HostileFile, EveryTruncationOfTheKitchenSinkDocument) {
+  const WriteResult written = WriteDocumentFile(testsongs::KitchenSinkSong(), DocFileOptions{});
+  ASSERT_TRUE(written.Ok);
+  std::size_t errors = 0;
+  for (std::size_t n = 0; n < written.Bytes.size(); ++n) {
+    Document doc;
+    const ReadResult r = ReadInto(written.Bytes.substr(0, n), doc);
+    const std::string context = "cut at " + std::to_string(n);
+    if (r.Ok()) {
+      ExpectWholeSong(doc, context);
+    } else {
+      ++errors;
+      ExpectNoSecret(r, context);
+    }
+  }
+  EXPECT_GT(errors, written.Bytes.size() / 2);
+}
+
+TEST(HostileFile, DamagedPiecesGiveTheirKindOfFailure) {
+  struct Row {
+    std::string text;
+    ReadFailure failure;
+    std::int64_t piece;
+  } rows[] = {
+      {Doc("<l:3"), ReadFailure::MissingSeparator, 1},
+      {Doc("<\xB8" "2147483647>"), ReadFailure::SizeOverBudget, 1},
+      {Doc("<\xB8-1>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<\x90" "40000>"), ReadFailure::NumberOutOfRange, 1},
+      {Doc("<\x90-1>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<\xB5" "0|0/-1>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<\xB5" "1|0/3>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<\xB5" "0|5/3>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<\xB5" "0|0/x>"), ReadFailure::NotConvertible, 1},
+      {Doc("<p0|0\\0/9:5|5>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<p0|0\\0/0:5|5"), ReadFailure::MissingSeparator, 1},
+      {Doc("<p0|0\\0/0:5|"), ReadFailure::MissingSeparator, 1},
+      {Doc("<p"), ReadFailure::MissingSeparator, 1},
+      {Doc("<\x90" "1><TB=0\\1|7>"), ReadFailure::IndexOutOfRange, 2},
+      {Doc("<TB=0\\0|-1>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<l:2><l:2>"), ReadFailure::IndexOutOfRange, 2},  // the one track has run out
+      {Doc("<\x9E\x9E" "4><\x9E\x9E" "4>"), ReadFailure::IndexOutOfRange, 2},
+      {Doc("<f.t.vov:1><f.t.cap:1>"), ReadFailure::IndexOutOfRange, 2},
+      {Doc("<f.t.dbx7\\0|1>"), ReadFailure::IndexOutOfRange, 1},
+      {Doc("<bnd:0|0\\0/0:1\\2/3>"), ReadFailure::MissingSeparator, 1},
+      {Doc("<\xAA" "1e999>"), ReadFailure::NumberOutOfRange, 1},
+      {Doc("<\xB3" "32768>"), ReadFailure::NumberOutOfRange, 1},
+      {Doc("<km:0\\0/maybe>"), ReadFailure::NotConvertible, 1},
+      {Doc("<\x90" "32767><\xB8" "10>"), ReadFailure::SizeOverBudget, 2},
+      {Doc("<\xB8" "10><\x90" "32767>"), ReadFailure::SizeOverBudget, 2},
+  };
+  for (const Row& r : rows) {
+    Document doc;
+    const ReadResult result = ReadInto(r.text, doc);
+    EXPECT_EQ(result.Outcome, ReadOutcome::ReadError) << r.text;
+    EXPECT_EQ(result.Failure, r.failure) << r.text;
+    EXPECT_TRUE(result.HasPiece) << r.text;
+    EXPECT_EQ(result.PieceNumber, r.piece) << r.text;
+  }
+}
+
+TEST(HostileFile, BeatsBeyondTheBudgetAreRefusedBeforeTheyAreMade) {
+  // One bar of 4000 beats copied into 31 more bars: 128000 beats, within the budget (copies share
+  // their beats until written, but count in full).
+  std::string tags = "<\x90" "40><\xB5" "0|0/3999>";
+  for (int b = 1; b <= 31; ++b) tags += "<TB=0\\" + std::to_string(b) + "|0>";
+  // Another 4000 beats made by a size tag are over it, and so is another copy; the failure is at
+  // that last piece, so everything before it was taken.
+  Document doc;
+  ReadResult r = ReadInto(Doc(tags + "<\xB5" "0|32/3999>"), doc);
+  EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
+  EXPECT_EQ(r.PieceNumber, 34);
+  EXPECT_LE(doc.Tracks[0].Bars[32].Beats().size(), 1u);
+  r = ReadInto(Doc(tags + "<TB=0\\32|0>"), doc);
+  EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
+  EXPECT_EQ(r.PieceNumber, 34);
+}
+
+TEST(HostileFile, StringCountIsClampedAfterReading) {
+  Document doc;
+  ASSERT_TRUE(ReadInto(Doc("<f.t.str:99>"), doc).Ok());
+  EXPECT_EQ(doc.Tracks[0].Header.StringCount, 7);
+  ExpectWholeSong(doc, "f.t.str:99");
+}
+
+TEST(HostileFile, ShortOrEmptyFiles) {
+  Document doc;
+  ReadResult r = ReadInto(clsCryptAPI().EncryptString("abc\r\n<\xA6x>", "pindol"), doc);
+  EXPECT_EQ(r.Failure, ReadFailure::MissingSeparator);
+  EXPECT_FALSE(r.HasPiece);
+  EXPECT_EQ(ReadErrorDetails(r), "5:Invalid procedure call or argument. Tag Number: 0 Source (Tag) Data: ");
+
+  r = ReadInto("", doc);
+  EXPECT_EQ(r.Outcome, ReadOutcome::ReadError);
+  EXPECT_EQ(r.Failure, ReadFailure::UnreadableFile);
+
+  r = ReadInto(Doc(""), doc);  // a header line and nothing else: a fresh song
+  EXPECT_TRUE(r.Ok());
+  ExpectWholeSong(doc, "header only");
+}
+
+TEST(HostileFile, RandomBytes) {
+  std::mt19937 random(404);
+  for (int round = 0; round < 300; ++round) {
+    std::string bytes(static_cast<std::size_t>(random() % 600), '\0');
+    for (char& c : bytes) c = static_cast<char>(random());
+    // Half of them get a real header and tag-like bytes, so that the reader gets past the header.
+    if (round % 2 == 1) {
+      static const char kAlphabet[] = "<>|\\/:0123456789-.,pltkcTBf\xB5\xB8\x90";
+      for (char& c : bytes) c = kAlphabet[random() % (sizeof kAlphabet - 1)];
+      bytes = Doc(bytes);
+    }
+    Document doc;
+    const ReadResult r = ReadInto(bytes, doc);
+    if (r.Ok()) ExpectWholeSong(doc, "round " + std::to_string(round));
+  }
+}
+
+TEST(HostileFile, ReportShowsNoPasswordAndCutsLongPieces) {
+  Document doc;
+  ReadResult r = ReadInto(Doc("<#PW" + PasswordDigest("secret")), doc);
+  ASSERT_EQ(r.Failure, ReadFailure::MissingSeparator);
+  EXPECT_EQ(r.PieceText, "#PW***");
+  ExpectNoSecret(r, "#PW");
+
+  r = ReadInto(Doc("<\xAC" "secret"), doc);
+  ASSERT_EQ(r.Failure, ReadFailure::MissingSeparator);
+  EXPECT_EQ(r.PieceText, "\xC2\xAC***");
+  ExpectNoSecret(r, "clear password");
+
+  r = ReadInto(Doc("<txt:0|0/0\\" + std::string(1000, '\xBD')), doc);
+  ASSERT_EQ(r.Failure, ReadFailure::MissingSeparator);
+  EXPECT_EQ(r.PieceText, "txt:0|0/0\\" + [] {
+    std::string s;
+    for (int i = 0; i < 190; ++i) s += "\xC2\xBD";
+    return s;
+  }());
+}
+
+TEST(HostileFile, OversizedFileIsRefusedUnread) {
+  testing::TempFolder folder;
+  const std::string path = folder.Path("huge.flm");
+  const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::ftruncate(fd, static_cast<off_t>(kMaxDocumentFileBytes) + 1), 0);  // sparse: no disk used
+  ::close(fd);
+  Document doc = testsongs::FreshDocument();
+  const ReadResult r = OpenDocumentFile(path, doc, DocFileOptions{});
+  EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
+  EXPECT_NE(r.Detail.find(path), std::string::npos);
+}
+
+}  // namespace
+}  // namespace fl

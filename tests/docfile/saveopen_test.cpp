@@ -1,0 +1,182 @@
+// Saving to and opening from the user's files, the status texts and the read-error report.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "docfiletest.h"
+#include "document/songlists.h"
+#include "platform/prompter.h"
+#include "platform/settingsstore.h"
+#include "tempfolder.h"
+
+namespace fl {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  ::stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+DocFileMessages Messages() {
+  return {"Error", "Saving...", "Decrypting...", "Opening...", "Could not open. Details?", "Not a document."};
+}
+
+TEST(SaveDocument, NewFileGetsTheModeOfAPlainCreateAndNothingElseStays) {
+  TempFolder folder;
+  const std::string path = folder.Path("song.flm");
+  const mode_t old = ::umask(027);
+  const SaveResult first = SaveDocumentFile(testsongs::KitchenSinkSong(), path, DocFileOptions{});
+  ::umask(old);
+  ASSERT_TRUE(first.Ok) << first.Reason;
+  EXPECT_EQ(first.Path, path);
+  EXPECT_EQ(ModeOf(path), 0640u);
+  const SaveResult second = SaveDocumentFile(testsongs::PlainSong(1, 2, 1), path, DocFileOptions{});
+  ASSERT_TRUE(second.Ok);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"song.flm"});
+
+  Document doc = testsongs::FreshDocument();
+  ASSERT_TRUE(OpenDocumentFile(path, doc, DocFileOptions{}).Ok());
+  EXPECT_EQ(doc.BarInfos.size(), 2u);
+}
+
+TEST(SaveDocument, ReplacedFileKeepsItsModeAndALinkStaysALink) {
+  TempFolder folder;
+  const std::string target = folder.Path("real.flm"), link = folder.Path("link.flm");
+  WriteBytes(target, "old");
+  ::chmod(target.c_str(), 0604);
+  std::filesystem::create_symlink(target, link);
+  const WriteResult expected = WriteDocumentFile(testsongs::PlainSong(1, 1, 1), DocFileOptions{});
+  ASSERT_TRUE(SaveDocumentFile(testsongs::PlainSong(1, 1, 1), link, DocFileOptions{}).Ok);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(ReadBytes(target), expected.Bytes);
+  EXPECT_EQ(ModeOf(target), 0604u);
+  EXPECT_EQ(folder.Names().size(), 2u);
+}
+
+TEST(SaveDocument, FailureNamesThePathAndTouchesNothing) {
+  TempFolder folder;
+  const SaveResult missing =
+      SaveDocumentFile(testsongs::PlainSong(1, 1, 1), folder.Path("no/such/x.flm"), DocFileOptions{});
+  EXPECT_FALSE(missing.Ok);
+  EXPECT_EQ(missing.Path, folder.Path("no/such/x.flm"));
+  EXPECT_FALSE(missing.Reason.empty());
+
+  const std::string path = folder.Path("kept.flm");
+  WriteBytes(path, "the user's file");
+  Document broken = testsongs::PlainSong(2, 2, 1);
+  broken.Tracks[1].Bars.pop_back();  // every track must have a bar for every BarInfo
+  const SaveResult refused = SaveDocumentFile(broken, path, DocFileOptions{});
+  EXPECT_FALSE(refused.Ok);
+  EXPECT_NE(refused.Reason.find("track 2"), std::string::npos) << refused.Reason;
+  EXPECT_EQ(ReadBytes(path), "the user's file");
+
+  const SaveResult onFolder = SaveDocumentFile(testsongs::PlainSong(1, 1, 1), folder.Folder(), DocFileOptions{});
+  EXPECT_FALSE(onFolder.Ok);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.flm"});
+}
+
+TEST(SaveDocument, ReportsTheTextsItHadToChange) {
+  TempFolder folder;
+  Document doc = testsongs::PlainSong(1, 1, 1);
+  doc.Info.Title = "a<b";
+  const SaveResult saved = SaveDocumentFile(doc, folder.Path("s.flm"), DocFileOptions{});
+  ASSERT_TRUE(saved.Ok);
+  EXPECT_EQ(saved.Replaced, (TextReplacements{1, 0, 0}));
+}
+
+TEST(OpenDocument, StatusTextsAndTheCursorStaff) {
+  TempFolder folder;
+  const std::string path = folder.Path("s.flm");
+  std::vector<std::string> status;
+  DocFileOptions options;
+  options.Messages = Messages();
+  options.Status = [&status](const std::string& s) { status.push_back(s); };
+  Document song = testsongs::PlainSong(2, 1, 1);
+  song.Tracks[0].ShowTreble = kTrue;
+  ASSERT_TRUE(SaveDocumentFile(song, path, options).Ok);
+
+  EditState state;
+  Document doc = testsongs::FreshDocument(&state);
+  ASSERT_EQ(state.CursorInTab, 1);
+  options.State = &state;
+  const ReadResult r = OpenDocumentFile(path, doc, options);
+  ASSERT_TRUE(r.Ok());
+  EXPECT_EQ(status, (std::vector<std::string>{"Saving...", "Decrypting...", "Opening..."}));
+  EXPECT_EQ(r.CursorInTab, 0);
+  EXPECT_EQ(state.CursorInTab, 0);
+}
+
+TEST(OpenDocument, UnreadableFilesNameTheirPath) {
+  TempFolder folder;
+  for (const std::string& path : {folder.Path("missing.flm"), folder.Folder()}) {
+    Document doc = testsongs::FreshDocument();
+    const Document before = doc;
+    const ReadResult r = OpenDocumentFile(path, doc, DocFileOptions{});
+    EXPECT_EQ(r.Outcome, ReadOutcome::ReadError) << path;
+    EXPECT_EQ(r.Failure, ReadFailure::UnreadableFile) << path;
+    EXPECT_NE(r.Detail.find(path), std::string::npos) << r.Detail;
+    EXPECT_EQ(doc, before) << path;
+    EXPECT_NE(ReadErrorDetails(r).find(path), std::string::npos);
+  }
+}
+
+TEST(OpenDocument, PassPhraseSetting) {
+  MemorySettingsStore settings;
+  EXPECT_EQ(DocumentPassPhrase(settings), "pindol");
+  settings.set(kSettingsApplication, kDocumentFileSection, kDocumentPassPhraseKey, "our own");
+  EXPECT_EQ(DocumentPassPhrase(settings), "our own");
+  EXPECT_EQ(std::string(kSettingsApplication), "Fretloom4");
+}
+
+TEST(ReadErrorReport, InvalidFileOrTheTwoStepReport) {
+  const DocFileMessages m = Messages();
+  ReadResult invalid;
+  invalid.Outcome = ReadOutcome::InvalidFile;
+  ReadResult damaged;
+  damaged.Outcome = ReadOutcome::ReadError;
+  damaged.Failure = ReadFailure::NotConvertible;
+  damaged.HasPiece = true;
+  damaged.PieceNumber = 7;
+  damaged.PieceText = "\xC2\xAA" "fast>";
+
+  ScriptedPrompter none;
+  ReportReadError(none, ReadResult{}, m);
+  EXPECT_TRUE(none.shown().empty());
+
+  ScriptedPrompter one;
+  one.answer(PromptAnswer::OK);
+  ReportReadError(one, invalid, m);
+  ASSERT_EQ(one.shown().size(), 1u);
+  EXPECT_EQ(one.shown()[0].text, "Not a document.");
+  EXPECT_EQ(one.shown()[0].title, "Error");
+  EXPECT_EQ(one.shown()[0].icon, PromptIcon::Critical);
+
+  ScriptedPrompter no;
+  no.answer(PromptAnswer::No);
+  ReportReadError(no, damaged, m);
+  ASSERT_EQ(no.shown().size(), 1u);
+  EXPECT_EQ(no.shown()[0].text, "Could not open. Details?");
+  EXPECT_EQ(no.shown()[0].buttons, PromptButtons::YesNo);
+  EXPECT_EQ(no.shown()[0].icon, PromptIcon::Question);
+
+  ScriptedPrompter yes;
+  yes.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  ReportReadError(yes, damaged, m);
+  ASSERT_EQ(yes.shown().size(), 2u);
+  EXPECT_EQ(yes.shown()[1].text, "13:Type mismatch. Tag Number: 7 Source (Tag) Data: \xC2\xAAfast>");
+  EXPECT_EQ(yes.shown()[1].title, "Error");
+  EXPECT_EQ(yes.shown()[1].icon, PromptIcon::Critical);
+}
+
+}  // namespace
+}  // namespace fl
