@@ -173,7 +173,7 @@ TEST(ReadErrorReport, InvalidFileOrTheTwoStepReport) {
   yes.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
   ReportReadError(yes, damaged, m);
   ASSERT_EQ(yes.shown().size(), 2u);
-  EXPECT_EQ(yes.shown()[1].text, "13:Type mismatch. Tag Number: 7 Source (Tag) Data: \xC2\xAAfast>");
+  EXPECT_EQ(yes.shown()[1].text, "13:Type mismatch. Tag Number: 7 Source (Tag) Data: \xC2\xAA" "fast>");
   EXPECT_EQ(yes.shown()[1].title, "Error");
   EXPECT_EQ(yes.shown()[1].icon, PromptIcon::Critical);
 }
