@@ -5,10 +5,16 @@
 //
 // Nothing here is cached. The song's colours (SongInfo.LineColor, SongInfo.BodyFont.Color) are read
 // from Doc at the moment a shape is drawn, so a change of them shows in whatever is drawn next.
+#include <cstdint>
+
 #include "document/document.h"
+#include "document/editstate.h"
 #include "render/colourscheme.h"
 
 namespace fl {
+
+class BarLayout;
+class LyricIndex;
 
 struct RenderContext {
   // The song whose bars, beats and colours are drawn. Renderers only read it.
@@ -19,6 +25,21 @@ struct RenderContext {
   // out once at start-up from the desktop's colours; print, export and tests work it out from the
   // fixed colour scheme, so that a page looks the same on every desktop.
   Colour ButtonHoverFill = 0;
+
+  // The editing cursor, marked by the per-beat renderers (CursorInTab chooses the staff it is on).
+  EditState Edit{};
+
+  // The largest beat spacing a bar is drawn with (the MaxTabX setting).
+  std::int16_t MaxTabX = 80;
+
+  // The caller's layout: which bars carry a head, and where the bar renderer leaves the spacing it
+  // drew each bar with. The per-beat renderers read the spacing back from here. Without one, the bar
+  // renderer draws with a layout of its own that is dropped afterwards.
+  BarLayout* Layout = nullptr;
+
+  // Where the lyric syllables of the beats are found, built once per drawing pass. Without one, each
+  // beat that shows lyrics looks its syllables up from the start of the track.
+  LyricIndex* Lyrics = nullptr;
 };
 
 }  // namespace fl
