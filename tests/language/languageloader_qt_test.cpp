@@ -317,7 +317,7 @@ TEST_F(LanguageLoader, FilesOfEveryLengthFillTheirLinesAndLeaveTheRestDesigned) 
         return w;
       };
       const std::vector<std::string> failures =
-          CheckLanguageScenario(name, open, file, std::to_string(lines) + " lines", options);
+          CheckLanguageScenario(folder_, name, open, file, std::to_string(lines) + " lines", options);
       for (const std::string& failure : failures) ADD_FAILURE() << failure;
     }
   }

@@ -449,6 +449,14 @@ std::vector<std::string> CheckLanguageScenario(const std::string& windowName, co
   return RunScenario(windowName, *block, open, folder, bytes, scenario, options, false);
 }
 
+std::vector<std::string> CheckLanguageScenario(const ScopedProgramFolder& folder, const std::string& windowName,
+                                               const LanguageWindowOpener& open, const std::optional<std::string>& bytes,
+                                               const std::string& scenario, const LanguageConformanceOptions& options) {
+  const LanguageBlock* block = FindLanguageBlock(windowName);
+  if (block == nullptr) return {windowName + ": no block in the language table"};
+  return RunScenario(windowName, *block, open, folder, bytes, scenario, options, false);
+}
+
 std::vector<std::string> CheckLanguageConformance(const std::string& windowName, const LanguageWindowOpener& open,
                                                   const LanguageConformanceOptions& options) {
   const LanguageBlock* block = FindLanguageBlock(windowName);

@@ -63,6 +63,12 @@ std::vector<std::string> CheckLanguageScenario(const std::string& windowName, co
                                                const std::optional<std::string>& bytes, const std::string& scenario,
                                                const LanguageConformanceOptions& options = {});
 
+class ScopedProgramFolder;
+// The same in a program folder the caller keeps (faster when a test runs many scenarios).
+std::vector<std::string> CheckLanguageScenario(const ScopedProgramFolder& folder, const std::string& windowName,
+                                               const LanguageWindowOpener& open, const std::optional<std::string>& bytes,
+                                               const std::string& scenario, const LanguageConformanceOptions& options = {});
+
 // "#1\n#2\n...#lines\n".
 std::string NumberedLanguageFile(int lines);
 // The English.txt of the source tree.
