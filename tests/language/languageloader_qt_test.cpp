@@ -145,6 +145,26 @@ TEST_F(LanguageLoader, LeavesADialogOwnedByTheWindowAlone) {
   }
 }
 
+TEST_F(LanguageLoader, LeavesATranslatableWindowDockedIntoItAlone) {
+  folder_.setCurrentLanguage(NumberedWith({}));
+  std::unique_ptr<QWidget> main = MakeSyntheticWindow("frmMain");
+  // The chord manager docked into the main window: not a window for Qt, but a block of its own,
+  // with a menu item named like one of the main window's.
+  std::unique_ptr<QWidget> chords = MakeSyntheticWindow("frmChordManager");
+  chords->setParent(main.get());
+  QObject* chordView = chords->findChild<QObject*>("mnuView");
+  ASSERT_NE(chordView, nullptr);
+  const QString before = *ReadCaption(*chordView);
+  LoadLanguage(*main);
+  EXPECT_EQ(*ReadCaption(*chordView), before);
+  ASSERT_EQ(main->findChildren<QObject*>("mnuView").size(), 2);
+  for (QObject* view : main->findChildren<QObject*>("mnuView")) {
+    if (view != chordView) {
+      EXPECT_EQ(ReadCaption(*view)->toStdString(), "#529");
+    }
+  }
+}
+
 TEST_F(LanguageLoader, MenusAreNamedOnTheirQMenuAndMatchIgnoringCase) {
   folder_.setCurrentLanguage(NumberedWith({}));
   QWidget window;

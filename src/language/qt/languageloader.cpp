@@ -3,12 +3,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QVariant>
 #include <QWidget>
 #include <QtGlobal>
@@ -103,6 +105,22 @@ void SetButtonToolTip(QObject& object, int number, const QString& text) {
   actions[at]->setToolTip(ToolTipMarkup(text));
 }
 
+// A child that is a window of its own: a dialog the window owns, or a translatable window docked
+// into it (the chord manager in the main window), which has a block of its own and names that
+// may repeat this window's. Menus, toolbars and dock panels are windows only for the system
+// when they pop up or float, and stay part of this window.
+bool IsAnotherWindow(const QWidget& widget) {
+  if (!widget.objectName().isEmpty()) {
+    const QByteArray name = widget.objectName().toUtf8();
+    if (FindLanguageBlock(std::string_view(name.constData(), static_cast<std::size_t>(name.size()))) != nullptr) {
+      return true;
+    }
+  }
+  if (!widget.isWindow()) return false;
+  return qobject_cast<const QMenu*>(&widget) == nullptr && qobject_cast<const QToolBar*>(&widget) == nullptr &&
+         qobject_cast<const QDockWidget*>(&widget) == nullptr;
+}
+
 }  // namespace
 
 QString LanguageTextFor(const QObject& target, LanguageTargetKind kind, const QString& text) {
@@ -128,12 +146,7 @@ LanguageObjectIndex::LanguageObjectIndex(QWidget& Frm) {
     QObject* parent = pending.back();
     pending.pop_back();
     for (QObject* child : parent->children()) {
-      // A dialog the window owns is a window of its own with a block of its own; a menu is a
-      // window only for the system.
-      if (auto* widget = qobject_cast<QWidget*>(child);
-          widget != nullptr && widget->isWindow() && qobject_cast<QMenu*>(widget) == nullptr) {
-        continue;
-      }
+      if (auto* widget = qobject_cast<QWidget*>(child); widget != nullptr && IsAnotherWindow(*widget)) continue;
       add(child);
       pending.push_back(child);
     }

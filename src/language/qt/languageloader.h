@@ -31,8 +31,9 @@ void ApplyDesignTexts(QWidget& Frm);
 // Applies planned actions to the window (missing controls are passed over).
 void ApplyLanguageActions(QWidget& Frm, const std::vector<LanguageAction>& actions);
 
-// The window's named objects, walked once: its children, grandchildren and so on, menus included,
-// but not another window parented to it (a dialog it owns) or anything inside that.
+// The window's named objects, walked once: its children, grandchildren and so on, menus, toolbars
+// and dock panels included, but not another window parented to it (a dialog it owns, a
+// translatable window docked into it) or anything inside that.
 // Names are matched ignoring case.
 class LanguageObjectIndex {
  public:
