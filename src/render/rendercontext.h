@@ -37,8 +37,8 @@ struct RenderContext {
   // renderer draws with a layout of its own that is dropped afterwards.
   BarLayout* Layout = nullptr;
 
-  // Where the lyric syllables of the beats are found, built once per drawing pass. Without one, each
-  // beat that shows lyrics looks its syllables up from the start of the track.
+  // Where the lyric syllables of the beats are found, built once per drawing pass. Without one, the
+  // bar renderer makes one for each bar it draws.
   LyricIndex* Lyrics = nullptr;
 };
 
