@@ -1,12 +1,35 @@
 #pragma once
 // The bar renderer's entry and per-beat dispatch, and the small questions about neighbouring beats
 // that the renderers of every staff ask.
+#include <cstddef>
 #include <cstdint>
 
 #include "document/document.h"
+#include "render/canvas.h"
 #include "render/rendercontext.h"
 
 namespace fl {
+
+// Draws bar Bar of track Track: its staff frame, then its content (the rhythm of the bar, then beat by
+// beat the tablature, standard notation or drum staff), then its bar marks. X is the bar's left edge,
+// Y the row's top (the top line of the row's highest staff), Width the bar's width, normally
+// GetBarWidth of the row's spacing. The song is only read: which bars carry a head comes from the
+// context's layout, and the drawn spacing goes back there. Nothing under the bar is cleared.
+void DrawBar(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, std::int16_t Bar,
+             int Width);
+
+// The content of the bar: works out the drawn beat spacing from Width (at most the context's
+// MaxTabX), stores it in the context's layout, and draws the bar's rhythm and then each beat.
+void DrawBarContents(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track,
+                     std::int16_t Bar, int Width);
+
+// The beat spacing a bar of Width is drawn with: (Width - 9, and 48 less with a head) / beat count,
+// rounded down, minus 1, at most MaxTabX. A bar without beats counts as one beat.
+int DrawnSpacingForWidth(int Width, bool RowStart, std::size_t BeatCount, int MaxTabX);
+
+// One beat of the bar on every staff the track shows; X is the beat's x, Y the row's top.
+void DrawBeat(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, std::int16_t Bar,
+              std::int16_t Beat);
 
 // The beat spacing the bar renderer has just drawn bar Bar of track Track with, as the context's
 // layout holds it; 0 without a layout. The per-beat renderers place their spacing-dependent marks by it.
