@@ -212,6 +212,23 @@ TEST_F(QtCanvasTest, TinyAndNegativeSizesDrawAtOnePixel) {
   }
 }
 
+TEST_F(QtCanvasTest, TextPartlyAboveTheCanvasIsClipped) {
+  QImage image(60, 20, QImage::Format_RGB32);
+  QtCanvas canvas(image);
+  canvas.SetBackColor(0xFFFFFF);
+  canvas.Font = CanvasFont{"Small Fonts", 6};
+  canvas.CurrentX = 2;
+  canvas.CurrentY = -5;  // a bar number above a row scrolled to the top
+  canvas.PrintNumber(12);
+  canvas.CurrentY = -1e12;  // far off: nothing, and no failure
+  canvas.Print("far");
+  canvas.End();
+  const Ink ink = InkOf(image);
+  ASSERT_TRUE(ink.any());
+  EXPECT_EQ(ink.top, 0);
+  EXPECT_LT(ink.bottom, 8);
+}
+
 TEST_F(QtCanvasTest, MeasurerFollowsTheFontAndIsCached) {
   QImage image(10, 10, QImage::Format_RGB32);
   QtCanvas canvas(image);
