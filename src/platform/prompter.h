@@ -16,6 +16,20 @@ enum class PromptButtons { OK, OKCancel, YesNo, YesNoCancel, RetryCancel, AbortR
 enum class PromptIcon { None, Critical, Question, Exclamation, Information };
 enum class PromptAnswer { OK, Cancel, Yes, No, Retry, Abort, Ignore };
 
+// A file to be picked in an open or a save dialog.
+struct FileQuestion {
+  std::string Title;
+  // The file types offered, in the form the program's dialogs have always taken: name and pattern
+  // pairs joined by '|', "Fretloom Music|*.flm|Old Fretloom Music|*.fl4|" (a trailing '|' is
+  // allowed). Empty: every file.
+  std::string Filter;
+  std::string FileName;          // the name (or path) proposed; empty for none
+  std::string DefaultExtension;  // save: added to a chosen name that has no extension ("flm")
+  bool MustExist = true;         // open: only an existing file can be chosen
+  bool ConfirmOverwrite = true;  // save: ask before an existing file is replaced
+  bool operator==(const FileQuestion&) const = default;
+};
+
 class Prompter {
  public:
   virtual ~Prompter() = default;
@@ -30,6 +44,14 @@ class Prompter {
   // Asks for a line of text; no value when the user cancels.
   virtual std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                            const std::string& defaultText) = 0;
+  // Asks for a file to open or to save to: its path, or no value when the user cancels. A
+  // prompter that shows no file dialogs answers every question with Cancel.
+  virtual std::optional<std::string> openFile(const FileQuestion& question);
+  virtual std::optional<std::string> saveFile(const FileQuestion& question);
+
+  // The name and pattern pairs of a filter ("Fretloom Music", "*.flm"); a name without a pattern
+  // is dropped.
+  static std::vector<std::pair<std::string, std::string>> FilterPairs(const std::string& filter);
 
   // The buttons of a box, in the order they are shown.
   static std::vector<PromptAnswer> ButtonsOf(PromptButtons buttons);
@@ -50,14 +72,17 @@ class ScriptedPrompter : public Prompter {
   ScriptedPrompter() = default;
   explicit ScriptedPrompter(FailureHandler onFailure) : onFailure_(std::move(onFailure)) {}
 
+  enum class Kind { Message, Input, OpenFile, SaveFile };
   struct Shown {
-    bool isInput = false;
+    bool isInput = false;  // an input box (kind Input)
     std::string text;  // message text or input prompt
     std::string title;
     PromptButtons buttons = PromptButtons::OK;
     PromptIcon icon = PromptIcon::None;
     PromptAnswer defaultButton = PromptAnswer::OK;
     std::string defaultText;
+    Kind kind = Kind::Message;
+    FileQuestion file;  // the question of an open or save dialog
   };
   class UnscriptedPrompt : public std::logic_error {
    public:
@@ -66,12 +91,17 @@ class ScriptedPrompter : public Prompter {
 
   ScriptedPrompter& answer(PromptAnswer a);
   ScriptedPrompter& answerInput(std::optional<std::string> text);
+  // The path an open or a save dialog returns; no value: the user cancels.
+  ScriptedPrompter& answerOpenFile(std::optional<std::string> path);
+  ScriptedPrompter& answerSaveFile(std::optional<std::string> path);
 
   using Prompter::message;
   PromptAnswer message(const std::string& text, const std::string& title, PromptButtons buttons,
                        PromptIcon icon, PromptAnswer defaultButton) override;
   std::optional<std::string> input(const std::string& prompt, const std::string& title,
                                    const std::string& defaultText) override;
+  std::optional<std::string> openFile(const FileQuestion& question) override;
+  std::optional<std::string> saveFile(const FileQuestion& question) override;
 
   const std::vector<Shown>& shown() const { return shown_; }
   const std::vector<std::string>& failures() const { return failures_; }
@@ -82,8 +112,10 @@ class ScriptedPrompter : public Prompter {
     bool isInput = false;
     PromptAnswer answer = PromptAnswer::OK;
     std::optional<std::string> text;
+    Kind kind = Kind::Message;
   };
   [[noreturn]] void fail(const std::string& why);
+  std::optional<std::string> fileAnswer(Kind kind, const FileQuestion& question);
   std::deque<Step> script_;
   std::vector<Shown> shown_;
   std::vector<std::string> failures_;
