@@ -116,7 +116,7 @@ TEST(ErrorBox, ShowsTheMessageWithTheStopIconAndOK) {
 
 TEST(Undo, ResetUndoBufferLeavesLevelsPlusOneEmptySteps) {
   UndoRecord used;
-  used.Doc.Info.Title = "Blues";
+  used.Snapshot.Info.Title = "Blues";
   used.CursorBar = 3;
   const struct {
     int levels;

@@ -70,7 +70,7 @@ void AskEverything(const Document& doc) {
 TEST(Sharing, LayoutQueriesAndEditsThatChangeNothingKeepBarsShared) {
   Document doc = Song();
   const UndoRecord snapshot{doc, 0, 0, 0, 0, 0};
-  EXPECT_EQ(UnsharedBars(doc, snapshot.Doc), 0);
+  EXPECT_EQ(UnsharedBars(doc, snapshot.Snapshot), 0);
 
   for (Track& t : doc.Tracks) {
     for (Bar& bar : t.Bars) {
@@ -86,15 +86,15 @@ TEST(Sharing, LayoutQueriesAndEditsThatChangeNothingKeepBarsShared) {
   TransposeTrack(doc, 1, 0);                               // every fret already in plain form
   std::int16_t string = 0;
   ShiftNoteDown(doc, 0, 0, 0, string);  // string 1 is taken
-  EXPECT_EQ(UnsharedBars(doc, snapshot.Doc), 0);
+  EXPECT_EQ(UnsharedBars(doc, snapshot.Snapshot), 0);
 
   doc.Tracks[1].Bars[2].Beats()[3].Notes[4].Fret = "7";
-  EXPECT_EQ(UnsharedBars(doc, snapshot.Doc), 1);
-  EXPECT_FALSE(doc.Tracks[1].Bars[2].SharesContentWith(snapshot.Doc.Tracks[1].Bars[2]));
-  EXPECT_EQ(snapshot.Doc.Tracks[1].Bars[2].Beats()[3].Notes[4].Fret, "");
+  EXPECT_EQ(UnsharedBars(doc, snapshot.Snapshot), 1);
+  EXPECT_FALSE(doc.Tracks[1].Bars[2].SharesContentWith(snapshot.Snapshot.Tracks[1].Bars[2]));
+  EXPECT_EQ(snapshot.Snapshot.Tracks[1].Bars[2].Beats()[3].Notes[4].Fret, "");
 
   // Restoring the step gives the song back whole.
-  doc = snapshot.Doc;
+  doc = snapshot.Snapshot;
   EXPECT_EQ(doc.Tracks[1].Bars[2].Beats()[3].Notes[4].Fret, "");
   EXPECT_EQ(doc.Tracks[0].Bars[0].Left, 0);
 }
