@@ -40,6 +40,20 @@ struct RenderContext {
   // Where the lyric syllables of the beats are found, built once per drawing pass. Without one, the
   // bar renderer makes one for each bar it draws.
   LyricIndex* Lyrics = nullptr;
+
+  // The page as page setup made it, in pixels at 96 per inch: its size (A4 portrait by default), the
+  // x at which rows begin (also the song header's right margin), and the unit of the view's rulers
+  // (7 centimetres, 5 inches).
+  std::int16_t PageWidth = 795;
+  std::int16_t PageHeight = 1124;
+  std::int16_t PageLeftMargin = 50;
+  std::int32_t PageScaleMode = 7;
+
+  // Fixed places of the song header: from the page's top to its lines, from the page's left edge to
+  // the track column, and the point size of its detail lines.
+  std::int16_t HeaderTopOffset = 54;
+  std::int16_t HeaderColumnLeft = 50;
+  std::int16_t HeaderDetailFontSize = 9;
 };
 
 }  // namespace fl
