@@ -274,6 +274,21 @@ TEST_F(ValBoxTest, LayoutAndPicture) {
   EXPECT_TRUE(picture.save("test-output/widgets/valbox.png"));
 }
 
+TEST(ValBoxPalette, TheStripFollowsThePaletteUnlessGivenAScheme) {
+  LanguageFolder language(0);
+  test::TestPrompter prompter;
+  valBox box(nullptr, &prompter);
+  QPalette palette = box.palette();
+  palette.setColor(QPalette::Button, QColor(0x12, 0x34, 0x56));
+  box.setPalette(palette);
+  EXPECT_EQ(box.Surface().pixel(52, 6) & 0xFFFFFF, 0x123456u);
+  EXPECT_EQ(box.Surface().pixel(56, 6) & 0xFFFFFF, 0x000000u) << "the arrows are drawn again";
+  box.SetColourScheme(ColourScheme::Fixed());
+  palette.setColor(QPalette::Button, QColor(0x65, 0x43, 0x21));
+  box.setPalette(palette);
+  EXPECT_EQ(box.Surface().pixel(52, 6) & 0xFFFFFF, 0xF0F0F0u);
+}
+
 class ValBoxLanguageTest : public testing::TestWithParam<std::size_t> {};
 
 TEST_P(ValBoxLanguageTest, MissingLinesGiveTheEnglishTexts) {

@@ -123,7 +123,18 @@ void valBox::ReadProperties(std::int16_t max, std::int16_t min, std::int16_t val
 
 void valBox::SetColourScheme(const ColourScheme& scheme) {
   scheme_ = scheme;
+  schemeFromPalette_ = false;
   UserControl_Resize();
+}
+
+void valBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange && schemeFromPalette_ && canvas_) {
+    scheme_ = PaletteColourScheme(palette());
+    canvas_->SetScheme(scheme_);
+    canvas_->SetBackColor(kSysButtonFace);
+    DrawSpinArrows(HoverState == 1 ? kWhite : kBlack, HoverState == 2 ? kWhite : kBlack);
+  }
+  QWidget::changeEvent(event);
 }
 
 void valBox::ShowValue() { Text1->setText(QString::number(Value_)); }

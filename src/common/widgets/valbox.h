@@ -61,7 +61,8 @@ class valBox : public QWidget {
   void ReadProperties(std::int16_t max, std::int16_t min, std::int16_t value);
 
   void SetPrompter(Prompter* prompter) { prompter_ = prompter; }
-  // The system colours of the strip; by default those of the widget's palette.
+  // The system colours of the strip; by default those of the widget's palette, followed as it
+  // changes.
   void SetColourScheme(const ColourScheme& scheme);
   // The control's own surface: the strip with its arrows (the text box is a child widget on top).
   const QImage& Surface() const { return surface_; }
@@ -74,6 +75,7 @@ class valBox : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -106,6 +108,7 @@ class valBox : public QWidget {
   Prompter* prompter_ = nullptr;
   std::unique_ptr<Prompter> ownPrompter_;
   ColourScheme scheme_;
+  bool schemeFromPalette_ = true;  // until SetColourScheme
   QImage surface_;
   std::unique_ptr<QtCanvas> canvas_;
 };
