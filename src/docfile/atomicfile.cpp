@@ -73,7 +73,10 @@ std::string WriteFileAtomically(const std::string& path, std::string_view bytes)
   }
 
   const std::string folder = FolderOf(target);
-  std::string temp = (folder == "/" ? std::string("/") : folder + "/") + "." + NameOf(target) + ".XXXXXX";
+  // The new file is hidden and named after the target, cut short so that the name stays within
+  // what a folder entry holds.
+  std::string temp =
+      (folder == "/" ? std::string("/") : folder + "/") + "." + NameOf(target).substr(0, 200) + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return ErrnoText(errno);
 

@@ -1,6 +1,7 @@
 #include "docfile/flmreader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "docfile/docfileconstants.h"
@@ -52,14 +53,44 @@ class DocumentReader::Fields {
     pos_ += length + 1;
     return field;
   }
-  std::int16_t Int16(char d) { return ReadInt16(Next(d)); }
-  std::int32_t Int32(char d) { return ReadInt32(Next(d)); }
-  double Double(char d) { return ReadDouble(Next(d)); }
+  std::int16_t Int16(char d) {
+    std::int64_t v = 0;
+    if (!PlainInteger(d, 18, v)) return ReadInt16(Next(d));
+    if (v < INT16_MIN || v > INT16_MAX) throw ReadError(ReadFailure::NumberOutOfRange);
+    return static_cast<std::int16_t>(v);
+  }
+  std::int32_t Int32(char d) {
+    std::int64_t v = 0;
+    if (!PlainInteger(d, 18, v)) return ReadInt32(Next(d));
+    if (v < INT32_MIN || v > INT32_MAX) throw ReadError(ReadFailure::NumberOutOfRange);
+    return static_cast<std::int32_t>(v);
+  }
+  double Double(char d) {
+    std::int64_t v = 0;
+    if (!PlainInteger(d, 15, v)) return ReadDouble(Next(d));
+    return v == 0 && tag_[pos_ - 2] == '-' ? -0.0 : static_cast<double>(v);
+  }
   float Single(char d) { return ReadSingle(Next(d)); }
   TruthValue Boolean(char d) { return ReadBoolean(Next(d)); }
   std::string Text(char d) { return ReadTextValue(Next(d)); }
 
  private:
+  // The writer's own form of a number, '-' and at most maxDigits digits right up to the delimiter,
+  // read on the spot; anything else (blanks, a fraction, no delimiter) is left to the full
+  // conversion, which also finds the failures.
+  bool PlainInteger(char delimiter, std::size_t maxDigits, std::int64_t& value) {
+    std::size_t i = pos_;
+    const bool negative = i < tag_.size() && tag_[i] == '-';
+    if (negative) ++i;
+    const std::size_t first = i;
+    std::int64_t v = 0;
+    while (i < tag_.size() && i - first < maxDigits && tag_[i] >= '0' && tag_[i] <= '9') v = v * 10 + (tag_[i++] - '0');
+    if (i == first || i >= tag_.size() || tag_[i] != delimiter) return false;
+    value = negative ? -v : v;
+    pos_ = i + 1;
+    return true;
+  }
+
   std::string_view tag_;
   std::size_t pos_;
 };

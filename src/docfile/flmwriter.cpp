@@ -1,6 +1,7 @@
 #include "docfile/flmwriter.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <unordered_map>
 
@@ -21,11 +22,22 @@ constexpr PercussionTag kPercussionTags[12] = {
     {"<f.t.dlo", 1},  {"<f.t.dlr", 3}, {"<f.t.dls", 6}, {"<f.t.dlt", 10}, {"<f.t.dlx", 2}, {"<f.t.dro", 9},
 };
 
-// Writes tags into one builder: the document (real bar indices, replacements counted) or a bar's
-// canonical text (bar index 0, nothing counted).
+// Stands for the bar's index in a bar's tags: a bar's canonical text has 0 there, and the writer
+// puts the real index in when it copies the text into the document.
+struct BarIndexMark {};
+constexpr BarIndexMark kBar;
+
+// Writes tags into one builder, counting the text values it had to change into replaced.
 class TagWriter {
  public:
-  TagWriter(clsAppend& out, TextReplacements* replaced) : out_(out), replaced_(replaced) {}
+  TagWriter(clsAppend& out, TextReplacements* replaced, std::vector<std::uint32_t>* barMarks = nullptr)
+      : out_(out), replaced_(replaced), barMarks_(barMarks) {}
+
+  TagWriter& operator<<(BarIndexMark) {
+    if (barMarks_ != nullptr) barMarks_->push_back(static_cast<std::uint32_t>(out_.Length()));
+    out_.SConcat('0');
+    return *this;
+  }
 
   TagWriter& operator<<(std::string_view raw) {
     AppendToDocument(out_, raw);
@@ -66,9 +78,9 @@ class TagWriter {
     AppendTextValue(bytes, utf8, separatorAfter, replaced_);
     if (joined) {
       bytes.SConcat(separatorAfter);
-      out_.SConcat(PadText(bytes.GetString(), 1));
+      out_.SConcat(PadText(bytes.View(), 1));
     } else {
-      out_.SConcat(PadText(bytes.GetString(), 1));
+      out_.SConcat(PadText(bytes.View(), 1));
       out_.SConcat(separatorAfter);
     }
     return *this;
@@ -77,15 +89,16 @@ class TagWriter {
  private:
   clsAppend& out_;
   TextReplacements* replaced_;
+  std::vector<std::uint32_t>* barMarks_;
 };
 
 std::size_t StringsWritten(const Track& track) {
   return static_cast<std::size_t>(std::clamp<int>(track.Header.StringCount, 0, kMaxStrings));
 }
 
-void WriteNote(TagWriter& w, const Note& n, std::size_t t, std::size_t b, std::size_t k, std::size_t s) {
+void WriteNote(TagWriter& w, const Note& n, std::size_t t, std::size_t k, std::size_t s) {
   const auto address = [&](const char* name) -> TagWriter& {
-    return w << name << t << '|' << b << '\\' << k << '/' << s;
+    return w << name << t << '|' << kBar << '\\' << k << '/' << s;
   };
   if (IsTrue(n.Accent)) address("<acc:") << '>';
   if (IsTrue(n.Ghost)) address("<gho:") << '>';
@@ -111,8 +124,8 @@ void WriteNote(TagWriter& w, const Note& n, std::size_t t, std::size_t b, std::s
   if (IsTrue(n.HasTrill)) address("<trr:") << ':' << n.Trill.Fret << '|' << n.Trill.Period << '>';
 }
 
-void WriteChord(TagWriter& w, const ChordDiagram& c, std::size_t t, std::size_t b, std::size_t k) {
-  w << "<crd:" << t << '|' << b << '\\' << k << '/' << AsBoolean{c.Barre} << '\\' << c.MinFret << '/'
+void WriteChord(TagWriter& w, const ChordDiagram& c, std::size_t t, std::size_t k) {
+  w << "<crd:" << t << '|' << kBar << '\\' << k << '/' << AsBoolean{c.Barre} << '\\' << c.MinFret << '/'
     << c.StringCount << '\\';
   // Units 7 to 27 alternate '/' and '\', starting with '/'.
   int unit = 7;
@@ -123,9 +136,9 @@ void WriteChord(TagWriter& w, const ChordDiagram& c, std::size_t t, std::size_t 
   w.Text(c.Name) << '>';
 }
 
-// The key, beat, chord and note tags of one bar, writing writtenBar wherever a tag names its bar.
-void WriteBarContent(TagWriter& w, const Track& track, const Bar& bar, std::size_t t, std::size_t writtenBar) {
-  const std::size_t b = writtenBar;
+// The key, beat, chord and note tags of one bar: its canonical text.
+void WriteBarContent(TagWriter& w, const Track& track, const Bar& bar, std::size_t t) {
+  constexpr BarIndexMark b = kBar;
   w << "<ki:" << t << '\\' << b << '/' << bar.Key() << '>';
   w << "<km:" << t << '\\' << b << '/' << AsBoolean{bar.KeyIsMinor()} << '>';
   const std::vector<Beat>& beats = bar.Beats();
@@ -151,8 +164,8 @@ void WriteBarContent(TagWriter& w, const Track& track, const Bar& bar, std::size
       w.Text(e.Text) << '>';
     }
     w << "<l:" << e.Duration << '>';
-    if (IsTrue(e.HasChord)) WriteChord(w, e.Chord, t, b, k);
-    for (std::size_t s = 0; s < strings; ++s) WriteNote(w, e.Notes[s], t, b, k, s);
+    if (IsTrue(e.HasChord)) WriteChord(w, e.Chord, t, k);
+    for (std::size_t s = 0; s < strings; ++s) WriteNote(w, e.Notes[s], t, k, s);
   }
 }
 
@@ -280,32 +293,93 @@ std::string CheckWritable(const Document& doc) {
   return {};
 }
 
-std::string RenderBarText(const Document& doc, std::size_t track, std::size_t bar) {
+namespace {
+
+// The canonical texts of all bars of one track, one after another in one buffer (so that
+// rendering a bar allocates nothing), with the places where each bar's index stands and the text
+// values each bar had to change.
+struct RenderedTrack {
+  std::string Text;
+  std::vector<std::size_t> BarStart;   // one per bar, and the end
+  std::vector<std::uint32_t> Marks;    // offsets in Text of the bar-index digits
+  std::vector<std::size_t> MarkStart;  // one per bar, and the end, into Marks
+  std::vector<TextReplacements> Replaced;
+
+  std::string_view BarText(std::size_t b) const {
+    return std::string_view(Text).substr(BarStart[b], BarStart[b + 1] - BarStart[b]);
+  }
+};
+
+RenderedTrack RenderTrack(const Track& track, std::size_t t, std::size_t reserveBytes = 0) {
+  RenderedTrack r;
+  const std::size_t bars = track.Bars.size();
+  r.BarStart.reserve(bars + 1);
+  r.MarkStart.reserve(bars + 1);
+  r.Replaced.resize(bars);
   clsAppend text;
-  TagWriter w(text, nullptr);
-  WriteBarContent(w, doc.Tracks.at(track), doc.Tracks.at(track).Bars.at(bar), track, 0);
+  text.Reserve(reserveBytes);
+  std::vector<std::uint32_t> marks;
+  for (std::size_t b = 0; b < bars; ++b) {
+    r.BarStart.push_back(text.Length());
+    r.MarkStart.push_back(marks.size());
+    TagWriter w(text, &r.Replaced[b], &marks);
+    WriteBarContent(w, track, track.Bars[b], t);
+  }
+  r.BarStart.push_back(text.Length());
+  r.MarkStart.push_back(marks.size());
+  r.Text = text.TakeString();
+  r.Marks = std::move(marks);
+  return r;
+}
+
+// Walking the bars in order and remembering the latest bar of every text gives each bar the
+// nearest earlier bar that equals it, as comparing every pair would.
+std::vector<std::int32_t> RepeatsOf(const RenderedTrack& track) {
+  const std::size_t bars = track.BarStart.size() - 1;
+  std::vector<std::int32_t> repeated(bars, -1);
+  std::unordered_map<std::string_view, std::int32_t> latest;
+  latest.reserve(bars);
+  for (std::size_t b = 0; b < bars; ++b) {
+    auto [it, inserted] = latest.try_emplace(track.BarText(b), static_cast<std::int32_t>(b));
+    if (!inserted) {
+      repeated[b] = it->second;
+      it->second = static_cast<std::int32_t>(b);
+    }
+  }
+  return repeated;
+}
+
+// A bar's canonical text with the bar's own index wherever the text has the bar index.
+void AppendWithBarIndex(clsAppend& out, const RenderedTrack& track, std::size_t b) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, b).ptr;
+  const std::string_view index(digits, static_cast<std::size_t>(end - digits));
+  const std::string_view text = track.Text;
+  std::size_t from = track.BarStart[b];
+  for (std::size_t m = track.MarkStart[b]; m < track.MarkStart[b + 1]; ++m) {
+    const std::size_t at = track.Marks[m];
+    out.SConcat(text.substr(from, at - from));
+    out.SConcat(index);
+    from = at + 1;
+  }
+  out.SConcat(text.substr(from, track.BarStart[b + 1] - from));
+}
+
+}  // namespace
+
+std::string RenderBarText(const Document& doc, std::size_t track, std::size_t bar) {
+  const Track& t = doc.Tracks.at(track);
+  clsAppend text;
+  TextReplacements ignored;
+  TagWriter w(text, &ignored);
+  WriteBarContent(w, t, t.Bars.at(bar), track);
   return text.TakeString();
 }
 
 std::vector<std::vector<std::int32_t>> FindRepeatedBars(const Document& doc) {
-  std::vector<std::vector<std::int32_t>> repeated(doc.Tracks.size());
-  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
-    const std::size_t bars = doc.Tracks[t].Bars.size();
-    std::vector<std::string> texts(bars);
-    for (std::size_t b = 0; b < bars; ++b) texts[b] = RenderBarText(doc, t, b);
-    // Walking the bars in order and remembering the latest bar of every text gives each bar the
-    // nearest earlier bar that equals it.
-    std::unordered_map<std::string_view, std::int32_t> latest;
-    latest.reserve(bars);
-    repeated[t].assign(bars, -1);
-    for (std::size_t b = 0; b < bars; ++b) {
-      auto [it, inserted] = latest.try_emplace(texts[b], static_cast<std::int32_t>(b));
-      if (!inserted) {
-        repeated[t][b] = it->second;
-        it->second = static_cast<std::int32_t>(b);
-      }
-    }
-  }
+  std::vector<std::vector<std::int32_t>> repeated;
+  repeated.reserve(doc.Tracks.size());
+  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) repeated.push_back(RepeatsOf(RenderTrack(doc.Tracks[t], t)));
   return repeated;
 }
 
@@ -314,21 +388,30 @@ EncodeResult EncodeDocumentText(const Document& doc) {
   result.Reason = CheckWritable(doc);
   if (!result.Reason.empty()) return result;
 
-  const auto repeated = FindRepeatedBars(doc);
   clsAppend out;
-  out.Reserve(4096 + doc.Tracks.size() * doc.BarInfos.size() * 256);
   TagWriter w(out, &result.Replaced);
   w << kDocumentHeaderLine << "\r\n";
   WriteSongHeader(w, doc);
   WriteBarInfos(w, doc);
+  std::size_t previousTrackBytes = 0;
   for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
     const Track& track = doc.Tracks[t];
     WriteTrackHeader(w, track, t);
-    for (std::size_t b = 0; b < track.Bars.size(); ++b) {
-      if (repeated[t][b] >= 0)
-        w << "<TB=" << t << '\\' << b << '|' << repeated[t][b] << '>';
-      else
-        WriteBarContent(w, track, track.Bars[b], t, b);
+    const RenderedTrack bars = RenderTrack(track, t, previousTrackBytes + previousTrackBytes / 8);
+    previousTrackBytes = bars.Text.size();
+    const std::vector<std::int32_t> repeated = RepeatsOf(bars);
+    if (t == 0) {
+      // Tracks tend to be alike in size: room for all of them at once spares the growing copies.
+      const std::size_t perTrack = bars.Text.size() + bars.Marks.size() * 4 + 4096;
+      out.Reserve(out.Length() + perTrack * doc.Tracks.size());
+    }
+    for (std::size_t b = 0; b < repeated.size(); ++b) {
+      if (repeated[b] >= 0) {
+        w << "<TB=" << t << '\\' << b << '|' << repeated[b] << '>';
+      } else {
+        AppendWithBarIndex(out, bars, b);
+        result.Replaced += bars.Replaced[b];
+      }
     }
   }
   w << "\r\n";

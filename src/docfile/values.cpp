@@ -68,6 +68,18 @@ bool NormalizeNumber(std::string_view s, bool allowSpecial, std::string& out) {
 
 template <typename Float>
 Float ParseFloating(std::string_view field) {
+  // The writer's whole numbers go the short way.
+  if (!field.empty() && field.size() <= 15) {
+    std::size_t i = field[0] == '-' ? 1 : 0;
+    bool digits = i < field.size();
+    for (std::size_t k = i; k < field.size() && digits; ++k) digits = IsDigit(field[k]);
+    if (digits) {
+      std::int64_t v = 0;
+      std::from_chars(field.data() + i, field.data() + field.size(), v);
+      if (i == 1 && v == 0) return -Float{0};
+      return static_cast<Float>(i == 1 ? -v : v);
+    }
+  }
   thread_local std::string buf;
   if (!NormalizeNumber(TrimNumberBlanks(field), true, buf)) throw ReadError(ReadFailure::NotConvertible);
   Float value{};
@@ -114,10 +126,31 @@ Int ParseInteger(std::string_view field) {
   return static_cast<Int>(rounded);
 }
 
+// Decimal digits of a whole number, without the library's general machinery: the writer puts out
+// millions of small numbers.
+void AppendWhole(clsAppend& out, std::int64_t value) {
+  char buf[24];
+  char* end = buf + sizeof buf;
+  char* p = end;
+  std::uint64_t v = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  if (value < 0) *--p = '-';
+  out.SConcat(std::string_view(p, static_cast<std::size_t>(end - p)));
+}
+
 void AppendFloating(clsAppend& out, double value, int precision) {
-  if (value == 0) {  // minus zero too
-    out.SConcat('0');
-    return;
+  // A whole number of no more digits than the precision prints as an integer; that is most curve
+  // points, and minus zero too, which is written "0".
+  const double limit = precision == 7 ? 1e7 : 1e15;
+  if (std::fabs(value) < limit) {
+    const auto whole = static_cast<std::int64_t>(value);
+    if (static_cast<double>(whole) == value) {
+      AppendWhole(out, whole);
+      return;
+    }
   }
   if (std::isnan(value)) {
     out.SConcat("NAN");
@@ -143,11 +176,7 @@ constexpr char kBrokenBarReplacement = '\xA6';   // '¦'
 void AppendToDocument(clsAppend& out, std::string_view bytes) { out.SConcat(bytes); }
 void AppendToDocument(clsAppend& out, char byte) { out.SConcat(byte); }
 
-void AppendToDocument(clsAppend& out, std::int32_t value) {
-  char buf[16];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out.SConcat(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
-}
+void AppendToDocument(clsAppend& out, std::int32_t value) { AppendWhole(out, value); }
 
 void AppendToDocument(clsAppend& out, AsBoolean value) {
   out.SConcat(IsTrue(value.Value) ? std::string_view("True") : std::string_view("False"));
@@ -161,6 +190,7 @@ std::string FormatSingle(float value) {
   AppendToDocument(b, value);
   return b.TakeString();
 }
+
 
 std::string FormatDouble(double value) {
   clsAppend b;
