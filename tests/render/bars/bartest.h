@@ -1,6 +1,8 @@
 #pragma once
 // Songs and contexts for the bar renderer's tests, and small readings of what a canvas recorded.
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,20 @@ inline std::vector<std::string> FilledBoxes(const RecordingCanvas& canvas, Colou
                   CoordinateText(c.Args[3]));
   }
   return out;
+}
+
+// True when the calls drawn by `expected` alone appear, in order and next to each other, in `canvas`.
+inline bool DrawsAsAlone(const RecordingCanvas& canvas, const std::function<void(Canvas&)>& expected) {
+  RecordingCanvas alone;
+  expected(alone);
+  // Only the calls themselves: the font and colour state in force differs between the two canvases.
+  auto calls = [](const RecordingCanvas& c) {
+    std::vector<std::string> out;
+    for (std::string line : c.Lines()) out.push_back(line.substr(0, line.find(" | ")));
+    return out;
+  };
+  const auto all = calls(canvas), part = calls(alone);
+  return !part.empty() && std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
 }
 
 }  // namespace fl::test

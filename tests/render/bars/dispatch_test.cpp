@@ -1,0 +1,172 @@
+// The bar renderer's entry: where the beats of a bar go, which staves get drawn, where the drawn
+// spacing is kept, and the questions about the beat before a position.
+#include <gtest/gtest.h>
+
+#include "bartest.h"
+#include "render/bar.h"
+#include "render/barmetrics.h"
+
+namespace fl::test {
+namespace {
+
+// The x of every printed fret text "7".
+std::vector<double> FretXs(const RecordingCanvas& canvas) {
+  std::vector<double> xs;
+  for (const CanvasCall& c : CallsOf(canvas, CanvasCall::Kind::Print)) {
+    if (c.Text == "7") xs.push_back(c.Args[0]);
+  }
+  return xs;
+}
+
+Document SongWithFrets(const Staves& staves, int beats) {
+  Document doc = MakeSong(staves, 2, beats);
+  for (int b = 0; b < 2; ++b) {
+    for (int i = 0; i < beats; ++i) NoteOf(doc, b, i, 0).Fret = "7";
+  }
+  return doc;
+}
+
+TEST(DrawBar, BeatsStandAtTheOriginPlusTheDrawnSpacing) {
+  const Document doc = SongWithFrets({}, 4);
+  for (const bool head : {false, true}) {
+    Scene scene(doc);
+    scene.Layout.SetRowStart(0, 0, head);
+    RecordingCanvas canvas;
+    DrawBar(canvas, scene.Context, 100, 200, 0, 0, GetBarWidth(doc, scene.Layout, 0, 0, 30));
+    const std::vector<double> expected =
+        head ? std::vector<double>{181, 211, 241, 271} : std::vector<double>{117, 146, 175, 204};
+    EXPECT_EQ(FretXs(canvas), expected) << "head " << head;
+    EXPECT_EQ(scene.Layout.BeatSpacing(0, 0), head ? 30 : 29);
+  }
+}
+
+TEST(DrawBar, TrackWithoutStavesGetsFrameAndMarksOnly) {
+  Document doc = SongWithFrets({false, false, false, false, 6}, 4);
+  doc.BarInfos[0].Segno = kTrue;
+  BeatOf(doc, 0, 1).Text = "beat text";
+  Scene scene(doc);
+  RecordingCanvas canvas;
+  DrawBar(canvas, scene.Context, 10, 100, 0, 0, 129);
+  EXPECT_EQ(Prints(canvas), std::vector<std::string>{" 1 @6,88"});
+  // The two bar lines down to 28 below the row's top, then the segno sign (its runs in the note colour).
+  const auto lines = FilledBoxes(canvas, 0x000080);
+  EXPECT_EQ(lines, (std::vector<std::string>{"10,100-10,128", "139,100-139,128"}));
+  EXPECT_FALSE(FilledBoxes(canvas, 0x008000).empty()) << "the segno";
+  EXPECT_TRUE(scene.Layout.HasSpacing(0, 0));
+  EXPECT_EQ(scene.Layout.BeatSpacing(0, 0), 29);
+}
+
+TEST(DrawBar, PercussionTrackWithoutDrumStaffStillDrawsItsTablature) {
+  Document doc = SongWithFrets({false, false, true, true, 6}, 2);
+  Scene scene(doc);
+  RecordingCanvas canvas;
+  DrawBar(canvas, scene.Context, 0, 100, 0, 0, 100);
+  EXPECT_EQ(FretXs(canvas).size(), 2u);
+}
+
+TEST(DrawBar, SpacingGoesToTheCallersLayoutAndTheSongStaysAsItWas) {
+  Document doc = SongWithFrets({true, true, true, false, 6}, 3);
+  doc.BarInfos[1].RepeatCount = 2;
+  NoteOf(doc, 0, 1, 2).Tie = kTrue;
+  BeatOf(doc, 1, 0).Text = "x";
+  doc.Tracks[0].Header.Lyrics.Line1 = "one two three four";
+  const Document before = doc;
+
+  Scene print(doc);
+  print.Layout.SetRowStart(0, 0, true);
+  RecordingCanvas canvas;
+  DrawBar(canvas, print.Context, 50, 100, 0, 0, 300);
+  DrawBar(canvas, print.Context, 350, 100, 0, 1, 120);
+  EXPECT_EQ(print.Layout.BeatSpacing(0, 0), DrawnSpacingForWidth(300, true, 3, 80));
+  EXPECT_EQ(print.Layout.BeatSpacing(0, 1), DrawnSpacingForWidth(120, false, 3, 80));
+  EXPECT_EQ(doc, before) << "drawing reads the song only";
+}
+
+TEST(DrawBar, AnExportLeavesTheViewsLayoutAlone) {
+  Document doc = SongWithFrets({}, 4);
+  Document copy = doc;  // shares the bars' content
+  ViewBarLayout view(doc);
+  {
+    Scene screen(doc);
+    screen.Context.Layout = &view;
+    RecordingCanvas canvas;
+    DrawBar(canvas, screen.Context, 50, 100, 0, 0, 129);
+  }
+  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29) << "the view's spacing lives in the bar";
+  EXPECT_TRUE(doc.Tracks[0].Bars[0].SharesContentWith(copy.Tracks[0].Bars[0])) << "writing it unshares nothing";
+
+  // The bitmap export draws the same bar alone, far wider, with a layout of its own.
+  Scene exported(doc);
+  RecordingCanvas picture;
+  DrawBar(picture, exported.Context, 50, 100, 0, 0, 700);
+  EXPECT_EQ(exported.Layout.BeatSpacing(0, 0), 80);
+  EXPECT_EQ(view.BeatSpacing(0, 0), 29);
+  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29);
+
+  // So does a caller that passes no layout at all.
+  RenderContext bare{doc};
+  DrawBar(picture, bare, 50, 100, 0, 0, 400);
+  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29);
+}
+
+TEST(ViewBarLayout, KeepsItsValuesInTheBarsAndIgnoresMissingOnes) {
+  Document doc = MakeSong({}, 2, 1);
+  ViewBarLayout view(doc);
+  view.SetRowStart(0, 1, true);
+  view.SetBeatSpacing(0, 1, 70000);
+  EXPECT_TRUE(IsTrue(doc.Tracks[0].Bars[1].RowStart));
+  EXPECT_EQ(doc.Tracks[0].Bars[1].BeatSpacing, 32767);
+  view.SetBeatSpacing(0, 5, 3);
+  view.SetRowStart(3, 0, true);
+  EXPECT_FALSE(view.RowStart(0, 5));
+  EXPECT_EQ(view.BeatSpacing(-1, 0), 0);
+}
+
+TEST(PreviousBeat, CrossesIntoTheBarBeforeAndIsEmptyAtTheStart) {
+  Document doc = MakeSong({false, false, true, false, 4}, 4, 3);
+  BeatOf(doc, 2, 2).Text = "last of bar 2";
+  BeatOf(doc, 3, 0).Text = "first of bar 3";
+  EXPECT_EQ(GetPreviousBeat(doc, 0, 3, 0).Text, "last of bar 2");
+  EXPECT_EQ(GetPreviousBeat(doc, 0, 3, 1).Text, "first of bar 3");
+  const Beat& start = GetPreviousBeat(doc, 0, 0, 0);
+  EXPECT_EQ(start, Beat{});
+  EXPECT_EQ(start.Duration, 0);
+  EXPECT_EQ(&start, &GetPreviousBeat(doc, 0, 0, 0)) << "one shared empty beat";
+}
+
+TEST(PreviousBeat, LinkedNoteIsATieOnTheTracksStringsOfThePrecedingBeat) {
+  Document doc = MakeSong({false, false, true, false, 4}, 4, 3);
+  struct Case {
+    int TieBar, TieBeat, TieString;
+    int AskBar, AskBeat;
+    bool Linked;
+  };
+  const Case cases[] = {
+      {2, 2, 0, 3, 0, true},   // beat 0 of bar 3 looks at the last beat of bar 2
+      {2, 1, 0, 3, 0, false},  // not at an earlier one
+      {1, 0, 3, 1, 1, true},   // the track's last string
+      {1, 0, 4, 1, 1, false},  // a string the track does not have
+      {0, 0, 0, 0, 0, false},  // nothing precedes the song's first beat
+      {3, 2, 0, 0, 0, false},
+  };
+  for (const Case& c : cases) {
+    Document d = doc;
+    NoteOf(d, c.TieBar, c.TieBeat, c.TieString).Tie = kTrue;
+    EXPECT_EQ(BeatHasLinkedNote(d, 0, static_cast<std::int16_t>(c.AskBar), static_cast<std::int16_t>(c.AskBeat)),
+              c.Linked)
+        << "tie at " << c.TieBar << "/" << c.TieBeat << "/" << c.TieString << ", asked " << c.AskBar << "/" << c.AskBeat;
+  }
+  // A damaged string count scans no further than a beat's seven notes.
+  Document wide = doc;
+  wide.Tracks[0].Header.StringCount = 40;
+  NoteOf(wide, 0, 0, 6).Tie = kTrue;
+  EXPECT_TRUE(BeatHasLinkedNote(wide, 0, 0, 1));
+}
+
+TEST(DurationCodes, SixtyFourthsOfEveryCode) {
+  const std::pair<int, int> cases[] = {{0, 64}, {1, 32}, {2, 16}, {3, 8}, {4, 4}, {5, 2}, {6, 1}, {7, 0}, {-1, 0}, {1 << 30, 0}};
+  for (const auto& [code, length] : cases) EXPECT_EQ(DurationCodeTo64ths(code), length) << code;
+}
+
+}  // namespace
+}  // namespace fl::test
