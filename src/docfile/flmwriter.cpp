@@ -1,7 +1,11 @@
 #include "docfile/flmwriter.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <string_view>
 #include <unordered_map>
 
@@ -304,20 +308,20 @@ struct RenderedTrack {
   std::vector<std::uint32_t> Marks;    // offsets in Text of the bar-index digits
   std::vector<std::size_t> MarkStart;  // one per bar, and the end, into Marks
   std::vector<TextReplacements> Replaced;
+  std::vector<std::int32_t> Repeated;  // see RepeatsOf
 
   std::string_view BarText(std::size_t b) const {
     return std::string_view(Text).substr(BarStart[b], BarStart[b + 1] - BarStart[b]);
   }
 };
 
-RenderedTrack RenderTrack(const Track& track, std::size_t t, std::size_t reserveBytes = 0) {
+RenderedTrack RenderTrack(const Track& track, std::size_t t) {
   RenderedTrack r;
   const std::size_t bars = track.Bars.size();
   r.BarStart.reserve(bars + 1);
   r.MarkStart.reserve(bars + 1);
   r.Replaced.resize(bars);
   clsAppend text;
-  text.Reserve(reserveBytes);
   std::vector<std::uint32_t> marks;
   for (std::size_t b = 0; b < bars; ++b) {
     r.BarStart.push_back(text.Length());
@@ -330,6 +334,40 @@ RenderedTrack RenderTrack(const Track& track, std::size_t t, std::size_t reserve
   r.Text = text.TakeString();
   r.Marks = std::move(marks);
   return r;
+}
+
+std::vector<std::int32_t> RepeatsOf(const RenderedTrack& track);
+
+// Renders every track and finds its repeated bars. The tracks are independent and only read, so a large song renders them on
+// several threads at once; the text is the same either way.
+std::vector<RenderedTrack> RenderAllTracks(const Document& doc) {
+  std::vector<RenderedTrack> rendered(doc.Tracks.size());
+  std::size_t beats = 0;
+  for (const Track& track : doc.Tracks)
+    for (const Bar& bar : track.Bars) beats += bar.Beats().size();
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t workers = beats < 4096 ? 1 : std::min<std::size_t>(cores, doc.Tracks.size());
+  std::atomic<std::size_t> next{0};
+  std::exception_ptr failure;
+  std::mutex failureLock;
+  const auto work = [&] {
+    try {
+      for (std::size_t t = next++; t < doc.Tracks.size(); t = next++) {
+        rendered[t] = RenderTrack(doc.Tracks[t], t);
+        rendered[t].Repeated = RepeatsOf(rendered[t]);
+      }
+    } catch (...) {
+      const std::lock_guard<std::mutex> lock(failureLock);
+      if (!failure) failure = std::current_exception();
+      next = doc.Tracks.size();
+    }
+  };
+  std::vector<std::thread> threads;
+  for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& thread : threads) thread.join();
+  if (failure) std::rethrow_exception(failure);
+  return rendered;
 }
 
 // Walking the bars in order and remembering the latest bar of every text gives each bar the
@@ -393,18 +431,14 @@ EncodeResult EncodeDocumentText(const Document& doc) {
   w << kDocumentHeaderLine << "\r\n";
   WriteSongHeader(w, doc);
   WriteBarInfos(w, doc);
-  std::size_t previousTrackBytes = 0;
+  const std::vector<RenderedTrack> rendered = RenderAllTracks(doc);
+  std::size_t total = out.Length() + 4096 * doc.Tracks.size();
+  for (const RenderedTrack& track : rendered) total += track.Text.size() + track.Marks.size() * 4;
+  out.Reserve(total);
   for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
-    const Track& track = doc.Tracks[t];
-    WriteTrackHeader(w, track, t);
-    const RenderedTrack bars = RenderTrack(track, t, previousTrackBytes + previousTrackBytes / 8);
-    previousTrackBytes = bars.Text.size();
-    const std::vector<std::int32_t> repeated = RepeatsOf(bars);
-    if (t == 0) {
-      // Tracks tend to be alike in size: room for all of them at once spares the growing copies.
-      const std::size_t perTrack = bars.Text.size() + bars.Marks.size() * 4 + 4096;
-      out.Reserve(out.Length() + perTrack * doc.Tracks.size());
-    }
+    WriteTrackHeader(w, doc.Tracks[t], t);
+    const RenderedTrack& bars = rendered[t];
+    const std::vector<std::int32_t>& repeated = bars.Repeated;
     for (std::size_t b = 0; b < repeated.size(); ++b) {
       if (repeated[b] >= 0) {
         w << "<TB=" << t << '\\' << b << '|' << repeated[b] << '>';
