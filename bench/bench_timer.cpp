@@ -89,7 +89,8 @@ void BM_Timers(benchmark::State& state, int count, int intervalMs) {
       p.timer->SetEnabled(true);
     }
     QEventLoop loop;
-    QTimer::singleShot(static_cast<int>(durationNs / 1'000'000) + 300, &loop, &QEventLoop::quit);
+    // A precise timer: a coarse one may end the loop up to 5 % early, before the last ticks came.
+    QTimer::singleShot(static_cast<int>(durationNs / 1'000'000) + 300, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     for (Probe& p : probes) p.timer->SetEnabled(false);
     scheduler.SetWakeObserver(nullptr);
