@@ -1,0 +1,217 @@
+// Golden bar pictures: whole bars drawn by DrawBar on the in-memory raster, compared pixel for pixel
+// with tests/render/golden/<name>.png, and their texts (which the raster keeps as records) with
+// <name>.txt. Every run also writes what it drew to the build tree's test-output/render/.
+//
+// FL_UPDATE_GOLDEN=1 in the environment writes the golden files instead of comparing them; look at
+// the pictures before committing them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "bartest.h"
+#include "pngfile.h"
+#include "common/drawing.h"
+#include "render/bar.h"
+#include "render/barmetrics.h"
+#include "render/pixelcanvas.h"
+
+namespace fl::test {
+namespace {
+
+const std::string kGoldenDir = FL_GOLDEN_DIR;
+const std::string kOutputDir = FL_TEST_OUTPUT_DIR;
+
+bool Updating() {
+  const char* v = std::getenv("FL_UPDATE_GOLDEN");
+  return v != nullptr && std::string(v) == "1";
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
+// One line per text: where, what, font and colour.
+std::string TextIndex(const PixelCanvas& canvas) {
+  std::ostringstream out;
+  for (const auto& t : canvas.Texts()) {
+    out << t.X << " " << t.Y << " \"" << t.Text << "\" " << t.Font.Name << " " << t.Font.Size
+        << (t.Font.Bold ? " bold" : "") << (t.Font.Italic ? " italic" : "") << " " << ColourText(t.Rgb) << "\n";
+  }
+  return out.str();
+}
+
+// Writes the picture and its texts to the output folder, then compares both with the golden files.
+void CompareWithGolden(const std::string& name, const PixelCanvas& canvas) {
+  const RgbImage drawn{canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.Pixels()};
+  const std::string texts = TextIndex(canvas);
+  std::string error;
+  ASSERT_TRUE(WritePng(kOutputDir + "/" + name + ".png", drawn, error)) << error;
+  WriteText(kOutputDir + "/" + name + ".txt", texts);
+  if (Updating()) {
+    ASSERT_TRUE(WritePng(kGoldenDir + "/" + name + ".png", drawn, error)) << error;
+    WriteText(kGoldenDir + "/" + name + ".txt", texts);
+    GTEST_SKIP() << name << " written to " << kGoldenDir;
+  }
+  const auto golden = ReadPng(kGoldenDir + "/" + name + ".png", error);
+  ASSERT_TRUE(golden) << error << " (FL_UPDATE_GOLDEN=1 writes it)";
+  ASSERT_EQ(golden->Width, drawn.Width);
+  ASSERT_EQ(golden->Height, drawn.Height);
+  int differing = 0;
+  std::string first;
+  for (std::size_t i = 0; i < drawn.Pixels.size(); ++i) {
+    if (golden->Pixels[i] == drawn.Pixels[i]) continue;
+    if (differing++ == 0) {
+      first = " first at (" + std::to_string(i % static_cast<std::size_t>(drawn.Width)) + ", " +
+              std::to_string(i / static_cast<std::size_t>(drawn.Width)) + ")";
+    }
+  }
+  EXPECT_EQ(differing, 0) << name << ": pixels differ from the golden picture;" << first << "; drawn: " << kOutputDir
+                          << "/" << name << ".png";
+  EXPECT_EQ(ReadText(kGoldenDir + "/" + name + ".txt"), texts) << name << ": texts differ";
+}
+
+// A six-string track showing only tablature, lines and notes in black, bar 0 with the segno sign:
+// a quarter rest carrying GoTo point "A", then three quarter notes.
+TEST(GoldenBars, TabMarks) {
+  Document doc = MakeSong({false, false, true, false, 6}, 1, 4, kInk, kInk);
+  doc.BarInfos[0].Segno = kTrue;
+  BeatOf(doc, 0, 0).GotoPoint = "A";
+  NoteOf(doc, 0, 1, 2).Fret = "5";
+  NoteOf(doc, 0, 2, 3).Fret = "7";
+  NoteOf(doc, 0, 3, 1).Fret = "8";
+  Scene scene(doc);
+  scene.Context.Edit.CursorTrack = 0;
+  scene.Context.Edit.CursorBar = 1;
+  PixelCanvas canvas(300, 200, kPaper);
+  DrawBar(canvas, scene.Context, 20, 80, 0, 0, 129);
+
+  EXPECT_EQ(scene.Layout.BeatSpacing(0, 0), 29);
+  // The GoTo flag at (37, 33): run 27 in its own colour; the segno at (12, 44): its row 8 set, and
+  // the blank beside its single pixel of row 0.
+  EXPECT_EQ(canvas.PixelAt(40, 37), RGBColour(17, 141, 255));
+  EXPECT_EQ(canvas.PixelAt(20, 52), kInk);
+  EXPECT_EQ(canvas.PixelAt(17, 44), kInk);
+  EXPECT_EQ(canvas.PixelAt(18, 44), kPaper);
+  std::vector<std::string> texts;
+  for (const auto& t : canvas.Texts()) texts.push_back(t.Text + "@" + std::to_string(t.X) + "," + std::to_string(t.Y));
+  // Bar number; the GoTo name beside the pole; fret texts at the beats 37 + 29 i on their strings.
+  EXPECT_EQ(texts, (std::vector<std::string>{" 1 @16,68", "A@41,48", "5@66,94", "7@95,104", "8@124,84"}));
+  CompareWithGolden("tab-marks", canvas);
+}
+
+// A bar with a head (the tablature's letters and time signature), opening and closing repeats, "To Coda" and a
+// "D.S. Al Coda" lifted by the coda of the next bar.
+TEST(GoldenBars, HeadRepeatsAndCodaMarks) {
+  Document doc = MakeSong({false, false, true, false, 6}, 2, 4, kInk, kInk);
+  BarInfo& first = doc.BarInfos[0];
+  first.RepeatOpen = kTrue;
+  first.RepeatCount = 2;
+  first.ToCoda = kTrue;
+  first.DSAlCoda = kTrue;
+  doc.BarInfos[1].Coda = kTrue;
+  for (int beat = 0; beat < 4; ++beat) NoteOf(doc, 0, beat, beat % 6).Fret = std::to_string(beat * 3);
+  NoteOf(doc, 1, 0, 0).Fret = "12";
+  Scene scene(doc);
+  scene.Layout.SetRowStart(0, 0, true);
+  PixelCanvas canvas(380, 160, kPaper);
+  const int width0 = GetBarWidth(doc, scene.Layout, 0, 0, 30), width1 = GetBarWidth(doc, scene.Layout, 0, 1, 30);
+  DrawStaves(canvas, scene.Context, 30, 70, 0, width0 + width1, kInk);
+  DrawBar(canvas, scene.Context, 30, 70, 0, 0, width0);
+  DrawBar(canvas, scene.Context, 30 + width0, 70, 0, 1, width1);
+  CompareWithGolden("bars-head-repeats", canvas);
+}
+
+// Every note mark and beat mark of the tablature over two bars, with two lyric lines.
+TEST(GoldenBars, TabEffectsAndLyrics) {
+  Document doc = MakeSong({false, false, true, false, 6}, 2, 8, kInk, kInk);
+  doc.Tracks[0].Header.Lyrics.Line1 = "Hel+lo this is a lyr+ic line that runs on through the bars";
+  doc.Tracks[0].Header.Lyrics.Line3 = "la  la la";
+  auto note = [&](int bar, int beat, int string, const char* fret) -> Note& {
+    Note& n = NoteOf(doc, bar, beat, string);
+    n.Fret = fret;
+    return n;
+  };
+  auto beat = [&](int bar, int b) -> Beat& { return BeatOf(doc, bar, b); };
+
+  note(0, 0, 0, "5").HasTrill = kTrue;
+  NoteOf(doc, 0, 0, 0).Trill.Fret = 7;
+  Note& bent = note(0, 0, 1, "7");
+  bent.HasBend = kTrue;
+  bent.Bend.Amount = 3;
+  NoteOf(doc, 0, 0, 0).Accent = kTrue;
+  beat(0, 0).Stroke = 2;
+
+  Note& ghost = note(0, 1, 2, "3");
+  ghost.Ghost = kTrue;
+  ghost.Harmonic = 1;
+  ghost.LetRing = kTrue;
+  beat(0, 1).Stroke = 1;
+
+  note(0, 2, 1, "5").Technique = 1;
+  note(0, 2, 3, "x");
+  beat(0, 2).ChordTechnique = 1;
+  beat(0, 2).Text = "Intro";
+
+  note(0, 3, 2, "7").Technique = 6;
+  note(0, 3, 4, "5").Technique = 7;
+  beat(0, 3).HasTremoloBar = kTrue;
+  beat(0, 3).TremoloBar.Shape = 1;
+  beat(0, 3).TremoloBar.Depth = "1";
+
+  note(0, 4, 2, "9").Technique = 9;
+  note(0, 4, 3, "4").Technique = 10;
+  Note& graced = note(0, 4, 0, "2");
+  graced.HasGrace = kTrue;
+  graced.Grace.Fret = "0";
+
+  note(0, 5, 1, "5").Technique = 11;
+  note(0, 5, 3, "7").Technique = 11;
+  note(0, 6, 1, "7").Technique = 8;
+  note(0, 6, 3, "5");
+  note(0, 6, 4, "3").Tie = kTrue;
+  note(0, 7, 1, "5");
+  note(0, 7, 4, "3");
+  beat(0, 7).HasChord = kTrue;
+  beat(0, 7).Chord.Name = "G";
+  beat(0, 7).GotoPoint = "B";
+
+  Note& picked8 = note(1, 0, 0, "3");
+  picked8.Technique = 2;
+  picked8.LeftFinger = 2;
+  picked8.RightFinger = 3;
+  note(1, 1, 1, "5").Technique = 3;
+  note(1, 1, 2, "7").Technique = 4;
+  NoteOf(doc, 1, 1, 2).LeftFinger = 4;
+  note(1, 2, 0, "2").Tie = kTrue;
+  beat(1, 3).Duration = 3;  // empty, but tied into: no rest
+  beat(1, 4).Duration = 3;  // an eighth rest
+  for (int s = 0; s < 4; ++s) {
+    Note& n = note(1, 5, s, "4");
+    n.HasBend = kTrue;
+    n.Bend.Shape = s + 1;
+    n.Bend.Amount = 2 * s + 1;
+  }
+  note(1, 7, 5, "0");
+  Scene scene(doc);
+  scene.Context.Edit = EditState{0, 1, 6, 2, 0, 1, 0};
+  scene.Context.ButtonHoverFill = BlendColors(kSysHighlight, kSysWindow, 70);
+  PixelCanvas canvas(720, 330, kPaper);
+  const int width = GetBarWidth(doc, scene.Layout, 0, 0, 40);
+  DrawStaves(canvas, scene.Context, 20, 130, 0, 2 * width, kInk);
+  DrawBar(canvas, scene.Context, 20, 130, 0, 0, width);
+  DrawBar(canvas, scene.Context, 20 + width, 130, 0, 1, width);
+  CompareWithGolden("bars-tab-effects", canvas);
+}
+
+}  // namespace
+}  // namespace fl::test
