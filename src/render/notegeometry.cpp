@@ -61,4 +61,16 @@ std::int16_t GetNoteY(std::int16_t Pitch, bool UseFlats) {
   return static_cast<std::int16_t>(base + 21);
 }
 
+std::optional<std::int16_t> GetNoteYVariant(std::int16_t Pitch, bool UseFlats) { return GetNoteY(Pitch, UseFlats); }
+
+std::int16_t GetNoteAtY(int Y) {
+  // The naturals run upwards with falling offsets: the first one whose place is at or above Y (an
+  // offset not larger than Y) has the next larger offset, so the one before it is the answer.
+  if (Y > kNaturals[0].Offset) return 0;
+  for (std::size_t i = 1; i < std::size(kNaturals); ++i) {
+    if (kNaturals[i].Offset < Y) return static_cast<std::int16_t>(kNaturals[i - 1].Pitch);
+  }
+  return static_cast<std::int16_t>(kHighestPlaced);
+}
+
 }  // namespace fl

@@ -1,10 +1,14 @@
 #pragma once
-// Where a pitch sits on a standard-notation staff.
+// Where a pitch sits on a standard-notation staff, and which natural a place on the staff names.
 //
 // Notes are written an octave above their sounding pitch, as guitar music is: E 52 sits on the bottom
 // line of the treble staff and F 65 on its top line. The bass staff uses the same offsets from an
-// origin 42 pixels higher (GetBassStaffOffset), which puts G 31 on its bottom line.
+// origin 42 pixels higher (GetBassStaffOffset), which puts G 31 on its bottom line and A 45 on its top.
+//
+// The open-string pitches (GetDefaultStringNote, GetOpenStringNote) are the song model's, in
+// document/stringnotes.h.
 #include <cstdint>
+#include <optional>
 
 namespace fl {
 
@@ -14,5 +18,14 @@ namespace fl {
 // written with flats). Pitches outside 23 .. 105 have no place of their own and get 21, which is also
 // where the "no pitch" answers of the beat queries (200, -200) land.
 std::int16_t GetNoteY(std::int16_t Pitch, bool UseFlats);
+
+// GetNoteY as an optional value, for callers that compare it with other optional places; never empty.
+std::optional<std::int16_t> GetNoteYVariant(std::int16_t Pitch, bool UseFlats);
+
+// The natural whose place is the nearest at or below offset Y, in the frame of GetNoteY minus 21
+// (E 52 at 0, without the flat shift): a click on a note's place gives that note, a click between two
+// places the lower one. 0 below the lowest place (Y > 59), 105 at or above the highest (Y <= -108).
+// Black keys are never the answer.
+std::int16_t GetNoteAtY(int Y);
 
 }  // namespace fl

@@ -1,0 +1,21 @@
+#include "render/playingtime.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace fl {
+
+std::string PlayingTimeText(double Total64ths, double Tempo) {
+  const std::string unknown = " (-:--)";
+  if (!(Tempo > 0) || !std::isfinite(Tempo) || !std::isfinite(Total64ths)) return unknown;
+  // Sixteen sixty-fourths make a quarter note. The seconds come from the one rounded total, so that
+  // 2.995 minutes read 3:00 and never 2:60.
+  const double minutes = Total64ths / 16 / Tempo;
+  const double seconds = std::round(minutes * 60);
+  if (!(seconds >= 0) || seconds > 1e15) return unknown;
+  const auto whole = static_cast<std::int64_t>(seconds);
+  const std::int64_t rest = whole % 60;
+  return " (" + std::to_string(whole / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest) + ")";
+}
+
+}  // namespace fl
