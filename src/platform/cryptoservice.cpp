@@ -7,6 +7,17 @@
 namespace fl {
 namespace {
 
+class NettleRc4Stream final : public Rc4Stream {
+ public:
+  explicit NettleRc4Stream(const Rc4Key& key) { arcfour_set_key(&ctx_, key.size(), key.data()); }
+  void Apply(std::uint8_t* data, std::size_t length) override {
+    if (length != 0) arcfour_crypt(&ctx_, length, data, data);
+  }
+
+ private:
+  arcfour_ctx ctx_;
+};
+
 class NettleCryptoService final : public CryptoService {
  public:
   Md5Digest Md5(std::string_view data) const override {
@@ -32,6 +43,10 @@ class NettleCryptoService final : public CryptoService {
     arcfour_ctx ctx;
     arcfour_set_key(&ctx, key.size(), key.data());
     arcfour_crypt(&ctx, length, data, data);
+  }
+
+  std::unique_ptr<Rc4Stream> StartRc4(const Rc4Key& key) const override {
+    return std::make_unique<NettleRc4Stream>(key);
   }
 };
 

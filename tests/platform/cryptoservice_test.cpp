@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace fl {
@@ -58,6 +59,20 @@ TEST(CryptoService, Rc4IsItsOwnInverseAndStartsAfreshEveryCall) {
   std::string empty;
   crypto.Rc4(key, empty);
   EXPECT_TRUE(empty.empty());
+
+  // In pieces of any size, the stream gives what one call gives.
+  std::string pieces = data;
+  auto stream = crypto.StartRc4(key);
+  std::size_t at = 0;
+  for (std::size_t n : {0u, 1u, 7u, 300u, 0u, 5000u}) {
+    const std::size_t take = std::min(n, pieces.size() - at);
+    stream->Apply(reinterpret_cast<std::uint8_t*>(pieces.data()) + at, take);
+    at += take;
+  }
+  ASSERT_EQ(at, pieces.size());
+  std::string whole = data;
+  crypto.Rc4(key, whole);
+  EXPECT_EQ(pieces, whole);
 }
 
 }  // namespace
