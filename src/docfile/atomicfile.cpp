@@ -54,50 +54,87 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string WriteFileAtomically(const std::string& path, std::string_view bytes) {
+std::string AtomicFile::Open(const std::string& path) {
+  Discard();
   if (path.empty()) return ErrnoText(ENOENT);
-  std::string target = path;
+  target_ = path;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-      target = resolved;
+      target_ = resolved;
       std::free(resolved);
     }
   }
   mode_t mode = 0;
-  if (::stat(target.c_str(), &st) == 0) {
+  if (::stat(target_.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return ErrnoText(EISDIR);
     mode = st.st_mode & 07777;
   } else {
     mode = 0666 & ~CurrentUmask();
   }
-
-  const std::string folder = FolderOf(target);
+  folder_ = FolderOf(target_);
   // The new file is hidden and named after the target, cut short so that the name stays within
   // what a folder entry holds.
-  std::string temp =
-      (folder == "/" ? std::string("/") : folder + "/") + "." + NameOf(target).substr(0, 200) + ".XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) return ErrnoText(errno);
-
-  int err = 0;
-  if (::fchmod(fd, mode) != 0) err = errno;
-  if (err == 0 && !WriteAll(fd, bytes)) err = errno;
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
-  if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) {
-    ::unlink(temp.c_str());
+  temp_ = (folder_ == "/" ? std::string("/") : folder_ + "/") + "." + NameOf(target_).substr(0, 200) + ".XXXXXX";
+  fd_ = ::mkstemp(temp_.data());
+  if (fd_ < 0) {
+    const int err = errno;
+    temp_.clear();
     return ErrnoText(err);
   }
+  if (::fchmod(fd_, mode) != 0) {
+    const int err = errno;
+    Discard();
+    return ErrnoText(err);
+  }
+  return {};
+}
+
+std::string AtomicFile::Write(std::string_view bytes) {
+  if (fd_ < 0) return ErrnoText(EBADF);
+  if (!WriteAll(fd_, bytes)) {
+    const int err = errno;
+    Discard();
+    return ErrnoText(err);
+  }
+  return {};
+}
+
+std::string AtomicFile::Commit() {
+  if (fd_ < 0) return ErrnoText(EBADF);
+  int err = 0;
+  if (::fsync(fd_) != 0) err = errno;
+  if (::close(fd_) != 0 && err == 0) err = errno;
+  fd_ = -1;
+  if (err == 0 && ::rename(temp_.c_str(), target_.c_str()) != 0) err = errno;
+  if (err != 0) {
+    Discard();
+    return ErrnoText(err);
+  }
+  temp_.clear();
   // The rename itself reaches the disk with the folder. A file system that cannot sync a folder
   // has still replaced the file, so that is no failure.
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int dirFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     ::fsync(dirFd);
     ::close(dirFd);
   }
   return {};
+}
+
+void AtomicFile::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  if (!temp_.empty()) ::unlink(temp_.c_str());
+  temp_.clear();
+}
+
+std::string WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  AtomicFile file;
+  std::string reason = file.Open(path);
+  if (reason.empty()) reason = file.Write(bytes);
+  if (reason.empty()) reason = file.Commit();
+  return reason;
 }
 
 FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std::string& bytes) {

@@ -6,6 +6,28 @@
 
 namespace fl {
 
+// A file written in pieces that replaces the file at a path only when it is complete: the pieces go
+// to a new file of a unique name in the same folder, which takes the mode of the file it replaces
+// (or 0666 less the umask for a new one). Commit syncs it (fsync), renames it over the path and
+// syncs the folder; a file that is not committed is removed. Every member returns the reason of a
+// failure, or the empty text.
+class AtomicFile {
+ public:
+  AtomicFile() = default;
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+  ~AtomicFile() { Discard(); }
+
+  std::string Open(const std::string& path);
+  std::string Write(std::string_view bytes);
+  std::string Commit();
+  void Discard();
+
+ private:
+  int fd_ = -1;
+  std::string temp_, target_, folder_;
+};
+
 // Replaces the file at path by bytes, or creates it. The bytes go to a new file of a unique name in
 // the same folder, which takes the mode of the file it replaces (or 0666 less the umask for a new
 // one), reach the disk (fsync), and are renamed over path; the folder is synced after. A symbolic

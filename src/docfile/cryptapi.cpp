@@ -12,6 +12,11 @@ void clsCryptAPI::EncryptDecrypt(std::uint8_t* data, std::size_t length) {
   crypto_->Rc4(key, data, length);
 }
 
+std::unique_ptr<Rc4Stream> clsCryptAPI::KeyStream(std::string_view password) {
+  TakePassword(password);
+  return crypto_->StartRc4(crypto_->DeriveRc4Key(Utf8ToWindows1252(PassPhrase)));
+}
+
 void clsCryptAPI::EncryptByte(std::vector<std::uint8_t>& data, std::string_view password) {
   TakePassword(password);
   EncryptDecrypt(data.data(), data.size());

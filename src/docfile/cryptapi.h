@@ -7,6 +7,7 @@
 // All members work on bytes: a std::string here is a byte string, converted to nothing. The pass
 // phrase alone is text (UTF-8).
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ class clsCryptAPI {
 
   // Sets the pass phrase.
   void Key(std::string_view passPhrase) { PassPhrase.assign(passPhrase); }
+
+  // The transformation as a stream, for data that comes in pieces (a document written as it is
+  // encoded): the pieces come out as EncryptString would give them together. The password
+  // argument is taken as by the other members.
+  std::unique_ptr<Rc4Stream> KeyStream(std::string_view password = {});
 
  private:
   void EncryptDecrypt(std::uint8_t* data, std::size_t length);

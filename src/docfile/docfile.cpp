@@ -1,6 +1,7 @@
 #include "docfile/docfile.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <utility>
@@ -75,16 +76,36 @@ WriteResult WriteDocumentFile(const Document& doc, const DocFileOptions& options
   return result;
 }
 
+// The document goes to the disk as it is encoded, enciphered piece by piece: the whole text is
+// never held in memory at once.
 SaveResult SaveDocumentFile(const Document& doc, const std::string& path, const DocFileOptions& options) {
+  ShowStatus(options, options.Messages.str_SavingPleaseWait);
   SaveResult result;
   result.Path = path;
-  WriteResult written = WriteDocumentFile(doc, options);
-  result.Replaced = written.Replaced;
-  if (!written.Ok) {
-    result.Reason = std::move(written.Reason);
+  result.Reason = CheckWritable(doc);
+  if (!result.Reason.empty()) return result;
+
+  AtomicFile file;
+  result.Reason = file.Open(path);
+  if (!result.Reason.empty()) return result;
+  clsCryptAPI cipher(CryptoOf(options));
+  const std::unique_ptr<Rc4Stream> stream = cipher.KeyStream(options.PassPhrase);
+  std::string writeFailure;
+  const EncodeResult encoded = EncodeDocumentChunks(doc, [&](char* bytes, std::size_t length) {
+    stream->Apply(reinterpret_cast<std::uint8_t*>(bytes), length);
+    writeFailure = file.Write(std::string_view(bytes, length));
+    return writeFailure.empty();
+  });
+  result.Replaced = encoded.Replaced;
+  if (!writeFailure.empty()) {
+    result.Reason = writeFailure;
     return result;
   }
-  result.Reason = WriteFileAtomically(path, written.Bytes);
+  if (!encoded.Ok) {
+    result.Reason = encoded.Reason;
+    return result;
+  }
+  result.Reason = file.Commit();
   result.Ok = result.Reason.empty();
   return result;
 }

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <string_view>
@@ -421,36 +422,70 @@ std::vector<std::vector<std::int32_t>> FindRepeatedBars(const Document& doc) {
   return repeated;
 }
 
-EncodeResult EncodeDocumentText(const Document& doc) {
-  EncodeResult result;
-  result.Reason = CheckWritable(doc);
-  if (!result.Reason.empty()) return result;
+namespace {
 
-  clsAppend out;
+// Writes the document into out; with a sink, hands out's content over whenever it reaches
+// chunkBytes and at the end, and empties it.
+void Encode(const Document& doc, EncodeResult& result, clsAppend& out, const DocumentChunkSink* sink,
+            std::size_t chunkBytes) {
+  result.Reason = CheckWritable(doc);
+  if (!result.Reason.empty()) return;
+  bool stopped = false;
+  const auto flush = [&] {
+    if (sink == nullptr || stopped || out.Length() == 0) return;
+    stopped = !(*sink)(out.MutableData(), out.Length());
+    out.ReInit();
+  };
+
   TagWriter w(out, &result.Replaced);
   w << kDocumentHeaderLine << "\r\n";
   WriteSongHeader(w, doc);
   WriteBarInfos(w, doc);
   const std::vector<RenderedTrack> rendered = RenderAllTracks(doc);
-  std::size_t total = out.Length() + 4096 * doc.Tracks.size();
-  for (const RenderedTrack& track : rendered) total += track.Text.size() + track.Marks.size() * 4;
-  out.Reserve(total);
-  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
+  if (sink == nullptr) {
+    std::size_t total = out.Length() + 4096 * doc.Tracks.size();
+    for (const RenderedTrack& track : rendered) total += track.Text.size() + track.Marks.size() * 4;
+    out.Reserve(total);
+  } else {
+    out.Reserve(chunkBytes + chunkBytes / 4);
+  }
+  for (std::size_t t = 0; t < doc.Tracks.size() && !stopped; ++t) {
     WriteTrackHeader(w, doc.Tracks[t], t);
     const RenderedTrack& bars = rendered[t];
     const std::vector<std::int32_t>& repeated = bars.Repeated;
-    for (std::size_t b = 0; b < repeated.size(); ++b) {
+    for (std::size_t b = 0; b < repeated.size() && !stopped; ++b) {
       if (repeated[b] >= 0) {
         w << "<TB=" << t << '\\' << b << '|' << repeated[b] << '>';
       } else {
         AppendWithBarIndex(out, bars, b);
         result.Replaced += bars.Replaced[b];
       }
+      if (out.Length() >= chunkBytes) flush();
     }
   }
   w << "\r\n";
-  result.Text = out.TakeString();
+  flush();
+  if (stopped) {
+    result.Reason = "the writing was stopped";
+    return;
+  }
   result.Ok = true;
+}
+
+}  // namespace
+
+EncodeResult EncodeDocumentText(const Document& doc) {
+  EncodeResult result;
+  clsAppend out;
+  Encode(doc, result, out, nullptr, std::numeric_limits<std::size_t>::max());
+  if (result.Ok) result.Text = out.TakeString();
+  return result;
+}
+
+EncodeResult EncodeDocumentChunks(const Document& doc, const DocumentChunkSink& sink, std::size_t chunkBytes) {
+  EncodeResult result;
+  clsAppend out;
+  Encode(doc, result, out, &sink, std::max<std::size_t>(chunkBytes, 1));
   return result;
 }
 

@@ -3,6 +3,7 @@
 // their track written as references to it.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,14 @@ struct EncodeResult {
 
 // The plain (not enciphered) document text of the song.
 EncodeResult EncodeDocumentText(const Document& doc);
+
+// Receives the document text piece by piece, in order, and may change each piece in place (to
+// encipher it). Returning false stops the writing.
+using DocumentChunkSink = std::function<bool(char* bytes, std::size_t length)>;
+
+// The document text handed to sink in pieces of about chunkBytes; the result's Text stays empty.
+// Not Ok when the song cannot be written (nothing reaches sink then) or when sink stopped it.
+EncodeResult EncodeDocumentChunks(const Document& doc, const DocumentChunkSink& sink,
+                                  std::size_t chunkBytes = std::size_t{1} << 20);
 
 }  // namespace fl

@@ -15,11 +15,8 @@ namespace fl {
 
 class clsAppend {
  public:
-  // Empties the content.
-  void ReInit() {
-    Buffer.clear();
-    UsedLength = 0;
-  }
+  // Empties the content (the room stays for what comes next).
+  void ReInit() { UsedLength = 0; }
   // The content: every piece appended since the last ReInit or SetString, NULs included.
   std::string GetString() const { return Buffer.substr(0, UsedLength); }
   // The content becomes text.
@@ -41,6 +38,7 @@ class clsAppend {
   std::size_t Length() const { return UsedLength; }
   // The content without a copy; valid until the next change.
   std::string_view View() const { return std::string_view(Buffer.data(), UsedLength); }
+  char* MutableData() { return Buffer.data(); }
   void Reserve(std::size_t n) {
     if (n > Buffer.size()) Buffer.resize(n);
   }
@@ -48,7 +46,8 @@ class clsAppend {
   std::string TakeString() {
     Buffer.resize(UsedLength);
     std::string out = std::move(Buffer);
-    ReInit();
+    Buffer.clear();
+    UsedLength = 0;
     return out;
   }
 

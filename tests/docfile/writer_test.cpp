@@ -6,6 +6,7 @@
 
 #include "docfile/flmwriter.h"
 #include "docfiletest.h"
+#include "tempfolder.h"
 
 namespace fl {
 namespace {
@@ -341,6 +342,55 @@ TEST(Writer, RefusesASongThatTheFileCannotHold) {
   doc.Tracks[0].Header.StringCount = 99;
   NoteOf(doc, 0, 0, 0, 6).Fret = "6";
   EXPECT_TRUE(Contains(PlainText(doc), "<p0|0\\0/6:6|0>"));
+}
+
+}  // namespace
+}  // namespace fl
+
+namespace fl {
+namespace {
+
+TEST(WriterChunks, PiecesMakeUpTheWholeTextAndTheSinkCanStopIt) {
+  const Document song = testsongs::KitchenSinkSong();
+  const std::string whole = testing::PlainText(song);
+  for (std::size_t chunk : {1u, 7u, 100u, 1000000u}) {
+    std::string joined;
+    std::size_t pieces = 0;
+    const EncodeResult r = EncodeDocumentChunks(song, [&](char* bytes, std::size_t length) {
+      joined.append(bytes, length);
+      ++pieces;
+      return true;
+    }, chunk);
+    EXPECT_TRUE(r.Ok) << chunk;
+    EXPECT_TRUE(r.Text.empty());
+    EXPECT_EQ(joined, whole) << chunk;
+    EXPECT_GT(pieces, chunk < whole.size() ? 1u : 0u);
+  }
+  std::size_t calls = 0;
+  const EncodeResult stopped = EncodeDocumentChunks(song, [&](char*, std::size_t) { return ++calls < 2; }, 100);
+  EXPECT_FALSE(stopped.Ok);
+  EXPECT_EQ(calls, 2u);
+}
+
+// A song of a few megabytes goes to the file in several enciphered pieces; the file holds what the
+// in-memory writer makes of it.
+TEST(WriterChunks, SavedFileEqualsTheWholeDocumentEnciphered) {
+  Document song = testsongs::PlainSong(2, 150, 16);
+  for (Track& track : song.Tracks)
+    for (std::size_t b = 0; b < track.Bars.size(); ++b)
+      for (Beat& beat : track.Bars[b].Beats())
+        for (int s = 0; s < 6; ++s) {
+          Note& n = beat.Notes[s];
+          n.Fret = std::to_string((b + s) % 24);
+          n.HasBend = kTrue;
+          n.Bend.Curve[s] = 0.25 * static_cast<double>(b);
+        }
+  testing::TempFolder folder;
+  const std::string path = folder.Path("big.flm");
+  ASSERT_TRUE(SaveDocumentFile(song, path, DocFileOptions{}).Ok);
+  const WriteResult whole = WriteDocumentFile(song, DocFileOptions{});
+  ASSERT_GT(whole.Bytes.size(), std::size_t{2} << 20);
+  EXPECT_TRUE(testing::ReadBytes(path) == whole.Bytes);
 }
 
 }  // namespace
