@@ -9,8 +9,9 @@ namespace fl {
 // A file written in pieces that replaces the file at a path only when it is complete: the pieces go
 // to a new file of a unique name in the same folder, which takes the mode of the file it replaces
 // (or 0666 less the umask for a new one). Commit syncs it (fsync), renames it over the path and
-// syncs the folder; a file that is not committed is removed. Every member returns the reason of a
-// failure, or the empty text.
+// syncs the folder; a file that is not committed is removed. A symbolic link at the path stays, and
+// the file it names is replaced. Every member returns the reason of a failure, or the empty text;
+// after a failure nothing at the path has changed and the new file is gone.
 class AtomicFile {
  public:
   AtomicFile() = default;
@@ -28,11 +29,7 @@ class AtomicFile {
   std::string temp_, target_, folder_;
 };
 
-// Replaces the file at path by bytes, or creates it. The bytes go to a new file of a unique name in
-// the same folder, which takes the mode of the file it replaces (or 0666 less the umask for a new
-// one), reach the disk (fsync), and are renamed over path; the folder is synced after. A symbolic
-// link at path stays, and the file it names is replaced. On failure nothing at path has changed, the
-// new file is removed, and the result is the reason (empty on success).
+// Replaces the file at path by bytes, or creates it, through an AtomicFile.
 std::string WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 struct FileReadResult {
