@@ -83,9 +83,9 @@ const Example kExamples[] = {
        d.Tracks[0].Bars[0].Key() = 14;
        d.Tracks[0].Bars[0].KeyIsMinor() = kTrue;
      },
-     "<ki:0\\0/14><km:0\\0/True>", -1, -1, ""},
+     "<ki:0\\0/14><km:0\\0/True>", 0, 0, "<ki:0\\0/14><km:0\\0/True>"},
     {"key code outside the usual range", 1, 1, 1, [](Document& d) { d.Tracks[0].Bars[0].Key() = -40; },
-     "<ki:0\\0/-40>", -1, -1, ""},
+     "<ki:0\\0/-40>", 0, 0, "<ki:0\\0/-40>"},
     {"a beat without marks", 1, 1, 1, [](Document&) {}, "<km:0\\0/False><l:2>\r\n", 0, 0,
      "<ki:0\\0/0><km:0\\0/False><l:2>"},
     {"triplet", 2, 6, 1,
@@ -96,10 +96,10 @@ const Example kExamples[] = {
      "<tpt:1|5:0\\0>", 1, 5, "<tpt:1|0:0\\0>"},
     {"up stroke", 1, 3, 2, [](Document& d) { BeatOf(d, 0, 2, 1).Stroke = 1; }, "<strk:0|2/1\\1>", 0, 2,
      "<strk:0|0/1\\1>"},
-    {"palm mute", 1, 1, 1, [](Document& d) { BeatOf(d, 0, 0, 0).ChordTechnique = 3; }, "<ctch:0|0/0\\3>", -1, -1,
-     ""},
+    {"palm mute", 1, 1, 1, [](Document& d) { BeatOf(d, 0, 0, 0).ChordTechnique = 3; }, "<ctch:0|0/0\\3>", 0, 0,
+     "<ctch:0|0/0\\3>"},
     {"beat text with blanks", 1, 1, 1, [](Document& d) { BeatOf(d, 0, 0, 0).Text = " intro "; },
-     "<txt:0|0/0\\ intro >", -1, -1, ""},
+     "<txt:0|0/0\\ intro >", 0, 0, "<txt:0|0/0\\ intro >"},
     {"go-to point", 1, 9, 4, [](Document& d) { BeatOf(d, 0, 8, 3).GotoPoint = "Verse 2"; },
      "<goto:0|8\\3/Verse 2>", 0, 8, "<goto:0|0\\3/Verse 2>"},
     {"chord diagram", 1, 4, 2,
@@ -134,8 +134,8 @@ const Example kExamples[] = {
      "<har:0|3\\1/2:1><p0|3\\1/2:12|5>", 0, 3, "<har:0|0\\1/2:1><p0|0\\1/2:12|5>"},
     {"harmonic on track 1", 2, 8, 1, [](Document& d) { NoteOf(d, 1, 7, 0, 5).Harmonic = 3; }, "<har:1|7\\0/5:3>", 1,
      7, "<har:1|0\\0/5:3>"},
-    {"hammer-on", 1, 1, 3, [](Document& d) { NoteOf(d, 0, 0, 2, 0).Technique = 11; }, "<tch:0|0\\2/0|11>", -1, -1,
-     ""},
+    {"hammer-on", 1, 1, 3, [](Document& d) { NoteOf(d, 0, 0, 2, 0).Technique = 11; }, "<tch:0|0\\2/0|11>", 0, 0,
+     "<tch:0|0\\2/0|11>"},
     {"trill", 1, 5, 1,
      [](Document& d) {
        NoteOf(d, 0, 4, 0, 1).HasTrill = kTrue;
@@ -153,7 +153,7 @@ const Example kExamples[] = {
        NoteOf(d, 1, 0, 2, 5).HasGrace = kTrue;
        NoteOf(d, 1, 0, 2, 5).Grace = {"7", 1, 3, 2};
      },
-     "<grc:1|0\\2/5:1|3:7|2>", -1, -1, ""},
+     "<grc:1|0\\2/5:1|3:7|2>", 1, 0, "<grc:1|0\\2/5:1|3:7|2>"},
 };
 
 class WriterExample : public ::testing::TestWithParam<Example> {};
