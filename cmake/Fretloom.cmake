@@ -59,3 +59,13 @@ macro(fl_add_child_folders)
     add_subdirectory(${_fl_dir})
   endforeach()
 endmacro()
+
+# fl_test_alias(program name filter): runs the tests of a test program that match a GoogleTest
+# filter once more under a CTest name of their own, so that they can be picked with ctest -R.
+function(fl_test_alias program name filter)
+  if(TARGET ${program})
+    add_test(NAME ${name} COMMAND ${program} --gtest_filter=${filter})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+                         WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  endif()
+endfunction()
