@@ -1,4 +1,5 @@
 // links: fl_render_qt
+// program: canvas_bench
 // The Qt canvas's figures: one page-like scene (2000 filled boxes, 300 lines, 50 circles, 600 texts
 // in four alternating fonts) drawn into a 795 × 1124 image, and measuring a 3-character text right
 // after a font change (the font and the text already in the cache).

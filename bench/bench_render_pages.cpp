@@ -1,4 +1,5 @@
 // links: fl_render_qt fl_render fl_document fl_platform
+// program: render_pages
 // Drawing whole pages of a large song: 300 bars of four tracks (a guitar on treble staff and
 // tablature, a four-string bass on bass staff and tablature, a drum track, a seven-string guitar on
 // all three staves), with eighths and sixteenths, chords, effects and a lyric line. Each track in

@@ -1,4 +1,5 @@
 // links: fl_common_widgets
+// program: timer_bench
 //
 // How punctually ctlHiPreTimer's Timer() runs on the window thread. Each case runs periodic timers
 // on the real scheduler for a while (60 s by default; --duration_s=N to change it) with an event
