@@ -1,10 +1,15 @@
 #include "docfile/docfile.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "common/windows1252.h"
 #include "docfile/atomicfile.h"
@@ -53,6 +58,72 @@ std::string ReportablePiece(std::string_view piece) {
   return Windows1252ToUtf8(shown);
 }
 
+// Writes the pieces of a file on a thread of its own, so that the disk takes one piece while the
+// next is encoded and enciphered. At most two pieces wait; their buffers are used again.
+class BackgroundWriter {
+ public:
+  explicit BackgroundWriter(AtomicFile& file) : file_(file), thread_([this] { Run(); }) {}
+  ~BackgroundWriter() { Finish(); }
+  BackgroundWriter(const BackgroundWriter&) = delete;
+  BackgroundWriter& operator=(const BackgroundWriter&) = delete;
+
+  // Queues a copy of bytes; false once a write has failed.
+  bool Write(std::string_view bytes) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return queue_.size() < 2 || !failure_.empty(); });
+    if (!failure_.empty()) return false;
+    std::string buffer;
+    if (!spare_.empty()) {
+      buffer = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    buffer.assign(bytes.data(), bytes.size());
+    queue_.push_back(std::move(buffer));
+    changed_.notify_all();
+    return true;
+  }
+
+  // Waits until every queued piece is written; the reason of a failed write, or the empty text.
+  std::string Finish() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+      changed_.notify_all();
+    }
+    if (thread_.joinable()) thread_.join();
+    return failure_;
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::string buffer;
+      {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !queue_.empty() || done_; });
+        if (queue_.empty()) return;
+        buffer = std::move(queue_.front());
+        queue_.pop_front();
+        if (!failure_.empty()) continue;  // after a failure the rest is dropped
+      }
+      const std::string why = file_.Write(buffer);
+      const std::lock_guard<std::mutex> lock(mutex_);
+      if (!why.empty()) failure_ = why;
+      spare_.push_back(std::move(buffer));
+      changed_.notify_all();
+    }
+  }
+
+  AtomicFile& file_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::string> queue_;
+  std::vector<std::string> spare_;
+  std::string failure_;
+  bool done_ = false;
+  std::thread thread_;  // last: it starts once everything above exists
+};
+
 }  // namespace
 
 std::string DocumentPassPhrase(const SettingsStore& settings) {
@@ -90,12 +161,12 @@ SaveResult SaveDocumentFile(const Document& doc, const std::string& path, const 
   if (!result.Reason.empty()) return result;
   clsCryptAPI cipher(CryptoOf(options));
   const std::unique_ptr<Rc4Stream> stream = cipher.KeyStream(options.PassPhrase);
-  std::string writeFailure;
+  BackgroundWriter writer(file);
   const EncodeResult encoded = EncodeDocumentChunks(doc, [&](char* bytes, std::size_t length) {
     stream->Apply(reinterpret_cast<std::uint8_t*>(bytes), length);
-    writeFailure = file.Write(std::string_view(bytes, length));
-    return writeFailure.empty();
+    return writer.Write(std::string_view(bytes, length));
   });
+  const std::string writeFailure = writer.Finish();
   result.Replaced = encoded.Replaced;
   if (!writeFailure.empty()) {
     result.Reason = writeFailure;

@@ -1,6 +1,9 @@
 // The document text the writer makes, tag by tag, and the canonical text of a bar.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <functional>
 #include <string>
 
@@ -391,6 +394,23 @@ TEST(WriterChunks, SavedFileEqualsTheWholeDocumentEnciphered) {
   const WriteResult whole = WriteDocumentFile(song, DocFileOptions{});
   ASSERT_GT(whole.Bytes.size(), std::size_t{2} << 20);
   EXPECT_TRUE(testing::ReadBytes(path) == whole.Bytes);
+
+  // A disk that fills up halfway (here: a file size limit of 1 MB) fails the save; the file saved
+  // before stays as it was and no part of the new one is left behind.
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 1 << 20;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  song.Info.Title = "changed";
+  const SaveResult full = SaveDocumentFile(song, path, DocFileOptions{});
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_FALSE(full.Ok);
+  EXPECT_FALSE(full.Reason.empty());
+  EXPECT_TRUE(testing::ReadBytes(path) == whole.Bytes);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"big.flm"});
 }
 
 }  // namespace
