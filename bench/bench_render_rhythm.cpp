@@ -1,4 +1,5 @@
 // links: fl_render fl_document fl_common
+// program: render_rhythm
 // The rhythm layer's figure: the rhythm of 300 dense bars (4/4: three beats of sixteenths in
 // four-note chords and one beat of a triplet of eighths; on the drum staff four hits on each beat across
 // seven lines) on each staff kind, drawn on a PixelCanvas. One iteration draws all 300 bars.
