@@ -1,6 +1,7 @@
 #include "platform/midiout.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace fl {
@@ -73,7 +74,10 @@ void RecordingMidiSink::Clear() {
 MidiOut::MidiOut(std::unique_ptr<MidiBackend> backend)
     : backend_(backend ? std::move(backend) : std::make_unique<NoMidiDevices>()) {}
 
-MidiOut::~MidiOut() { CloseMidiOut(); }
+MidiOut::~MidiOut() {
+  CloseMidiOut();
+  SetLogFile("");
+}
 
 std::int32_t MidiOut::PackMidiMessage(int status, int data1, int data2) {
   const std::int64_t packed = static_cast<std::int64_t>(status) + static_cast<std::int64_t>(data1) * 256 +
@@ -84,6 +88,10 @@ std::int32_t MidiOut::PackMidiMessage(int status, int data1, int data2) {
 void MidiOut::SendMidiMessage(int status, int data1, int data2) {
   const std::lock_guard lock(mutex_);
   if (sink_ != nullptr) sink_->Received(MidiShortMessage{status, data1, data2});
+  if (log_ != nullptr) {
+    const long long ms = (logClock_->NowNs() - logStartNs_) / 1'000'000;
+    std::fprintf(log_, "%lld 0x%02x %d %d\n", ms, static_cast<unsigned>(status), data1, data2);
+  }
   if (!port_) return;
   const MidiBytes bytes = SanitiseMidiMessage(status, data1, data2);
   if (bytes.Count == 0) return;
@@ -128,6 +136,26 @@ bool MidiOut::IsOpen() const {
 void MidiOut::SetRecordingSink(MidiSink* sink) {
   const std::lock_guard lock(mutex_);
   sink_ = sink;
+}
+
+bool MidiOut::SetLogFile(const std::string& path, const Clock& clock) {
+  const std::lock_guard lock(mutex_);
+  if (log_ != nullptr) {
+    std::fclose(log_);
+    log_ = nullptr;
+  }
+  if (path.empty()) return true;
+  log_ = std::fopen(path.c_str(), "a");
+  if (log_ == nullptr) return false;
+  std::setvbuf(log_, nullptr, _IOLBF, 0);
+  logClock_ = &clock;
+  logStartNs_ = clock.NowNs();
+  return true;
+}
+
+void AttachMidiLogFromEnvironment(MidiOut& out, const Clock& clock) {
+  const char* path = std::getenv("FL404_MIDI_LOG");
+  if (path != nullptr && *path != '\0') out.SetLogFile(path, clock);
 }
 
 }  // namespace fl

@@ -6,18 +6,21 @@
 // no device open sending has no effect. One MidiOut serves the whole program; its calls may come from
 // any thread (the playback engine and the windows both send), one at a time.
 //
-// Two listeners see what is sent: the recording sink (tests) gets every message as the caller gave
-// it, open device or not; the device gets the sanitised form (SanitiseMidiMessage), never a byte a
-// synthesizer could misread.
+// Three listeners see what is sent: the recording sink (tests) and the log tap (a file) get every
+// message as the caller gave it, open device or not; the device gets the sanitised form
+// (SanitiseMidiMessage), never a byte a synthesizer could misread.
 //
 // The devices come from a back end. The default one has none; the program's back end puts its
 // built-in synthesizer first (item data −1) and the system's output ports after it.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/clock.h"
 
 namespace fl {
 
@@ -115,6 +118,12 @@ class MidiOut {
   bool IsOpen() const;
   // Hears every message sent from now on; nullptr stops it. The sink must outlive its use.
   void SetRecordingSink(MidiSink* sink);
+  // The log tap: appends every message sent from now on to the file at path, one line each, as
+  // "<ms> 0x<status> <data 1> <data 2>": whole milliseconds on clock since this call, the status in
+  // two lower-case hex digits, the data bytes in decimal, all as the caller gave them. Lines are
+  // written as they come (line-buffered). An empty path closes the log. False when the file does
+  // not open. The clock must outlive the log.
+  bool SetLogFile(const std::string& path, const Clock& clock = SystemClock::Instance());
 
  private:
   mutable std::mutex mutex_;
@@ -122,6 +131,12 @@ class MidiOut {
   std::unique_ptr<MidiPort> port_;
   MidiSink* sink_ = nullptr;
   std::string lastError_;
+  std::FILE* log_ = nullptr;
+  const Clock* logClock_ = nullptr;
+  std::int64_t logStartNs_ = 0;
 };
+
+// Opens the log tap on the file that the environment variable FL404_MIDI_LOG names, if it names one.
+void AttachMidiLogFromEnvironment(MidiOut& out, const Clock& clock = SystemClock::Instance());
 
 }  // namespace fl

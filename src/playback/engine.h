@@ -1,0 +1,167 @@
+#pragma once
+// The playback engine: real-time playback of a range of bars (PlayTab, StopTab, the Sound menu's
+// commands), the sequencer tick, the metronome and count-in, the speed trainer's loop, auditions of
+// single beats, and raw sends of the tools.
+//
+// One engine serves the program. Every entry point takes the timer host's mutex, and the timer
+// handlers run with it held, so ticks, effect steps and commands never overlap and may come from
+// any thread. The engine plays a snapshot of the song taken at PlayTab (an audition takes its own),
+// so the song may be edited meanwhile without reaching a beat half written.
+//
+// The sequencer moves one sixty-fourth note per tick of PlayTimer, whose interval the engine keeps
+// exact (3750 / tempo ms: 31.25 ms at 120 beats per minute); the Interval it shows is the whole
+// milliseconds. Where the beats of a bar start comes from their exact lengths (BeatTickStarts), so
+// tuplets keep their time. Only the last track moves the song position: when it ends a bar, every
+// track starts beat 0 of the next bar in that same tick. The view hears of everything through a
+// PlaybackView and never sets the interval.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "document/document.h"
+#include "document/editstate.h"
+#include "platform/midiout.h"
+#include "playback/effectstarter.h"
+#include "playback/playbacksettings.h"
+#include "playback/playbackview.h"
+#include "playback/playmemory.h"
+#include "playback/speedtrainer.h"
+#include "playback/timerhost.h"
+
+namespace fl {
+
+// The play state, as the sequencer keeps it (a copy, for tests and the tools).
+struct PlayState {
+  PlaybackState State = PlaybackState::Idle;
+  std::int16_t PlayBar = 0;
+  std::vector<std::int16_t> PlayBeats;
+  std::vector<double> PlayBeatTicks;
+  std::int16_t PBEndBar = 0;
+  std::int16_t PlayLastTrack = 0;
+  std::int16_t RepeatStartBar = 0;
+  std::int16_t RepeatsLeft = 0;
+  bool InRepeat = false;
+  bool DalSegnoDone = false;
+  std::int16_t SignBar = -1;
+  std::int16_t CodaBar = -1;
+  std::int16_t MetronomeClicksLeft = 0;
+  SpeedTrainerSettings SpeedTraining;
+  double Tempo = 0;  // the tempo now playing
+};
+
+// The play interval of a tempo in nanoseconds, exact to the nanosecond: 3750 / tempo ms, at least
+// 1 ms. A tempo that is not a number above 0 plays as 120.
+std::int64_t PlayIntervalNs(double tempo);
+// The tempo a song plays at: its own, or 120 when that is not a number above 0.
+double SongTempoOf(const Document& doc);
+
+class PlaybackEngine : private PlaybackServices {
+ public:
+  // out, host and view must outlive the engine; effects too when given (else the engine strikes
+  // effect notes once, StrikeOnceEffects).
+  PlaybackEngine(MidiOut& out, TimerHost& host, PlaybackView& view, EffectStarter* effects = nullptr);
+  ~PlaybackEngine() override;
+  PlaybackEngine(const PlaybackEngine&) = delete;
+  PlaybackEngine& operator=(const PlaybackEngine&) = delete;
+
+  void SetSettings(const PlaybackSettings& settings);
+  PlaybackSettings GetSettings() const;
+
+  // The Sound menu: the cursor's bar, from the cursor's bar to the end, the whole song, stop.
+  void mnuSoundPlayBar_Click(const Document& doc, const EditState& edit);
+  void mnuSoundPlayFromHere_Click(const Document& doc, const EditState& edit);
+  void mnuSoundPlayFromStart_Click(const Document& doc, const EditState& edit);
+  void mnuSoundStop_Click();
+
+  // Starts playback of bars FirstBar to LastBar of a snapshot of doc (the cursor track is the one
+  // the view and marker follow).
+  void PlayTab(const Document& doc, const EditState& edit, std::int16_t FirstBar, std::int16_t LastBar);
+  // Stops playback; safe when nothing plays (it still silences every channel).
+  void StopTab();
+  // True unless idle: during the count-in too.
+  bool IsPlaying() const;
+  PlaybackState State() const;
+  // The cursor moved to another track while playing: the view and marker follow that one now.
+  void SetCursorTrack(std::int16_t track);
+
+  // The speed trainer's start with values accepted by its window: they are kept as the options,
+  // and bars FromBar to the end of the song play at the trainer's tempo.
+  void StartTraining(const Document& doc, const EditState& edit, const SpeedTrainerSettings& accepted);
+  SpeedTrainerSettings SpeedTrainerOptions() const;
+
+  // Sounds one beat of a snapshot of doc as auditions do: everything silenced first, the strings
+  // from the lowest.
+  void Audition(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat);
+  // tmr_stop: silences every channel intervalMs from now.
+  void StopAuditionAfter(std::int32_t intervalMs);
+  // Runs fn with the engine mutex held, for the tools' own messages.
+  void Send(const std::function<void(MidiOut&)>& fn);
+
+  // Read-outs.
+  PlayState Snapshot() const;
+  // PlayTimer's Interval (whole ms) and exact period; 0 when the timer object does not exist.
+  std::int32_t PlayTimerInterval() const;
+  std::int64_t PlayTimerIntervalNs() const;
+  bool IsPlayTimerEnabled() const;
+  // Click interval in ms (CountIn false) or clicks per bar (CountIn true) for the bar playing.
+  std::int16_t GetMetronomeInterval(bool CountIn) const;
+  // Whether the timer object exists (made on first use, destroyed by StopTab).
+  bool HasPlayMemory() const;
+
+ private:
+  // PlaybackServices
+  const Document& Song() const override { return *song_; }
+  MidiOut& Out() override { return out_; }
+  const PlaybackSettings& Settings() const override { return settings_; }
+  frmPlayMemory& PlayMemory() override;
+  double TempoNow() const override { return tempo_; }
+  bool PlayTimerEnabled() const override { return memory_ && memory_->PlayTimer.Enabled(); }
+
+  void PlayTabLocked(const Document& doc, const EditState& edit, std::int16_t FirstBar, std::int16_t LastBar,
+                     std::optional<double> tempo);
+  void StopTabLocked();
+  void PlayTimer_Timer();
+  void tmrMetronome_Timer();
+  void tmr_stop_Timer();
+  void PlayTick();
+  void SetPlayTempo(double tempo);
+  void StartPlayTimerNow();
+  bool SongPositionTick();
+  void StartBeat(std::int16_t t);
+  void CutPreviousNotes(std::int16_t t);
+  std::int32_t TicksOfBeat(std::int16_t t, std::int16_t beat);
+  std::int16_t GetMetronomeIntervalLocked(bool CountIn) const;
+  PlayPosition Position() const;
+  void EffectTimerStep(EffectPool pool, std::int16_t index);
+
+  MidiOut& out_;
+  TimerHost& host_;
+  PlaybackView& view_;
+  StrikeOnceEffects strikeOnce_;
+  EffectStarter& effects_;
+  PlaybackSettings settings_;
+
+  std::unique_ptr<frmPlayMemory> memory_;
+  std::unique_ptr<EngineTimer> tmr_stop_;
+
+  Document playSong_;           // the snapshot playback plays
+  Document auditionSong_;       // the snapshot of the last audition
+  const Document* song_ = &playSong_;  // the one the present call plays
+
+  PlayState play_;
+  std::int16_t cursorTrack_ = 0;
+  double tempo_ = 120;
+  SpeedTrainerSettings trainerOptions_;
+  // Per track: the bar whose beat starts are cached, and those starts (BeatTickStarts).
+  std::vector<std::int16_t> startsBar_;
+  std::vector<std::vector<std::int32_t>> starts_;
+};
+
+// The program's first sound: opens the device at list position OutputDeviceId (entry 0, the
+// built-in synthesizer, when that position does not exist) and sets channel 0 to program 24 with
+// bank OutputProgram. Returns whether a device opened.
+bool StartMidiOutput(MidiOut& out, std::int16_t OutputDeviceId, std::int16_t OutputProgram);
+
+}  // namespace fl
