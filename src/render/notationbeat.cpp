@@ -142,21 +142,20 @@ void DrawNotationNote(Canvas& canvas, const RenderContext& context, std::int16_t
   // The ledger lines follow the chord's lowest and highest note on this staff, so every head of a
   // chord draws the whole set beside itself.
   std::int16_t lowest = open, highest = open;
+  bool ledgers = true;
   if (!dead) {
     try {
       lowest = BeatLowestPitch(doc, Track, Bar, Beat, static_cast<std::int16_t>(std::clamp(MinPitch, -32768, 32767)));
       highest = BeatHighestPitch(doc, Track, Bar, Beat, static_cast<std::int16_t>(std::clamp(MaxPitch, -32768, 32767)));
     } catch (const OverflowError&) {
-      // A fret text far beyond any instrument somewhere in the chord: no ledger lines for this head.
-      lowest = kNoLowestPitch;
-      highest = kNoHighestPitch;
+      ledgers = false;  // a fret text far beyond any instrument somewhere in the chord: no lines to follow
     }
   }
-  const int staffTop = IsTreble ? 0 : 42;
-  const int below = LedgerLinesFor(lowest, flats, IsTreble).Below;
-  const int above = LedgerLinesFor(highest, flats, IsTreble).Above;
-  DrawLedgerLinesBelow(below, canvas, context, X - 2, Y + 35 + staffTop);
-  DrawLedgerLinesAbove(above - 1, canvas, context, X - 2, Y + staffTop);
+  if (ledgers) {
+    const int staffTop = IsTreble ? 0 : 42;
+    DrawLedgerLinesBelow(LedgerLinesFor(lowest, flats, IsTreble).Below, canvas, context, X - 2, Y + 35 + staffTop);
+    DrawLedgerLinesAbove(LedgerLinesFor(highest, flats, IsTreble).Above - 1, canvas, context, X - 2, Y + staffTop);
+  }
 
   if (IsTrue(BeatAt(doc, Track, Bar, Beat).Dotted)) {
     canvas.Line(X + 9, Y + noteY + 2, X + 10, Y + noteY + 3, lineColour, LineForm::FilledBox);

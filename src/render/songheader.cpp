@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "common/helpers.h"
@@ -95,20 +96,28 @@ std::string TempoText(float Tempo) {
   const double value = Tempo;
   if (!std::isfinite(value)) return "-";  // a damaged song: no tempo to show
   if (value == 0) return "0";
-  // The decimal exponent after rounding to seven digits decides how many decimals are kept.
-  std::array<char, 64> buffer{};
-  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 6);
-  const std::string scientific(buffer.data(), end);
+  // Seven significant digits and their decimal exponent, as the scientific form rounds them; the
+  // text is laid out from those, so that no digit beyond the seventh is ever shown.
+  std::array<char, 32> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                 std::chars_format::scientific, 6).ptr;
+  const std::string scientific(buffer.data(), end);  // "d.dddddde+XX"
+  const std::string digits = scientific.substr(0, 1) + scientific.substr(2, 6);
   const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
-  const int decimals = std::max(0, 6 - exponent);
-  std::vector<char> fixed(static_cast<std::size_t>(std::max(0, exponent)) + static_cast<std::size_t>(decimals) + 8);
-  auto result = std::to_chars(fixed.data(), fixed.data() + fixed.size(), value, std::chars_format::fixed, decimals);
-  std::string text(fixed.data(), result.ptr);
+  std::string text;
+  if (exponent >= 6) {
+    text = digits + std::string(static_cast<std::size_t>(exponent - 6), '0');
+  } else if (exponent >= 0) {
+    text = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+           digits.substr(static_cast<std::size_t>(exponent) + 1);
+  } else {
+    text = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
   if (text.find('.') != std::string::npos) {
     while (text.back() == '0') text.pop_back();
     if (text.back() == '.') text.pop_back();
   }
-  return text == "-0" ? "0" : text;
+  return value < 0 ? "-" + text : text;
 }
 
 void DrawShadowedBox(Canvas& canvas, int X, int Y, int Width, int Height) {

@@ -1,0 +1,91 @@
+// Key signatures: the flat test, pitch classes, the signature's altered notes and the drawn signs.
+#include <gtest/gtest.h>
+
+#include "notationtest.h"
+#include "render/glyphs/noteheads.h"
+#include "render/keysignature.h"
+
+namespace fl::test {
+namespace {
+
+Document SongInKey(std::int32_t key) {
+  Document doc = MakeSong({});
+  SetKey(doc, 0, key);
+  return doc;
+}
+
+TEST(KeySignature, FlatKeysAndCodesOutsideTheTable) {
+  for (int key = -10; key <= 25; ++key) {
+    const bool flats = (key >= -7 && key <= -1) || (key >= 8 && key <= 14);
+    EXPECT_EQ(KeyUsesFlats(SongInKey(key), 0, 0), flats) << key;
+  }
+  EXPECT_FALSE(KeyUsesFlats(SongInKey(-1), 0, 5));  // a bar the song does not have
+}
+
+TEST(KeySignature, SameNoteNameWithinTenOctaves) {
+  EXPECT_TRUE(IsSameNoteName(0, 120));
+  EXPECT_FALSE(IsSameNoteName(0, 132));
+  EXPECT_TRUE(IsSameNoteName(65, 65));
+  EXPECT_TRUE(IsSameNoteName(53, 65));
+  EXPECT_FALSE(IsSameNoteName(66, 65));
+  EXPECT_TRUE(IsSameNoteName(-2, 58));
+}
+
+TEST(KeySignature, NotesOfTheSignatureAreOneBelowTheAlteredNotes) {
+  // Sets of pitch classes (one below each sharp or flat) that must answer true, by key code.
+  struct Case {
+    std::int32_t Key;
+    std::vector<int> Classes;
+  } cases[] = {
+      {0, {}},          {15, {}},         {23, {}},          {-8, {}},
+      {1, {5}},         {16, {5}},        {7, {5, 0, 7, 2, 9, 4, 11}},
+      {-1, {9}},        {14, {9}},        {-2, {9, 2}},      {-6, {9, 2, 7, 0, 5, 10}},
+      {-7, {9, 2, 7, 0, 5, 10, 3}},       {8, {9, 2, 7, 0, 5, 10, 3}},
+  };
+  for (const Case& c : cases) {
+    const Document doc = SongInKey(c.Key);
+    for (int pitch = 24; pitch < 100; ++pitch) {
+      const bool expected = std::find(c.Classes.begin(), c.Classes.end(), pitch % 12) != c.Classes.end();
+      EXPECT_EQ(IsNoteInKeySignature(doc, pitch, 0, 0), expected) << "key " << c.Key << " pitch " << pitch;
+    }
+  }
+  // G major holds 65, 77, 53 and every F, not F sharp itself; F major holds A (for B flat), not B.
+  const Document g = SongInKey(1);
+  EXPECT_TRUE(IsNoteInKeySignature(g, 5, 0, 0));
+  EXPECT_FALSE(IsNoteInKeySignature(g, 66, 0, 0));
+  const Document f = SongInKey(-1);
+  EXPECT_TRUE(IsNoteInKeySignature(f, 57, 0, 0));
+  EXPECT_FALSE(IsNoteInKeySignature(f, 59, 0, 0));
+}
+
+std::vector<std::string> DrawnSigns(std::int32_t key, int kind) {
+  const Document doc = SongInKey(key);
+  Scene scene(doc);
+  RecordingCanvas canvas;
+  DrawKeySignature(canvas, scene.Context, 100, 200, 0, 0);
+  return FindGlyphs(canvas, [kind](Canvas& c, int x, int y) { DrawAccidental(c, x, y, kind, kLineColour); });
+}
+
+TEST(KeySignature, DrawnSharpsAndFlatsStandAtTheirPlaces) {
+  using V = std::vector<std::string>;
+  // Bar at x 100, treble top line at y 200.
+  EXPECT_EQ(DrawnSigns(1, kAccidentalSharp), (V{"121,193"}));
+  EXPECT_EQ(DrawnSigns(16, kAccidentalSharp), (V{"121,193"}));
+  EXPECT_EQ(DrawnSigns(7, kAccidentalSharp),
+            (V{"121,193", "125,203", "129,188", "133,198", "137,209", "141,195", "145,207"}));
+  EXPECT_EQ(DrawnSigns(-1, kAccidentalFlat), (V{"123,207"}));
+  EXPECT_EQ(DrawnSigns(14, kAccidentalFlat), (V{"123,207"}));
+  EXPECT_EQ(DrawnSigns(-7, kAccidentalFlat),
+            (V{"123,207", "125,197", "128,211", "130,200", "133,214", "135,205", "138,218"}));
+  EXPECT_TRUE(DrawnSigns(-1, kAccidentalSharp).empty());
+  for (std::int32_t key : {0, 15, 23, -8}) {
+    const Document doc = SongInKey(key);
+    Scene scene(doc);
+    RecordingCanvas canvas;
+    DrawKeySignature(canvas, scene.Context, 100, 200, 0, 0);
+    EXPECT_TRUE(canvas.Calls().empty()) << key;
+  }
+}
+
+}  // namespace
+}  // namespace fl::test
