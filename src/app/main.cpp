@@ -1,25 +1,20 @@
-// fl404: the Fretloom tablature editor and player.
+// fl404: the Fretloom tablature editor and player. Everything the program does at start-up is the
+// main window's Form_Load; the command line goes to it whole.
 #include <QApplication>
 
-#include "document/current.h"
-#include "document/songlists.h"
+#include <string>
+#include <vector>
+
 #include "mainwindow/frmmain.h"
-#include "platform/qt/qsettingsstore.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication app(argc, argv);  // takes the Qt options off the command line
   QApplication::setApplicationName("Fretloom");
   QApplication::setApplicationDisplayName("Fretloom");
 
-  // The header-font defaults must be in place before the first new song reads its settings: they
-  // are the fallbacks of the "GFONTNAME" and "GFONTSIZE" keys.
-  fl::DefaultHeaderFontName = "Times New Roman";
-  fl::DefaultHeaderFontSize = 22;
-  fl::QSettingsStore settings;
-  fl::NewDocument(fl::CurrentDocument, fl::CurrentEdit, settings, fl::DefaultHeaderFontName,
-                  fl::DefaultHeaderFontSize);
-
-  fl::frmMain window;
-  window.show();
+  fl::frmMainServices services;
+  for (int i = 1; i < argc; ++i) services.Arguments.emplace_back(argv[i]);
+  fl::frmMain window(std::move(services));
+  window.Form_Load();
   return app.exec();
 }

@@ -1,11 +1,262 @@
 #include "mainwindow/frmmain.h"
 
-namespace fl {
+#include <QComboBox>
+#include <QEvent>
+#include <QResizeEvent>
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+#include <ctime>
+#include <iostream>
+
+#include "common/folders.h"
+#include "language/qt/languageloader.h"
+#include "document/current.h"
+#include "mainwindow/core/inifile.h"
+#include "mainwindow/core/layout.h"
+#include "mainwindow/frmsplash.h"
+#include "mainwindow/windowprompter.h"
+#include "platform/qt/qsettingsstore.h"
+#include "platform/qt/shell.h"
+
+namespace fl {
+namespace {
+
+PictureBox* MakePicture(QWidget* parent, const char* name) {
+  auto* picture = new PictureBox(parent);
+  picture->setObjectName(name);
+  return picture;
+}
+
+QScrollBar* MakeScrollBar(QWidget* parent, const char* name, Qt::Orientation orientation) {
+  auto* bar = new QScrollBar(orientation, parent);
+  bar->setObjectName(name);
+  return bar;
+}
+
+void Place(QWidget* widget, const LayoutRect& r) { widget->setGeometry(r.Left, r.Top, r.Width, r.Height); }
+
+}  // namespace
+
+frmMain::frmMain(frmMainServices services, QWidget* parent)
+    : QMainWindow(parent), services_(std::move(services)), forms_(*this) {
   setObjectName("frmMain");
-  setWindowTitle("Fretloom");
+  if (!services_.ProgramFolder.empty()) SetProgramFolder(services_.ProgramFolder);
+
+  ask_ = services_.Ask;
+  if (ask_ == nullptr) ask_ = (ownPrompter_ = std::make_unique<WindowPrompter>(this)).get();
+  store_ = services_.Store;
+  if (store_ == nullptr) store_ = (ownStore_ = std::make_unique<QSettingsStore>()).get();
+  midi_ = services_.Midi;
+  if (midi_ == nullptr) midi_ = (ownMidi_ = std::make_unique<MidiOut>()).get();
+  protector_ = services_.Protector;
+  if (protector_ == nullptr) {
+    protector_ = (ownProtector_ = std::make_unique<KeyFileDataProtector>(KeyFileDataProtector::DefaultKeyFile())).get();
+  }
+  shell_ = services_.Desktop;
+  if (shell_ == nullptr) shell_ = (ownShell_ = std::make_unique<QtShell>([] { return DataFolder(); })).get();
+
+  commands_ = std::make_unique<DocumentCommands>(DocumentCommandsContext{
+      CurrentDocument, CurrentEdit, DocumentPath, settings_, undo_, PasswordGiven, *this, *ask_, *store_, *this});
+
+  // The window opens at a fixed size; nothing of its geometry is kept.
   resize(1024, 720);
+  setWindowTitle(QString::fromStdString(WindowCaption("")));
+  BuildControls();
+  BuildMenus();
+  // Every control the language file reaches starts with the design text of the same table.
+  ApplyDesignTexts(*this);
+  HookMouseWheelWhileActive(*this);
+}
+
+frmMain::~frmMain() = default;
+
+std::ostream& frmMain::Errors() const { return services_.Errors != nullptr ? *services_.Errors : std::cerr; }
+
+std::chrono::year_month_day frmMain::Today() const {
+  if (services_.Today) return services_.Today();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year(local.tm_year + 1900) / std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)) /
+         std::chrono::day(static_cast<unsigned>(local.tm_mday));
+}
+
+std::filesystem::path frmMain::SettingsFile() const { return ProgramFolder() / kIniFileName; }
+
+frmSplash* frmMain::Splash() const { return splash_.data(); }
+
+void frmMain::BuildControls() {
+  client_ = new QWidget(this);
+  client_->setObjectName("frmMainClient");
+  client_->installEventFilter(this);
+  setCentralWidget(client_);
+
+  picDocument = MakePicture(client_, "picDocument");
+  picDocument->setFocusPolicy(Qt::StrongFocus);
+  VScroll1 = MakeScrollBar(picDocument, "VScroll1", Qt::Vertical);
+  HScroll1 = MakeScrollBar(picDocument, "HScroll1", Qt::Horizontal);
+  picCornerBit = MakePicture(picDocument, "picCornerBit");
+  picRightMenu = MakePicture(picDocument, "picRightMenu");
+  picRightMenu->hide();
+  for (std::size_t i = 0; i < lblMenu.size(); ++i) {
+    lblMenu[i] = new QLabel(picRightMenu);
+    lblMenu[i]->setObjectName(QString("lblMenu_%1").arg(i));
+    lblMenu[i]->setGeometry(4, 4 + 18 * static_cast<int>(i), 160, 18);
+  }
+
+  picBottomBar = MakePicture(client_, "picBottomBar");
+  picMixTable = MakePicture(picBottomBar, "picMixTable");
+  VScroll2 = MakeScrollBar(picMixTable, "VScroll2", Qt::Vertical);
+  picBarFinder = MakePicture(picBottomBar, "picBarFinder");
+  VScroll3 = MakeScrollBar(picBarFinder, "VScroll3", Qt::Vertical);
+  picFretboard = MakePicture(picBarFinder, "picFretboard");
+  picPiano = MakePicture(picBarFinder, "picPiano");
+  picFretboard->setGeometry(0, 0, 492, 50);
+  picPiano->setGeometry(0, 0, 492, 50);
+  picFretboard->hide();  // View > Piano starts checked
+  for (std::size_t i = 0; i < lblMisc.size(); ++i) {
+    lblMisc[i] = new QLabel(picBarFinder);
+    lblMisc[i]->setObjectName(QString("lblMisc_%1").arg(i));
+    lblMisc[i]->setGeometry(500, 4 + 20 * static_cast<int>(i), 60, 18);
+  }
+  cmbPianoDisplay = new QComboBox(picBarFinder);
+  cmbPianoDisplay->setObjectName("cmbPianoDisplay");
+  cmbPianoDisplay->setGeometry(560, 4, 150, 20);
+
+  picVSplit = MakePicture(client_, "picVSplit");
+  picVSplit->setCursor(Qt::SizeVerCursor);
+  picHSplit = MakePicture(client_, "picHSplit");
+  picHSplit->setCursor(Qt::SizeHorCursor);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setObjectName("StatusBar1");
+  StatusBar1->setSizeGripEnabled(false);
+  const char* designTexts[7] = {"TL: 0 RL: 0", "Complete Bar", "Track 0", "Bar 0", "Beat 0", "String 0", "Page"};
+  for (int i = 0; i < 7; ++i) {
+    panels_[static_cast<std::size_t>(i)] = new QLabel(designTexts[i], StatusBar1);
+    panels_[static_cast<std::size_t>(i)]->setTextFormat(Qt::PlainText);
+    StatusBar1->addWidget(panels_[static_cast<std::size_t>(i)], i == 0 ? 3 : 1);
+  }
+  setStatusBar(StatusBar1);
+
+  tmrImport = new QTimer(this);
+  tmrImport->setObjectName("tmrImport");
+  tmrImport->setInterval(100);
+  connect(tmrImport, &QTimer::timeout, this, &frmMain::tmrImport_Timer);
+
+  mixTableWidth_ = StartMixTableWidth(VScroll2->sizeHint().width());
+}
+
+QLabel* frmMain::StatusPanel(int number) const {
+  return number >= 1 && number <= 7 ? panels_[static_cast<std::size_t>(number - 1)] : nullptr;
+}
+
+void frmMain::Form_Resize() {
+  if (isMinimized() || client_ == nullptr) return;
+  MainLayoutInput in;
+  in.ScaleWidth = client_->width();
+  in.ScaleHeight = client_->height();
+  in.DockedBandHeight = 0;  // the toolbars come with the finishing of the window
+  in.StatusBarHeight = 0;   // the status bar sits below the client area
+  in.MixTableWidth = mixTableWidth_;
+  in.VScrollWidth = VScroll1->sizeHint().width();
+  in.HScrollHeight = HScroll1->sizeHint().height();
+  const MainLayout l = ArrangeMainWindow(in);
+  Place(picDocument, l.picDocument);
+  Place(VScroll1, l.VScroll1);
+  Place(HScroll1, l.HScroll1);
+  Place(picCornerBit, l.picCornerBit);
+  Place(picBottomBar, l.picBottomBar);
+  Place(picMixTable, l.picMixTable);
+  Place(VScroll2, l.VScroll2);
+  Place(picBarFinder, l.picBarFinder);
+  Place(VScroll3, l.VScroll3);
+  Place(picVSplit, l.picVSplit);
+  Place(picHSplit, l.picHSplit);
+  CurrentEdit.RelayoutNeeded = 1;
+  DrawDocument();
+  CurrentEdit.RelayoutNeeded = 1;
+  DrawDocument();
+}
+
+void frmMain::DrawDocument() {
+  if (!DrawingEnabled) return;
+  // Start-up lays the window out (reading the settings) before it makes the song.
+  if (CurrentDocument.Tracks.empty()) return;
+  SetWindowCaption();
+}
+
+void frmMain::SetWindowCaption() {
+  const QString caption = QString::fromStdString(WindowCaption(DocumentPath));
+  if (windowTitle() != caption) setWindowTitle(caption);
+}
+
+void frmMain::TrackChanged() { CurrentEdit.RelayoutNeeded = 1; }
+
+bool frmMain::PasswordCorrect() {
+  // Until the password dialog exists a song with an edit password cannot be unlocked.
+  if (!IsTrue(CurrentDocument.Info.HasPassword) || PasswordGiven) {
+    PasswordGiven = true;
+    return true;
+  }
+  return false;
+}
+
+void frmMain::SetUndoEnabled(bool enabled) {
+  if (QAction* undo = menus_->Action("mnuEditUndo")) undo->setEnabled(enabled);
+}
+
+void frmMain::ShowFileProperties() {
+  if (forms_.IsRegistered("frmFileProperties")) forms_.ShowModal("frmFileProperties");
+}
+
+void frmMain::SetBusy(bool busy) {
+  // The view and the menus, not the window: the windows it owns (the splash) stay usable.
+  client_->setEnabled(!busy);
+  menuBar()->setEnabled(!busy);
+  if (!busy) ShowStatusText("");
+}
+
+void frmMain::ShowStatusText(const std::string& text) {
+  QLabel* panel = StatusPanel(1);
+  panel->setText(QString::fromStdString(text));
+  panel->repaint();
+}
+
+void frmMain::MouseWheel(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+
+void frmMain::Form_Activate() {}
+void frmMain::Form_Deactivate() {}
+
+void frmMain::Form_KeyDown(int, int) {}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  Form_KeyDown(event->key(), static_cast<int>(event->modifiers()));
+  QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  // The client area is what the layout fills; it changes size after the window does.
+  if (watched == client_ && event->type() == QEvent::Resize) Form_Resize();
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    if (isActiveWindow()) Form_Activate();
+    else Form_Deactivate();
+  }
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (unloaded_ || Form_Unload()) {
+    unloaded_ = true;
+    event->accept();
+  } else {
+    event->ignore();
+  }
 }
 
 }  // namespace fl

@@ -1,13 +1,221 @@
 #pragma once
-// The main window.
+// The main window: the start-up window of the program. It starts and ends the program, keeps the
+// settings, carries the menu bar, the status bar and the view's picture boxes, opens and saves
+// songs, and owns every other window (FormRegistry).
+//
+// Its rules live in core/ (settings file, start-up sequence, file commands, menu table, layout);
+// this class wires them to the widgets. Start-up is Form_Load: 26 named steps, each a method of its
+// own, run in order; a step that fails is reported on stderr and the next one runs.
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/widgets/picturebox.h"
+#include "common/widgets/wheelhook.h"
+#include "language/generated/messages.h"
+#include "mainwindow/core/aesthetic.h"
+#include "mainwindow/core/commandline.h"
+#include "mainwindow/core/filecommands.h"
+#include "mainwindow/core/settings.h"
+#include "mainwindow/core/startupsequence.h"
+#include "mainwindow/core/undoring.h"
+#include "mainwindow/core/viewglobals.h"
+#include "mainwindow/formregistry.h"
+#include "mainwindow/menubar.h"
+#include "platform/dataprotector.h"
+#include "platform/midiout.h"
+#include "platform/prompter.h"
+#include "platform/settingsstore.h"
+#include "platform/shell.h"
+
+class QComboBox;
 
 namespace fl {
 
-class frmMain : public QMainWindow {
+class frmSplash;
+
+// What the main window works with. Whatever is left empty the window makes for itself: boxes and
+// file dialogs on the window, the user's settings store and key file, a MIDI output without
+// devices, the desktop shell, the program folder of ProgramFolder().
+struct frmMainServices {
+  Prompter* Ask = nullptr;
+  SettingsStore* Store = nullptr;
+  MidiOut* Midi = nullptr;
+  DataProtector* Protector = nullptr;
+  Shell* Desktop = nullptr;
+  std::filesystem::path ProgramFolder;     // set as the program folder when given
+  std::vector<std::string> Arguments;      // the command line, without the program's name
+  std::function<std::chrono::year_month_day()> Today;  // the local date
+  StartupSequence::Observer BeforeStep;    // sees every start-up step before it runs
+  std::ostream* Errors = nullptr;          // std::cerr
+  bool QuitOnUnload = true;                // the shutdown ends the application
+};
+
+class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver, private DocumentWindow {
   Q_OBJECT
  public:
-  explicit frmMain(QWidget* parent = nullptr);
+  explicit frmMain(frmMainServices services = {}, QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // Start-up.
+  void Form_Load();
+  static const std::array<const char*, 26> kStartupSteps;
+  void ApplyLanguage();             // 1
+  void CreateDataFolder();          // 2
+  void TakeStartupAddress();        // 3
+  void EnableDrawing();             // 4
+  void SetToolbarCaptions();        // 5
+  void LoadINISettings();           // 6
+  void SetDisplayDefaults();        // 7
+  void NewSong();                   // 8
+  void LoadAestheticSettings();     // 9
+  void ShowFretboardPicture();      // 10
+  void ShowWindow();                // 11
+  void ShowSplash();                // 12
+  void OpenCommandLineFile();       // 13
+  void WriteFirstSettings();        // 14
+  void DrawDocument() override;     // 15
+  void DrawToolbarFrames();         // 16
+  void RebuildRecentFileMenu() override;  // 17
+  void UpdateGotoPoints() override;  // 18
+  void ResetUndoBuffer();           // 19
+  void PlaceSplitter();             // 20
+  void UpdateWebsiteList();         // 21
+  void LoadMIDI();                  // 22
+  void PopulateScaleList();         // 23
+  void StartImportTimer();          // 24
+  void Form_Resize() override;      // 25
+  void FocusDocument();             // 26
+
+  // Life of the window.
+  void Form_Activate();
+  void Form_Deactivate();
+  void Form_KeyDown(int KeyCode, int Shift);
+  // The shutdown; false (the window stays) when the save question or another window refused.
+  bool Form_Unload();
+  void tmrImport_Timer();
+  void CheckDiaryForEntries();
+  void SaveINISettings();
+  void SetDefaultVars();
+  void SetWindowCaption();
+  void MouseWheel(std::int32_t Keys, std::int32_t Delta, std::int32_t X, std::int32_t Y) override;
+
+  // What other windows call.
+  void ForceNewFile();
+  bool ForceOpenFile(const std::string& FileName);
+  bool ForceSaveFile(const std::string& FileName);
+  bool PasswordCorrect() override;
+  void TrackChanged() override;
+
+  // Menu commands built here.
+  void mnuFileNew_Click();
+  void mnuFileOpen_Click();
+  void mnuFileOpenRecentItem_Click(int Index);
+  void mnuFileSave_Click();
+  void mnuFileSaveAs_Click();
+  void mnuFileExit_Click();
+  void mnuEditUndo_Click();
+  void mnuHelpAbout_Click();
+
+  // The window's state.
+  Settings& Options() { return settings_; }
+  UndoRing& Undo() { return undo_; }
+  DocumentCommands& Commands() { return *commands_; }
+  FormRegistry& Forms() { return forms_; }
+  MainMenuBar& Menus() { return *menus_; }
+  frmSplash* Splash() const;
+  const Aesthetic& FretboardLook() const { return aesthetic_; }
+  const DisplayColours& Colours() const { return colours_; }
+  std::filesystem::path SettingsFile() const;
+
+  std::string ImportAddress;
+  bool ImportAddressTaken = false;
+  bool ToolbarsUnhighlighted = false;
+
+  // Controls.
+  PictureBox* picDocument = nullptr;
+  QScrollBar* VScroll1 = nullptr;
+  QScrollBar* HScroll1 = nullptr;
+  PictureBox* picCornerBit = nullptr;
+  PictureBox* picBottomBar = nullptr;
+  PictureBox* picMixTable = nullptr;
+  QScrollBar* VScroll2 = nullptr;
+  PictureBox* picBarFinder = nullptr;
+  QScrollBar* VScroll3 = nullptr;
+  PictureBox* picFretboard = nullptr;
+  PictureBox* picPiano = nullptr;
+  PictureBox* picVSplit = nullptr;
+  PictureBox* picHSplit = nullptr;
+  PictureBox* picRightMenu = nullptr;
+  std::array<QLabel*, 9> lblMenu{};
+  std::array<QLabel*, 3> lblMisc{};
+  QComboBox* cmbPianoDisplay = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QTimer* tmrImport = nullptr;
+  // Panel 1 to 7 of the status bar.
+  QLabel* StatusPanel(int number) const;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenus();
+  frmSplash* MakeSplash();
+  void EndProgram();
+  std::ostream& Errors() const;
+  std::chrono::year_month_day Today() const;
+  // DocumentWindow
+  void SetUndoEnabled(bool enabled) override;
+  void ShowFileProperties() override;
+  void SetBusy(bool busy) override;
+  void ShowStatusText(const std::string& text) override;
+
+  frmMainServices services_;
+  std::unique_ptr<Prompter> ownPrompter_;
+  std::unique_ptr<SettingsStore> ownStore_;
+  std::unique_ptr<MidiOut> ownMidi_;
+  std::unique_ptr<DataProtector> ownProtector_;
+  std::unique_ptr<Shell> ownShell_;
+  Prompter* ask_ = nullptr;
+  SettingsStore* store_ = nullptr;
+  MidiOut* midi_ = nullptr;
+  DataProtector* protector_ = nullptr;
+  Shell* shell_ = nullptr;
+
+  Settings settings_;
+  UndoRing undo_;
+  Aesthetic aesthetic_;
+  DisplayColours colours_;
+  StartupRequest request_;
+  FormRegistry forms_;
+  std::unique_ptr<MainMenuBar> menus_;
+  std::unique_ptr<DocumentCommands> commands_;
+  QWidget* client_ = nullptr;
+  std::array<QLabel*, 7> panels_{};
+  QPointer<frmSplash> splash_;
+  int mixTableWidth_ = 0;
+  bool unloaded_ = false;
+  bool shuttingDown_ = false;
 };
 
 }  // namespace fl

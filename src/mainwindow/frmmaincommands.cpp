@@ -1,0 +1,43 @@
+// frmMain: the menu bar and the commands built so far. An item whose control has no row in the
+// command table stays disabled until the issue that builds its command adds the row.
+#include "mainwindow/frmmain.h"
+#include "mainwindow/frmsplash.h"
+
+namespace fl {
+
+void frmMain::BuildMenus() {
+  const auto run = [this](void (frmMain::*command)()) { return [this, command](int) { (this->*command)(); }; };
+  const MenuCommands commands = {
+      {"mnuFileNew", run(&frmMain::mnuFileNew_Click)},
+      {"mnuFileOpen", run(&frmMain::mnuFileOpen_Click)},
+      {"mnuFileOpenRecentItem", [this](int index) { mnuFileOpenRecentItem_Click(index); }},
+      {"mnuFileSave", run(&frmMain::mnuFileSave_Click)},
+      {"mnuFileSaveAs", run(&frmMain::mnuFileSaveAs_Click)},
+      {"mnuFileExit", run(&frmMain::mnuFileExit_Click)},
+      {"mnuEditUndo", run(&frmMain::mnuEditUndo_Click)},
+      {"mnuHelpAbout", run(&frmMain::mnuHelpAbout_Click)},
+  };
+  menus_ = std::make_unique<MainMenuBar>(*menuBar(), commands);
+  menuBar()->setObjectName("frmMainMenuBar");
+}
+
+void frmMain::mnuFileNew_Click() { commands_->mnuFileNew_Click(); }
+void frmMain::mnuFileOpen_Click() { commands_->mnuFileOpen_Click(); }
+void frmMain::mnuFileOpenRecentItem_Click(int Index) { commands_->mnuFileOpenRecentItem_Click(Index); }
+void frmMain::mnuFileSave_Click() { commands_->mnuFileSave_Click(); }
+void frmMain::mnuFileSaveAs_Click() { commands_->mnuFileSaveAs_Click(); }
+void frmMain::mnuFileExit_Click() { close(); }
+void frmMain::mnuEditUndo_Click() { commands_->mnuEditUndo_Click(); }
+
+void frmMain::mnuHelpAbout_Click() {
+  // The splash, when it is still up, becomes the About box.
+  frmSplash* about = MakeSplash();
+  about->AboutBoxMode();
+  forms_.RunModal(*about);
+}
+
+void frmMain::ForceNewFile() { commands_->ForceNewFile(); }
+bool frmMain::ForceOpenFile(const std::string& FileName) { return commands_->ForceOpenFile(FileName); }
+bool frmMain::ForceSaveFile(const std::string& FileName) { return commands_->ForceSaveFile(FileName); }
+
+}  // namespace fl

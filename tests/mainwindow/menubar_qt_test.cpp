@@ -1,0 +1,154 @@
+// The menu bar as designed, the items that have commands, the recent-file items, and the language
+// file's texts on the main window.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "document/current.h"
+#include "languageconformance.h"
+#include "qtfixture.h"
+
+namespace fl {
+namespace {
+
+using test::MainWindowTest;
+
+void Dump(QMenu& menu, int level, std::ostringstream& out) {
+  const std::string indent(static_cast<std::size_t>(2 * level), ' ');
+  for (QAction* action : menu.actions()) {
+    if (QMenu* sub = action->menu()) {
+      out << indent << sub->objectName().toStdString() << " \"" << sub->title().toStdString() << "\" >\n";
+      Dump(*sub, level + 1, out);
+    } else if (action->isSeparator()) {
+      out << indent << action->objectName().toStdString() << " ---\n";
+    } else {
+      out << indent << action->objectName().toStdString() << " \"" << action->text().toStdString() << "\"";
+      if (!action->shortcut().isEmpty()) out << " " << action->shortcut().toString(QKeySequence::PortableText).toStdString();
+      if (action->isChecked()) out << " checked";
+      out << "\n";
+    }
+  }
+}
+
+std::string DumpMenuBar(QMenuBar& bar) {
+  std::ostringstream out;
+  for (QAction* top : bar.actions()) {
+    out << top->menu()->objectName().toStdString() << " \"" << top->menu()->title().toStdString() << "\" >\n";
+    Dump(*top->menu(), 1, out);
+  }
+  return out.str();
+}
+
+TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
+  frmMain& w = Make();
+  std::string golden = test::ReadBytes(test::TestData("menubar.txt"));
+  std::set<std::string> designedDisabled;
+  std::istringstream lines(golden);
+  std::string expected;
+  for (std::string line; std::getline(lines, line);) {
+    if (const std::size_t at = line.find(" disabled"); at != std::string::npos) {
+      line.erase(at);
+      designedDisabled.insert(line.substr(line.find_first_not_of(' '), line.find(' ', line.find_first_not_of(' ')) - line.find_first_not_of(' ')));
+    }
+    expected += line + "\n";
+  }
+  EXPECT_EQ(DumpMenuBar(*w.menuBar()), expected);
+  EXPECT_EQ(designedDisabled, std::set<std::string>{"mnuEditUndo"});
+
+  // Every control is found by its name, once; only the commands built so far can be chosen.
+  const std::set<std::string> withCommand = {"mnuFileNew",  "mnuFileOpen", "mnuFileOpenRecentItem_0", "mnuFileSave",
+                                             "mnuFileSaveAs", "mnuFileExit", "mnuHelpAbout"};
+  int items = 0;
+  for (QAction* action : w.menuBar()->findChildren<QAction*>()) {
+    const std::string name = action->objectName().toStdString();
+    if (name.empty() || action->isSeparator() || action->menu() != nullptr) continue;
+    ++items;
+    EXPECT_EQ(w.findChildren<QObject*>(action->objectName()).size(), 1u) << name;
+    EXPECT_EQ(action->isEnabled(), withCommand.count(name) == 1) << name;
+  }
+  EXPECT_GT(items, 150);
+  EXPECT_NE(w.findChild<QMenu*>("MnuView"), nullptr);
+  EXPECT_NE(w.findChild<QAction*>("mnuGoGoTos_0"), nullptr);
+  EXPECT_EQ(w.findChild<QAction*>("mnuFileSave")->shortcut(), QKeySequence("Ctrl+S"));
+}
+
+TEST_F(MainWindowTest, RecentItemsShowTheNumberedFileNames) {
+  frmMain& w = Load();
+  MenuItemArray& recent = *w.Menus().Array("mnuFileOpenRecentItem");
+  EXPECT_EQ(recent.Count(), 1);
+  EXPECT_EQ(recent.Item(0)->text().toStdString(), w.str_NoFiles);
+  EXPECT_FALSE(recent.Item(0)->isEnabled());
+
+  for (int i = 0; i < 10; ++i) w.Options().RecentFiles[static_cast<std::size_t>(i)] = "/songs/song" + std::to_string(i + 1) + ".flm";
+  w.RebuildRecentFileMenu();
+  ASSERT_EQ(recent.Count(), 10);
+  const QList<QAction*> inMenu = w.Menus().Menu("mnuFileOpenRecent")->actions();
+  ASSERT_EQ(inMenu.size(), 10);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(inMenu[i], recent.Item(i));
+    EXPECT_EQ(recent.Item(i)->text().toStdString(), std::to_string(i + 1) + "- song" + std::to_string(i + 1) + ".flm");
+    EXPECT_TRUE(recent.Item(i)->isEnabled());
+    EXPECT_EQ(recent.Item(i)->objectName().toStdString(), "mnuFileOpenRecentItem_" + std::to_string(i));
+  }
+  w.Options().RecentFiles = {"/songs/only.flm"};
+  w.RebuildRecentFileMenu();
+  EXPECT_EQ(recent.Count(), 1);
+  EXPECT_EQ(recent.Item(0)->text(), "1- only.flm");
+
+  // Choosing an item opens its file (after the save question).
+  const std::string song = folder / "riff.flm";
+  std::filesystem::copy_file(test::TestData("riff.flm"), song);
+  w.Options().RecentFiles = {song};
+  w.RebuildRecentFileMenu();
+  ask.answer(PromptAnswer::No);
+  recent.Item(0)->trigger();
+  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [riff.flm]");
+}
+
+TEST_F(MainWindowTest, UndoStartsDisabledAndFollowsTheRing) {
+  frmMain& w = Load();
+  QAction* undo = w.findChild<QAction*>("mnuEditUndo");
+  EXPECT_FALSE(undo->isEnabled());
+  UndoRecord step;
+  step.Snapshot = CurrentDocument;
+  step.Snapshot.Info.Title = "before";
+  w.Commands().StoreUndoStep(step);
+  EXPECT_TRUE(undo->isEnabled());
+  undo->trigger();
+  EXPECT_EQ(CurrentDocument.Info.Title, "before");
+  EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST(MainWindowLanguage, TheWindowTakesItsTextsFromTheLanguageFile) {
+  static MemorySettingsStore store;
+  static test::TempFolder keys;
+  static KeyFileDataProtector protector(keys.path() / "datakey");
+  static test::TestPrompter ask;
+  const LanguageWindowOpener open = [] {
+    frmMainServices services;
+    services.Ask = &ask;
+    services.Store = &store;
+    services.Protector = &protector;
+    services.QuitOnUnload = false;
+    auto window = std::make_unique<frmMain>(std::move(services));
+    window->ApplyLanguage();
+    return std::unique_ptr<QWidget>(window.release());
+  };
+  LanguageConformanceOptions options;
+  std::vector<std::string> failures = CheckLanguageConformance("frmMain", open, options);
+  // The toolbar buttons and their tips come with the toolbars, when the window is finished.
+  std::erase_if(failures, [](const std::string& f) { return f.find("picToolbarButton") != std::string::npos; });
+  std::string all;
+  for (const std::string& f : failures) all += f + "\n";
+  EXPECT_TRUE(failures.empty()) << all;
+}
+
+}  // namespace
+}  // namespace fl
