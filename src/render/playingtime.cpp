@@ -3,7 +3,20 @@
 #include <cmath>
 #include <cstdint>
 
+#include "document/access.h"
+#include "playback/playqueries.h"
+
 namespace fl {
+
+std::string GetTrackPlayingTime(const Document& doc, std::int16_t Track) {
+  double total = 0;
+  for (const Bar& bar : TrackAt(doc, Track).Bars) {
+    for (const Beat& beat : bar.Beats()) {
+      total += GetNumOf64ths(beat.Duration, beat.TupletKind, IsTrue(beat.IsTuplet), IsTrue(beat.Dotted));
+    }
+  }
+  return PlayingTimeText(total, doc.Info.Tempo);
+}
 
 std::string PlayingTimeText(double Total64ths, double Tempo) {
   const std::string unknown = " (-:--)";

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "document/errors.h"
+#include "notationtest.h"
 #include "render/playingtime.h"
 
 namespace fl::test {
@@ -28,6 +30,30 @@ TEST(PlayingTime, NoTimeWithoutATempo) {
   for (double tempo : {0.0, -120.0, nan, inf}) EXPECT_EQ(PlayingTimeText(2048, tempo), " (-:--)") << tempo;
   EXPECT_EQ(PlayingTimeText(2048, 1e-300), " (-:--)");  // longer than anything can be written
   EXPECT_EQ(PlayingTimeText(0, 120), " (0:00)");
+}
+
+TEST(PlayingTime, OfTheTracksBeatsAtTheSongsTempo) {
+  // 32 bars of four quarter notes (rests count alike) at 120: 1.0667 minutes.
+  Document doc = MakeSong({}, 32, 4);
+  doc.Info.Tempo = 120;
+  EXPECT_EQ(GetTrackPlayingTime(doc, 0), " (1:04)");
+  // A second track of dotted halves and eighth triplets: 3 × 32 + 3 × 16 / 3 × 2 per bar.
+  Track other = doc.Tracks[0];
+  for (Bar& bar : other.Bars) {
+    auto& beats = bar.Beats();
+    beats.assign(2, Beat{});
+    beats[0].Duration = 1;
+    beats[0].Dotted = kTrue;
+    beats[1].Duration = 3;
+    beats[1].IsTuplet = kTrue;
+    beats[1].TupletKind = 0;
+  }
+  doc.Tracks.push_back(other);
+  // (48 + 16 / 3) × 32 = 1706.67 sixty-fourths: 0.8889 minutes, 53.3 seconds.
+  EXPECT_EQ(GetTrackPlayingTime(doc, 1), " (0:53)");
+  doc.Info.Tempo = 0;
+  EXPECT_EQ(GetTrackPlayingTime(doc, 0), " (-:--)");
+  EXPECT_THROW(GetTrackPlayingTime(doc, 2), IndexError);
 }
 
 }  // namespace
