@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "common/folders.h"
 #include "mainwindow/frmmain.h"
 #include "platform/dataprotector.h"
 #include "platform/midiout.h"
@@ -22,12 +23,20 @@
 
 namespace {
 
+// The Data folder beside the benchmark, before any window points the program folder elsewhere.
+std::filesystem::path g_shippedData;
+
 class Folder {
  public:
   Folder() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "fl-bench-startup-XXXXXX").string();
     path_ = ::mkdtemp(tmpl.data()) ? tmpl : std::string();
     std::filesystem::create_directories(path_ / "Data");
+    // The language file in force beside the benchmark (the build copies the Data folder there), so
+    // that the start-up applies a whole language as the program does.
+    std::error_code ec;
+    std::filesystem::copy_file(g_shippedData / "CurrentLanguage.txt",
+                               path_ / "Data" / "CurrentLanguage.txt", ec);
   }
   ~Folder() {
     std::error_code ec;
@@ -83,6 +92,7 @@ BENCHMARK(BM_StartUpWithSettingsFile)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  g_shippedData = fl::DataFolder();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -9,8 +9,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);  // takes the Qt options off the command line
+  // No display name of its own: Qt would add it to every window's caption, and the main window's
+  // caption is the song's name alone. Boxes without a title still read "Fretloom" (the name).
   QApplication::setApplicationName("Fretloom");
-  QApplication::setApplicationDisplayName("Fretloom");
 
   fl::frmMainServices services;
   for (int i = 1; i < argc; ++i) services.Arguments.emplace_back(argv[i]);
