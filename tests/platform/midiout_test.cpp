@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +126,68 @@ TEST(MidiOut, WithoutABackEndThereAreNoDevices) {
   EXPECT_FALSE(out.OpenMidiOut(-1));
   EXPECT_FALSE(out.LastError().empty());
   out.SendMidiMessage(0x90, 60, 100);
+}
+
+std::string LogPath(const char* stem) {
+  const char* dir = std::getenv("TMPDIR");
+  return std::string(dir != nullptr && *dir != '\0' ? dir : "/tmp") + "/fl-midilog-" + stem + "-" +
+         std::to_string(getpid()) + ".txt";
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+TEST(MidiOut, TheLogTapWritesEveryMessageRawWithItsTime) {
+  const std::string path = LogPath("tap");
+  std::remove(path.c_str());
+  {
+    auto backend = std::make_unique<FakeDevices>();
+    MidiOut out(std::move(backend));
+    ManualClock clock(5'000'000'000);
+    ASSERT_TRUE(out.SetLogFile(path, clock));
+    out.SendMidiMessage(0xB3, 0, 128);  // no device open: logged all the same
+    clock.Advance(31'250'000);
+    ASSERT_TRUE(out.OpenMidiOut(0));
+    out.SendMidiMessage(0x90, 200, -3);  // raw, although the device gets none of it
+    clock.Advance(1'968'750'000);
+    out.SendMidiMessage(0xC0, 24, 0);
+    // Line-buffered: each line is in the file as soon as it is sent.
+    EXPECT_EQ(ReadAll(path), "0 0xb3 0 128\n31 0x90 200 -3\n2000 0xc0 24 0\n");
+    ASSERT_TRUE(out.SetLogFile(""));
+    out.SendMidiMessage(0x80, 1, 1);
+  }
+  EXPECT_EQ(ReadAll(path), "0 0xb3 0 128\n31 0x90 200 -3\n2000 0xc0 24 0\n");
+  std::remove(path.c_str());
+}
+
+TEST(MidiOut, TheEnvironmentNamesTheLogFileAndLinesAreAppended) {
+  const std::string path = LogPath("env");
+  {
+    std::ofstream earlier(path);
+    earlier << "earlier line\n";
+  }
+  ManualClock clock;
+  ASSERT_EQ(setenv("FL404_MIDI_LOG", path.c_str(), 1), 0);
+  {
+    MidiOut out;
+    AttachMidiLogFromEnvironment(out, clock);
+    out.SendMidiMessage(0xE5, 0, 64);
+  }
+  unsetenv("FL404_MIDI_LOG");
+  {
+    MidiOut out;
+    AttachMidiLogFromEnvironment(out, clock);  // unset: no log
+    out.SendMidiMessage(0x90, 1, 1);
+  }
+  EXPECT_EQ(ReadAll(path), "earlier line\n0 0xe5 0 64\n");
+  std::remove(path.c_str());
+  MidiOut out;
+  EXPECT_FALSE(out.SetLogFile("/nonexistent/dir/log.txt"));
+  out.SendMidiMessage(0x90, 1, 1);
 }
 
 }  // namespace
