@@ -77,12 +77,20 @@ TEST_F(EnglishFile, MarkersStandBeforeEveryBlockAndOtherFreeLinesAreEmpty) {
   }
 }
 
-TEST_F(EnglishFile, FirstWaveWindowsHaveWordsForEveryOpenLineAndOthersStayEmpty) {
+// The windows whose own words are in the file. A window's author adds it here when writing the
+// lines that its table leaves open; until then they stay empty, so a half-worded window shows.
+const std::set<std::string> kWordedWindows = {
+    "frmMain",
+    "frmOptions",
+    "kvex_frmSpeedTrainer",
+};
+
+TEST_F(EnglishFile, WordedWindowsHaveWordsForEveryOpenLineAndOthersStayEmpty) {
   for (const LanguageBlock& block : LanguageBlocks()) {
-    const bool firstWave = std::string(block.window) == "frmMain" || std::string(block.window) == "frmOptions";
+    const bool worded = kWordedWindows.count(block.window) != 0;
     for (const LanguageLine& l : block.lines) {
       if (l.designText != nullptr || l.targets[0].kind == LanguageTargetKind::ReadNotUsed) continue;
-      if (firstWave) {
+      if (worded) {
         EXPECT_FALSE(line(l.line).empty()) << block.window << " line " << l.line;
       } else {
         EXPECT_EQ(line(l.line), "") << block.window << " line " << l.line << ": its words come with the window";
