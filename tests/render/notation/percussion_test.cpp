@@ -283,6 +283,29 @@ TEST(DrumBeat, HitsShareTheBeatsColumnWithDotsTiesAndLedgerLines) {
             Places{Place(kX + 10, kY + 32)});
 }
 
+TEST(DrumBeat, DrumsOfOnePlaceMergeIntoOneShape) {
+  // Side stick and snare on the middle line: the small cross and the oval in one colour, their pixels
+  // the union of both heads'.
+  Document doc = DrumSong();
+  Assign(doc, 0, kLetterX, 3);
+  Assign(doc, 1, kLetterX, 4);
+  SetFret(doc, 0, 0, 0, "X");
+  SetFret(doc, 0, 0, 1, "X");
+  Scene scene(doc);
+  scene.Layout.SetBeatSpacing(0, 0, 30);
+  PixelCanvas both(200, 120, kPaper), cross(200, 120, kPaper), oval(200, 120, kPaper);
+  DrawPercussionBeat(both, scene.Context, kX, kY, 0, 0, 0);
+  DrawPercussionHead(cross, scene.Context, kX, kY + 12, kDrumHeadCross);
+  DrawPercussionHead(oval, scene.Context, kX, kY + 12, kDrumHeadOval);
+  int expected = 0;
+  for (std::size_t i = 0; i < both.Pixels().size(); ++i) {
+    const bool inked = cross.Pixels()[i] != kPaper || oval.Pixels()[i] != kPaper;
+    expected += inked;
+    EXPECT_EQ(both.Pixels()[i], inked ? kLineColour : kPaper) << i;
+  }
+  EXPECT_GT(expected, 35);
+}
+
 TEST(DrumBeat, BeatTextOnlyOnADrumStaffAlone) {
   for (bool tab : {false, true}) {
     Document doc = DrumSong(tab);
