@@ -76,7 +76,9 @@ TEST_F(MainWindowTest, AFirstStartRunsEveryStepInOrderAndWritesTheSettings) {
   const std::vector<std::string> golden = Lines(ReadBytes(test::TestData("FL4-first-start.ini")));
   ASSERT_EQ(lines.size(), 122u);
   for (int n = 1; n <= 122; ++n) {
-    if (n < 75 || n > 110) EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)], golden[static_cast<std::size_t>(n - 1)]) << n;
+    if (n < 75 || n > 110) {
+      EXPECT_EQ(lines[static_cast<std::size_t>(n - 1)], golden[static_cast<std::size_t>(n - 1)]) << n;
+    }
   }
   EXPECT_EQ(store.get("Fretloom4", "DefaultInfo", "GFONTNAME", ""), "Times New Roman");
   for (const ToolbarState& t : w.Options().Toolbars) EXPECT_TRUE(t.Visible && t.Docked);
@@ -151,7 +153,9 @@ TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
     EXPECT_EQ(CurrentDocument.Info.Title, "Untitled");
     EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [Unsaved.flm]");
     EXPECT_NE(errors.str().find(r.error), std::string::npos) << errors.str();
-    if (r.invalidFileBox) EXPECT_EQ(ask.shown().back().text, w.str_InvalidFile);
+    if (r.invalidFileBox) {
+      EXPECT_EQ(ask.shown().back().text, w.str_InvalidFile);
+    }
   }
   const std::string beat = folder / "groove.k4d";
   WriteBytes(beat, "FL4D\r\n");
