@@ -495,19 +495,4 @@ void PlaybackEngine::PlayTick() {
   }
 }
 
-// ---- start-up ----
-
-bool StartMidiOutput(MidiOut& out, std::int16_t OutputDeviceId, std::int16_t OutputProgram) {
-  std::vector<MidiDeviceEntry> devices;
-  out.FillMidiDeviceList(devices);
-  bool open = false;
-  if (!devices.empty()) {
-    const std::size_t position =
-        OutputDeviceId >= 0 && static_cast<std::size_t>(OutputDeviceId) < devices.size() ? OutputDeviceId : 0;
-    open = out.OpenMidiOut(devices[position].ItemData);
-  }
-  SetInstrument(out, 0, OutputProgram, 24);
-  return open;
-}
-
 }  // namespace fl

@@ -159,9 +159,4 @@ class PlaybackEngine : private PlaybackServices {
   std::vector<std::vector<std::int32_t>> starts_;
 };
 
-// The program's first sound: opens the device at list position OutputDeviceId (entry 0, the
-// built-in synthesizer, when that position does not exist) and sets channel 0 to program 24 with
-// bank OutputProgram. Returns whether a device opened.
-bool StartMidiOutput(MidiOut& out, std::int16_t OutputDeviceId, std::int16_t OutputProgram);
-
 }  // namespace fl

@@ -455,30 +455,5 @@ TEST(Auditions, AnAuditionSilencesFirstAndTheStopTimerSilencesLater) {
   EXPECT_EQ(rig.Messages().size(), 32u) << "the stop timer fires once";
 }
 
-TEST(Startup, TheProgramOpensTheChosenEntryAndSetsChannelZero) {
-  struct TwoDevices : MidiBackend {
-    std::vector<std::int32_t> opened;
-    std::vector<MidiDeviceEntry> Devices() override { return {{"Synth", -1}, {"Port", 0}}; }
-    std::unique_ptr<MidiPort> Open(std::int32_t id, std::string&) override {
-      struct P : MidiPort {
-        std::string Send(const MidiBytes&) override { return {}; }
-      };
-      opened.push_back(id);
-      return std::make_unique<P>();
-    }
-  };
-  auto backend = std::make_unique<TwoDevices>();
-  TwoDevices& devices = *backend;
-  MidiOut out(std::move(backend));
-  RecordingMidiSink sink;
-  out.SetRecordingSink(&sink);
-  EXPECT_TRUE(StartMidiOutput(out, 1, 127));
-  EXPECT_TRUE(StartMidiOutput(out, 9, 128));  // a position the list does not have: entry 0
-  EXPECT_EQ(devices.opened, (std::vector<std::int32_t>{0, -1}));
-  EXPECT_EQ(sink.Messages(), (std::vector<MidiShortMessage>{{0xB0, 0, 127}, {0xC0, 24, 0}, {0xB0, 0, 128}, {0xC0, 24, 0}}));
-  MidiOut none;
-  EXPECT_FALSE(StartMidiOutput(none, 0, 0));
-}
-
 }  // namespace
 }  // namespace fl
