@@ -13,6 +13,9 @@
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/core/layout.h"
 #include "mainwindow/frmsplash.h"
+#include "mainwindow/mainplaybackview.h"
+#include "playback/engine.h"
+#include "playback/timerhost.h"
 #include "mainwindow/windowprompter.h"
 #include "platform/qt/qsettingsstore.h"
 #include "platform/qt/shell.h"
@@ -61,13 +64,19 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   resize(1024, 720);
   setWindowTitle(QString::fromStdString(WindowCaption("")));
   BuildControls();
+  StartPlayback();
   BuildMenus();
   // Every control the language file reaches starts with the design text of the same table.
   ApplyDesignTexts(*this);
   HookMouseWheelWhileActive(*this);
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+  // Nothing of the engine may run on into a window that is going.
+  engine_.reset();
+  playbackQueue_.reset();
+  playbackHost_.reset();
+}
 
 std::ostream& frmMain::Errors() const { return services_.Errors != nullptr ? *services_.Errors : std::cerr; }
 

@@ -48,6 +48,10 @@ class QComboBox;
 namespace fl {
 
 class frmSplash;
+class MainPlaybackView;
+class PlaybackEngine;
+class PlaybackViewQueue;
+class TimerHost;
 
 // What the main window works with. Whatever is left empty the window makes for itself: boxes and
 // file dialogs on the window, the user's settings store and key file, a MIDI output without
@@ -131,12 +135,21 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   void mnuFileExit_Click();
   void mnuEditUndo_Click();
   void mnuHelpAbout_Click();
+  // The Sound menu.
+  void mnuSoundPlayFromHere_Click();
+  void mnuSoundPlayFromStart_Click();
+  void mnuSoundPlayBar_Click();
+  void mnuSoundStop_Click();
+  void mnuSoundSpeedTraining_Click();
+  // While a song plays: every menu but Sound disabled, and the Sound menu's play items.
+  void EnableMenus(bool Enabled);
 
   // The window's state.
   Settings& Options() { return settings_; }
   UndoRing& Undo() { return undo_; }
   DocumentCommands& Commands() { return *commands_; }
   FormRegistry& Forms() { return forms_; }
+  PlaybackEngine& Playback() { return *engine_; }
   MainMenuBar& Menus() { return *menus_; }
   frmSplash* Splash() const;
   const Aesthetic& FretboardLook() const { return aesthetic_; }
@@ -180,6 +193,7 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
  private:
   void BuildControls();
   void BuildMenus();
+  void StartPlayback();
   frmSplash* MakeSplash();
   void EndProgram();
   std::ostream& Errors() const;
@@ -210,6 +224,11 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   FormRegistry forms_;
   std::unique_ptr<MainMenuBar> menus_;
   std::unique_ptr<DocumentCommands> commands_;
+  // The engine plays on a thread of its own; what it asks of the view comes through the queue.
+  std::unique_ptr<TimerHost> playbackHost_;
+  std::unique_ptr<MainPlaybackView> playbackSide_;
+  std::unique_ptr<PlaybackViewQueue> playbackQueue_;
+  std::unique_ptr<PlaybackEngine> engine_;
   QWidget* client_ = nullptr;
   std::array<QLabel*, 7> panels_{};
   QPointer<frmSplash> splash_;

@@ -15,6 +15,11 @@ void frmMain::BuildMenus() {
       {"mnuFileSaveAs", run(&frmMain::mnuFileSaveAs_Click)},
       {"mnuFileExit", run(&frmMain::mnuFileExit_Click)},
       {"mnuEditUndo", run(&frmMain::mnuEditUndo_Click)},
+      {"mnuSoundPlayFromHere", run(&frmMain::mnuSoundPlayFromHere_Click)},
+      {"mnuSoundPlayFromStart", run(&frmMain::mnuSoundPlayFromStart_Click)},
+      {"mnuSoundPlayBar", run(&frmMain::mnuSoundPlayBar_Click)},
+      {"mnuSoundStop", run(&frmMain::mnuSoundStop_Click)},
+      {"mnuSoundSpeedTraining", run(&frmMain::mnuSoundSpeedTraining_Click)},
       {"mnuHelpAbout", run(&frmMain::mnuHelpAbout_Click)},
   };
   menus_ = std::make_unique<MainMenuBar>(*menuBar(), commands);

@@ -1,5 +1,4 @@
 // frmMain: start-up, the import hand-off, the diary reminder and the shutdown.
-#include <QApplication>
 #include <QCoreApplication>
 
 #include <filesystem>
@@ -17,6 +16,7 @@
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmsplash.h"
+#include "playback/engine.h"
 #include "playback/midicommands.h"
 #include "render/qt/qtcanvas.h"
 
@@ -273,6 +273,7 @@ bool frmMain::Form_Unload() {
 }
 
 void frmMain::EndProgram() {
+  if (engine_->IsPlaying()) engine_->StopTab();
   midi_->CloseMidiOut();
   SaveINISettings();
   tmrImport->stop();

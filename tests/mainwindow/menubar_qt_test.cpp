@@ -7,12 +7,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "document/current.h"
 #include "languageconformance.h"
+#include "mainwindow/frmsplash.h"
+#include "playback/engine.h"
 #include "qtfixture.h"
 
 namespace fl {
@@ -63,8 +66,10 @@ TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
   EXPECT_EQ(designedDisabled, std::set<std::string>{"mnuEditUndo"});
 
   // Every control is found by its name, once; only the commands built so far can be chosen.
-  const std::set<std::string> withCommand = {"mnuFileNew",  "mnuFileOpen", "mnuFileOpenRecentItem_0", "mnuFileSave",
-                                             "mnuFileSaveAs", "mnuFileExit", "mnuHelpAbout"};
+  const std::set<std::string> withCommand = {
+      "mnuFileNew",           "mnuFileOpen",           "mnuFileOpenRecentItem_0", "mnuFileSave",
+      "mnuFileSaveAs",        "mnuFileExit",           "mnuHelpAbout",            "mnuSoundPlayFromHere",
+      "mnuSoundPlayFromStart", "mnuSoundPlayBar",      "mnuSoundStop",            "mnuSoundSpeedTraining"};
   int items = 0;
   for (QAction* action : w.menuBar()->findChildren<QAction*>()) {
     const std::string name = action->objectName().toStdString();
@@ -124,6 +129,31 @@ TEST_F(MainWindowTest, UndoStartsDisabledAndFollowsTheRing) {
   undo->trigger();
   EXPECT_EQ(CurrentDocument.Info.Title, "before");
   EXPECT_FALSE(undo->isEnabled());
+}
+
+TEST_F(MainWindowTest, WhileASongPlaysOnlyTheSoundMenusStopIsOpen) {
+  frmMain& w = Load();
+  w.Splash()->close();
+  w.findChild<QAction*>("mnuSoundPlayFromStart")->trigger();
+  EXPECT_TRUE(w.Playback().IsPlaying());
+  QTest::qWait(30);  // the engine's requests reach the window through its queue
+  for (const char* menu : {"mnuFile", "mnuEdit", "MnuView", "mnuTools", "mnuHelp"}) {
+    EXPECT_FALSE(w.Menus().Menu(menu)->menuAction()->isEnabled()) << menu;
+  }
+  EXPECT_TRUE(w.Menus().Menu("mnuSound")->menuAction()->isEnabled());
+  for (const char* item : {"mnuSoundPlayFromHere", "mnuSoundPlayFromStart", "mnuSoundPlayBar", "mnuSoundSpeedTraining"}) {
+    EXPECT_FALSE(w.findChild<QAction*>(item)->isEnabled()) << item;
+  }
+  EXPECT_FALSE(w.VScroll1->isEnabled());
+  w.findChild<QAction*>("mnuSoundStop")->trigger();
+  EXPECT_FALSE(w.Playback().IsPlaying());
+  QTest::qWait(30);
+  EXPECT_TRUE(w.Menus().Menu("mnuFile")->menuAction()->isEnabled());
+  EXPECT_TRUE(w.findChild<QAction*>("mnuSoundPlayBar")->isEnabled());
+  EXPECT_TRUE(w.VScroll1->isEnabled());
+  // Stopping silenced every channel.
+  const std::vector<MidiShortMessage> sent = sink.Messages();
+  EXPECT_NE(std::find(sent.begin(), sent.end(), MidiShortMessage{0xBF, 123, 0}), sent.end());
 }
 
 TEST(MainWindowLanguage, TheWindowTakesItsTextsFromTheLanguageFile) {
