@@ -17,6 +17,7 @@
 #include "playback/engine.h"
 #include "playback/timerhost.h"
 #include "mainwindow/windowprompter.h"
+#include "platform/midioutsystem.h"
 #include "platform/qt/qsettingsstore.h"
 #include "platform/qt/shell.h"
 
@@ -49,7 +50,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   store_ = services_.Store;
   if (store_ == nullptr) store_ = (ownStore_ = std::make_unique<QSettingsStore>()).get();
   midi_ = services_.Midi;
-  if (midi_ == nullptr) midi_ = (ownMidi_ = std::make_unique<MidiOut>()).get();
+  if (midi_ == nullptr) midi_ = (ownMidi_ = CreateProgramMidiOut()).get();
   protector_ = services_.Protector;
   if (protector_ == nullptr) {
     protector_ = (ownProtector_ = std::make_unique<KeyFileDataProtector>(KeyFileDataProtector::DefaultKeyFile())).get();

@@ -54,8 +54,9 @@ class PlaybackViewQueue;
 class TimerHost;
 
 // What the main window works with. Whatever is left empty the window makes for itself: boxes and
-// file dialogs on the window, the user's settings store and key file, a MIDI output without
-// devices, the desktop shell, the program folder of ProgramFolder().
+// file dialogs on the window, the user's settings store and key file, the program's MIDI output
+// (the built-in synthesizer and the system's ports), the desktop shell, the program folder of
+// ProgramFolder().
 struct frmMainServices {
   Prompter* Ask = nullptr;
   SettingsStore* Store = nullptr;

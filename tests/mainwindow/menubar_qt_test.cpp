@@ -161,9 +161,11 @@ TEST(MainWindowLanguage, TheWindowTakesItsTextsFromTheLanguageFile) {
   static test::TempFolder keys;
   static KeyFileDataProtector protector(keys.path() / "datakey");
   static test::TestPrompter ask;
+  static MidiOut midi;
   const LanguageWindowOpener open = [] {
     frmMainServices services;
     services.Ask = &ask;
+    services.Midi = &midi;
     services.Store = &store;
     services.Protector = &protector;
     services.QuitOnUnload = false;
