@@ -10,6 +10,8 @@
 //   drift_us                             mean deviation in the last 10 s minus that in the first 10 s
 //   rebases                              schedule re-bases after stalls (should be 0)
 //   onsets                               note-ons compared
+//   machine_p99_us, machine_max_us       for comparison: how late a bare thread wakes from absolute
+//                                        sleeps of 31.25 ms on this machine, measured for 10 s first
 // It takes as long as the song (180 s); --bars=N plays the first N bars instead.
 //
 // BM_OfflineRender renders the song through the built-in synthesizer to a WAV file in the temporary
@@ -17,6 +19,7 @@
 //
 // Run by hand on an idle machine: bench_playback [--bars=90] [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,6 +75,21 @@ double Percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
+// How late this machine wakes a thread from absolute sleeps on CLOCK_MONOTONIC: the floor under
+// anything the engine thread can do.
+std::vector<double> BareWakeLateness(int ticks) {
+  prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // as the engine thread does
+  fl::SystemClock& clock = fl::SystemClock::Instance();
+  std::vector<double> late;
+  const std::int64_t start = clock.NowNs();
+  for (int k = 1; k <= ticks; ++k) {
+    const std::int64_t deadline = start + k * 31'250'000LL;
+    clock.SleepUntilNs(deadline);
+    late.push_back(static_cast<double>(clock.NowNs() - deadline) / 1000.0);
+  }
+  return late;
+}
+
 void BM_RealTimePlay(benchmark::State& state) {
   const fl::Document doc = BenchSong();
   const fl::OfflineOptions options = Options();
@@ -81,6 +99,9 @@ void BM_RealTimePlay(benchmark::State& state) {
   fl::OfflinePlayer planner(virtualClock);
   const std::optional<std::int64_t> plannedStop = planner.Play(doc, options);
   const std::vector<std::int64_t> planned = Onsets(planner.Messages());
+
+  std::vector<double> bare;
+  std::thread([&] { bare = BareWakeLateness(320); }).join();
 
   for (auto _ : state) {
     fl::EngineThreadHost host;
@@ -131,6 +152,8 @@ void BM_RealTimePlay(benchmark::State& state) {
       state.counters["drift_us"] = (lastN ? lastSum / lastN : 0) - (firstN ? firstSum / firstN : 0);
       state.counters["rebases"] = static_cast<double>(rebases);
       state.counters["onsets"] = static_cast<double>(played.size());
+      state.counters["machine_p99_us"] = Percentile(bare, 0.99);
+      state.counters["machine_max_us"] = Percentile(bare, 1.0);
     }
   }
 }
