@@ -1,7 +1,7 @@
 #pragma once
 // The windows the main window opens, one instance per form name, all owned by the main window.
 //
-// A window issue registers its form once (its name and how to make it); the main window then loads
+// A window registers its form once (its name and how to make it); the main window then loads
 // it hidden, shows it modal or modeless (a modeless form that is open comes to the front), and
 // unloads it. Forms stay loaded when the user closes them, hidden, until they are unloaded or the
 // main window goes.

@@ -165,7 +165,7 @@ void frmMain::Form_Resize() {
   MainLayoutInput in;
   in.ScaleWidth = client_->width();
   in.ScaleHeight = client_->height();
-  in.DockedBandHeight = 0;  // the toolbars come with the finishing of the window
+  in.DockedBandHeight = 0;  // no docked toolbars yet
   in.StatusBarHeight = 0;   // the status bar sits below the client area
   in.MixTableWidth = mixTableWidth_;
   in.VScrollWidth = VScroll1->sizeHint().width();

@@ -1,5 +1,5 @@
 // frmMain: the menu bar and the commands built so far. An item whose control has no row in the
-// command table stays disabled until the issue that builds its command adds the row.
+// command table stays disabled until its command is built and given a row here.
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmsplash.h"
 

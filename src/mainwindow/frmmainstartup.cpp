@@ -162,7 +162,7 @@ void frmMain::SetDefaultVars() {
 
 void frmMain::SaveINISettings() { fl::SaveINISettings(SettingsFile(), settings_, *protector_, Errors()); }
 
-// The toolbars come with the finishing of the window.
+// The floating toolbars are not built yet: there is no frame to draw.
 void frmMain::DrawToolbarFrames() {}
 
 void frmMain::RebuildRecentFileMenu() {
@@ -184,15 +184,15 @@ void frmMain::RebuildRecentFileMenu() {
   }
 }
 
-// The Go To menu is filled with the run-time menus of the finishing of the window.
+// The Go To submenu keeps its design item until the run-time menus are built.
 void frmMain::UpdateGotoPoints() {}
 
 void frmMain::ResetUndoBuffer() { undo_.Reset(settings_.UndoLevels); }
 
-// The splitters come with the finishing of the window.
+// The splitters keep their start places until they are built.
 void frmMain::PlaceSplitter() {}
 
-// The Websites menu is filled with the run-time menus of the finishing of the window.
+// The My Websites submenu keeps its design item until the run-time menus are built.
 void frmMain::UpdateWebsiteList() {}
 
 void frmMain::LoadMIDI() {
