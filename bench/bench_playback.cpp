@@ -10,8 +10,8 @@
 //   drift_us                             mean deviation in the last 10 s minus that in the first 10 s
 //   rebases                              schedule re-bases after stalls (should be 0)
 //   onsets                               note-ons compared
-//   machine_p99_us, machine_max_us       for comparison: how late a bare thread wakes from absolute
-//                                        sleeps of 31.25 ms on this machine, measured for 10 s first
+//   machine_p99_us, machine_max_us       for comparison: how late a bare thread of this process wakes
+//                                        from absolute sleeps of 31.25 ms meanwhile, on this machine
 // It takes as long as the song (180 s); --bars=N plays the first N bars instead.
 //
 // BM_OfflineRender renders the song through the built-in synthesizer to a WAV file in the temporary
@@ -77,12 +77,12 @@ double Percentile(std::vector<double> v, double p) {
 
 // How late this machine wakes a thread from absolute sleeps on CLOCK_MONOTONIC: the floor under
 // anything the engine thread can do.
-std::vector<double> BareWakeLateness(int ticks) {
+std::vector<double> BareWakeLateness(std::int64_t untilNs) {
   prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);  // as the engine thread does
   fl::SystemClock& clock = fl::SystemClock::Instance();
   std::vector<double> late;
   const std::int64_t start = clock.NowNs();
-  for (int k = 1; k <= ticks; ++k) {
+  for (int k = 1; start + k * 31'250'000LL < untilNs; ++k) {
     const std::int64_t deadline = start + k * 31'250'000LL;
     clock.SleepUntilNs(deadline);
     late.push_back(static_cast<double>(clock.NowNs() - deadline) / 1000.0);
@@ -100,9 +100,6 @@ void BM_RealTimePlay(benchmark::State& state) {
   const std::optional<std::int64_t> plannedStop = planner.Play(doc, options);
   const std::vector<std::int64_t> planned = Onsets(planner.Messages());
 
-  std::vector<double> bare;
-  std::thread([&] { bare = BareWakeLateness(320); }).join();
-
   for (auto _ : state) {
     fl::EngineThreadHost host;
     fl::MidiOut out;
@@ -115,8 +112,12 @@ void BM_RealTimePlay(benchmark::State& state) {
       engine.SetSettings(options.Settings);
       fl::EditState edit;
       const std::int64_t start = fl::SystemClock::Instance().NowNs();
+      std::vector<double> bare;
+      std::thread control([&] { bare = BareWakeLateness(start + plannedStop.value_or(0)); });
       engine.PlayTab(doc, edit, 0, static_cast<std::int16_t>(gBars - 1));
-      while (engine.IsPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      // Seldom: every look takes the engine mutex, as the window's commands do.
+      while (engine.IsPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(250));
+      control.join();
       {
         std::lock_guard lock(host.Mutex());
         rebases = host.Rebases();
