@@ -1,0 +1,92 @@
+#include "tools/scales/scalefile.h"
+
+#include <charconv>
+#include <fstream>
+#include <string_view>
+#include <vector>
+
+#include "common/folders.h"
+
+namespace fl {
+
+namespace {
+
+constexpr int kScaleLines = 58;
+
+std::string_view Trimmed(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+  return s;
+}
+
+std::int16_t WholeNumber(std::string_view line, const std::filesystem::path& path, int number) {
+  const std::string_view t = Trimmed(line);
+  std::int16_t value = 0;
+  const char* end = t.data() + t.size();
+  auto [ptr, ec] = std::from_chars(t.data(), end, value);
+  if (t.empty() || ec != std::errc() || ptr != end) {
+    throw ScaleFileError(path.string() + ": line " + std::to_string(number) + " is not a whole number");
+  }
+  return value;
+}
+
+}  // namespace
+
+std::filesystem::path ScaleFolder() { return DataFolder() / "My Scales"; }
+
+bool IsScaleName(const std::string& ScaleName) {
+  if (ScaleName.empty() || ScaleName == "." || ScaleName == "..") return false;
+  return ScaleName.find_first_of("/\\") == std::string::npos && ScaleName.find('\0') == std::string::npos;
+}
+
+ScaleDiagram ReadScaleFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ScaleFileError(path.string() + ": cannot be read");
+  std::vector<std::string> lines;
+  std::string line;
+  while (lines.size() < kScaleLines && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  if (lines.size() < kScaleLines) throw ScaleFileError(path.string() + ": not a scale file (too short)");
+  ScaleDiagram scale;
+  scale.Strings = WholeNumber(lines[0], path, 1);
+  for (int p = 0; p < 7; ++p) {
+    for (int s = 0; s < 7; ++s) {
+      scale.Values[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)] =
+          lines[static_cast<std::size_t>(1 + 7 * p + s)] == "1";
+    }
+  }
+  for (int s = 0; s < 7; ++s) scale.Tunings[static_cast<std::size_t>(s)] = WholeNumber(lines[static_cast<std::size_t>(50 + s)], path, 51 + s);
+  scale.KeyWords = lines[57];
+  return scale;
+}
+
+ScaleDiagram LoadScale(const std::string& ScaleName) {
+  if (!IsScaleName(ScaleName)) throw ScaleFileError("\"" + ScaleName + "\" is not a scale name");
+  return ReadScaleFile(ScaleFolder() / ScaleName);
+}
+
+ScaleCache::ScaleCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::optional<ScaleDiagram> ScaleCache::Find(const std::string& ScaleName) {
+  if (!IsScaleName(ScaleName)) return std::nullopt;
+  const std::filesystem::path path = (folder_.empty() ? ScaleFolder() : folder_) / ScaleName;
+  std::error_code ec;
+  const auto time = std::filesystem::last_write_time(path, ec);
+  if (ec) {
+    entries_.erase(path.string());
+    return std::nullopt;
+  }
+  auto it = entries_.find(path.string());
+  if (it != entries_.end() && it->second.Time == time) return it->second.Scale;
+  Entry entry{time, std::nullopt};
+  try {
+    entry.Scale = ReadScaleFile(path);
+  } catch (const ScaleFileError&) {
+    // Kept as unreadable until the file changes.
+  }
+  return entries_.insert_or_assign(path.string(), std::move(entry)).first->second.Scale;
+}
+
+}  // namespace fl
