@@ -12,6 +12,7 @@
 #include "document/current.h"
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/core/layout.h"
+#include "mainwindow/documentview.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/mainplaybackview.h"
 #include "playback/engine.h"
@@ -67,6 +68,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   BuildControls();
   StartPlayback();
   BuildMenus();
+  view_ = std::make_unique<QtDocumentView>(*this);
   // Every control the language file reaches starts with the design text of the same table.
   ApplyDesignTexts(*this);
   HookMouseWheelWhileActive(*this);
@@ -189,10 +191,8 @@ void frmMain::Form_Resize() {
 }
 
 void frmMain::DrawDocument() {
-  if (!DrawingEnabled) return;
-  // Start-up lays the window out (reading the settings) before it makes the song.
-  if (CurrentDocument.Tracks.empty()) return;
-  SetWindowCaption();
+  // Start-up lays the window out (reading the settings) before the view exists or the song is made.
+  if (view_) view_->DrawDocument();
 }
 
 void frmMain::SetWindowCaption() {
@@ -200,7 +200,10 @@ void frmMain::SetWindowCaption() {
   if (windowTitle() != caption) setWindowTitle(caption);
 }
 
-void frmMain::TrackChanged() { CurrentEdit.RelayoutNeeded = 1; }
+void frmMain::TrackChanged() {
+  CurrentEdit.RelayoutNeeded = 1;
+  if (view_) view_->TrackChanged();
+}
 
 bool frmMain::PasswordCorrect() {
   // Until the password dialog exists a song with an edit password cannot be unlocked.
@@ -232,7 +235,9 @@ void frmMain::ShowStatusText(const std::string& text) {
   panel->repaint();
 }
 
-void frmMain::MouseWheel(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {}
+void frmMain::MouseWheel(std::int32_t Keys, std::int32_t Delta, std::int32_t X, std::int32_t Y) {
+  if (view_) view_->Core().MouseWheel(Keys, Delta, X, Y);
+}
 
 void frmMain::Form_Activate() {}
 void frmMain::Form_Deactivate() {}

@@ -49,6 +49,7 @@ namespace fl {
 
 class frmSplash;
 class MainPlaybackView;
+class QtDocumentView;
 class PlaybackEngine;
 class PlaybackViewQueue;
 class TimerHost;
@@ -154,6 +155,10 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   MainMenuBar& Menus() { return *menus_; }
   frmSplash* Splash() const;
   const Aesthetic& FretboardLook() const { return aesthetic_; }
+  // The document view, its panels and the mixer (documentview.h).
+  QtDocumentView& View() { return *view_; }
+  Prompter& Ask() { return *ask_; }
+  Shell& Desktop() { return *shell_; }
   const DisplayColours& Colours() const { return colours_; }
   std::filesystem::path SettingsFile() const;
 
@@ -230,6 +235,7 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   std::unique_ptr<MainPlaybackView> playbackSide_;
   std::unique_ptr<PlaybackViewQueue> playbackQueue_;
   std::unique_ptr<PlaybackEngine> engine_;
+  std::unique_ptr<QtDocumentView> view_;
   QWidget* client_ = nullptr;
   std::array<QLabel*, 7> panels_{};
   QPointer<frmSplash> splash_;

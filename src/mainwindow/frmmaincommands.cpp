@@ -1,5 +1,6 @@
 // frmMain: the menu bar and the commands built so far. An item whose control has no row in the
 // command table stays disabled until its command is built and given a row here.
+#include "mainwindow/documentview.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmsplash.h"
 
@@ -21,6 +22,7 @@ void frmMain::BuildMenus() {
       {"mnuSoundStop", run(&frmMain::mnuSoundStop_Click)},
       {"mnuSoundSpeedTraining", run(&frmMain::mnuSoundSpeedTraining_Click)},
       {"mnuHelpAbout", run(&frmMain::mnuHelpAbout_Click)},
+      {"mnuViewVirtualFretboard", [this](int) { view_->mnuViewVirtualFretboard_Click(); }},
   };
   menus_ = std::make_unique<MainMenuBar>(*menuBar(), commands);
   menuBar()->setObjectName("frmMainMenuBar");

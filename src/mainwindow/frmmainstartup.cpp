@@ -15,6 +15,7 @@
 #include "mainwindow/core/diary.h"
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/documentview.h"
 #include "mainwindow/frmsplash.h"
 #include "playback/engine.h"
 #include "playback/midicommands.h"
@@ -103,8 +104,7 @@ void frmMain::NewSong() {
 
 void frmMain::LoadAestheticSettings() { aesthetic_ = LoadAesthetic(*store_); }
 
-// The fretboard panel and its pictures come with the document view.
-void frmMain::ShowFretboardPicture() {}
+void frmMain::ShowFretboardPicture() { view_->ShowFretboardPicture(); }
 
 void frmMain::ShowWindow() { show(); }
 

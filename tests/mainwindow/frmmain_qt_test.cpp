@@ -333,7 +333,11 @@ TEST_F(Diary, TheSplashRunsTheCheckWhenItClosesWithTheSettingOn) {
 }
 
 TEST_F(MainWindowTest, TheChildrenOfTheWindowAreNamedAndPlaced) {
-  frmMain& w = Load();
+  frmMain& w = Make();
+  // The status bar shows its design texts until the first redraw refreshes them.
+  const char* panels[] = {"TL: 0 RL: 0", "Complete Bar", "Track 0", "Bar 0", "Beat 0", "String 0", "Page"};
+  for (int i = 1; i <= 7; ++i) EXPECT_EQ(w.StatusPanel(i)->text(), panels[i - 1]);
+  w.Form_Load();
   const std::pair<const char*, const char*> children[] = {
       {"picDocument", "frmMainClient"}, {"VScroll1", "picDocument"},   {"HScroll1", "picDocument"},
       {"picCornerBit", "picDocument"},  {"picBottomBar", "frmMainClient"}, {"picMixTable", "picBottomBar"},
@@ -349,8 +353,6 @@ TEST_F(MainWindowTest, TheChildrenOfTheWindowAreNamedAndPlaced) {
   EXPECT_EQ(w.picDocument->geometry().bottom() + 1, w.picBottomBar->y());
   EXPECT_EQ(w.VScroll1->x() + w.VScroll1->width(), w.picDocument->width());
   EXPECT_EQ(w.picMixTable->width(), 530 + w.VScroll2->sizeHint().width() + 5);
-  const char* panels[] = {"TL: 0 RL: 0", "Complete Bar", "Track 0", "Bar 0", "Beat 0", "String 0", "Page"};
-  for (int i = 1; i <= 7; ++i) EXPECT_EQ(w.StatusPanel(i)->text(), panels[i - 1]);
   EXPECT_EQ(w.findChild<QStatusBar*>("StatusBar1"), w.StatusBar1);
   EXPECT_EQ(w.cmbPianoDisplay->count(), 4);
 }

@@ -69,7 +69,8 @@ TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
   const std::set<std::string> withCommand = {
       "mnuFileNew",           "mnuFileOpen",           "mnuFileOpenRecentItem_0", "mnuFileSave",
       "mnuFileSaveAs",        "mnuFileExit",           "mnuHelpAbout",            "mnuSoundPlayFromHere",
-      "mnuSoundPlayFromStart", "mnuSoundPlayBar",      "mnuSoundStop",            "mnuSoundSpeedTraining"};
+      "mnuSoundPlayFromStart", "mnuSoundPlayBar",      "mnuSoundStop",            "mnuSoundSpeedTraining",
+      "mnuViewVirtualFretboard"};
   int items = 0;
   for (QAction* action : w.menuBar()->findChildren<QAction*>()) {
     const std::string name = action->objectName().toStdString();
