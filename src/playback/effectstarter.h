@@ -5,8 +5,8 @@
 // the effect's pool of timers on frmPlayMemory (playmemory.h), whose ticks come back through
 // EffectTimer.
 //
-// Until the effect players exist the program uses StrikeOnceEffects, which strikes each note once
-// on the channel that effect plays on, so that nothing written in the song goes silent.
+// The program's starters are EffectPlayers (effectplayers.h); tests put recording ones in their
+// place.
 #include <cstdint>
 
 #include "document/document.h"
@@ -52,24 +52,6 @@ class EffectStarter {
                              std::int16_t String, std::int16_t OctaveShift, std::int16_t Velocity) = 0;
   // One tick of element Index of an effect's timer pool.
   virtual void EffectTimer(PlaybackServices& s, EffectPool pool, std::int16_t Index) {}
-};
-
-// Strikes a bent, trilled, sliding or tremolo-picked note once, plainly, on the track's effect
-// channel, where those effects play; the tremolo bar, vibrato and grace notes add nothing.
-class StrikeOnceEffects : public EffectStarter {
- public:
-  void PlayTremBend(PlaybackServices&, std::int16_t, std::int16_t, std::int16_t) override {}
-  void PlayVibrato(PlaybackServices&, std::int16_t, std::int16_t, std::int16_t, bool) override {}
-  void PlayBend(PlaybackServices& s, std::int16_t Track, std::int16_t Bar, std::int16_t Beat, std::int16_t String,
-                std::int16_t OctaveShift, std::int16_t Velocity) override;
-  void PlayTrill(PlaybackServices& s, std::int16_t Track, std::int16_t Bar, std::int16_t Beat, std::int16_t String,
-                 std::int16_t OctaveShift, std::int16_t Velocity) override;
-  void PlaySlide(PlaybackServices& s, std::int16_t Track, std::int16_t Bar, std::int16_t Beat, std::int16_t String,
-                 std::int16_t OctaveShift, std::int16_t Velocity) override;
-  void PlayTremoloPicking(PlaybackServices& s, std::int16_t Track, std::int16_t Bar, std::int16_t Beat,
-                          std::int16_t String, std::int16_t OctaveShift, std::int16_t Velocity) override;
-  void PlayGraceNote(PlaybackServices&, std::int16_t, std::int16_t, std::int16_t, std::int16_t, std::int16_t,
-                     std::int16_t) override {}
 };
 
 }  // namespace fl

@@ -32,7 +32,7 @@ std::int64_t PlayIntervalNs(double tempo) {
 double SongTempoOf(const Document& doc) { return UsableTempo(doc.Info.Tempo); }
 
 PlaybackEngine::PlaybackEngine(MidiOut& out, TimerHost& host, PlaybackView& view, EffectStarter* effects)
-    : out_(out), host_(host), view_(view), effects_(effects != nullptr ? *effects : strikeOnce_) {
+    : out_(out), host_(host), view_(view), effects_(effects != nullptr ? *effects : ownEffects_) {
   std::lock_guard lock(host_.Mutex());
   tmr_stop_ = std::make_unique<EngineTimer>(host_, [this] { tmr_stop_Timer(); });
 }
@@ -51,6 +51,15 @@ void PlaybackEngine::SetSettings(const PlaybackSettings& settings) {
 PlaybackSettings PlaybackEngine::GetSettings() const {
   std::lock_guard lock(host_.Mutex());
   return settings_;
+}
+
+void PlaybackEngine::SetEffectSettings(float BendCoefficient, std::int16_t NormalVibratoBend,
+                                       std::int16_t WideVibratoBend, std::int16_t VibratoCount) {
+  std::lock_guard lock(host_.Mutex());
+  settings_.BendCoefficient = BendCoefficient;
+  settings_.NormalVibratoBend = NormalVibratoBend;
+  settings_.WideVibratoBend = WideVibratoBend;
+  settings_.VibratoCount = VibratoCount;
 }
 
 // ---- Sound menu ----
@@ -262,6 +271,11 @@ bool PlaybackEngine::IsPlayTimerEnabled() const {
 bool PlaybackEngine::HasPlayMemory() const {
   std::lock_guard lock(host_.Mutex());
   return memory_ != nullptr;
+}
+
+EffectTables PlaybackEngine::EffectTablesSnapshot() const {
+  std::lock_guard lock(host_.Mutex());
+  return ownEffects_.Tables();
 }
 
 std::int16_t PlaybackEngine::GetMetronomeInterval(bool CountIn) const {

@@ -23,6 +23,7 @@
 #include "document/document.h"
 #include "document/editstate.h"
 #include "platform/midiout.h"
+#include "playback/effectplayers.h"
 #include "playback/effectstarter.h"
 #include "playback/playbacksettings.h"
 #include "playback/playbackview.h"
@@ -59,8 +60,8 @@ double SongTempoOf(const Document& doc);
 
 class PlaybackEngine : private PlaybackServices {
  public:
-  // out, host and view must outlive the engine; effects too when given (else the engine strikes
-  // effect notes once, StrikeOnceEffects).
+  // out, host and view must outlive the engine; effects too when given (else the engine plays every
+  // effect with its own EffectPlayers, whose tables live as long as the engine).
   PlaybackEngine(MidiOut& out, TimerHost& host, PlaybackView& view, EffectStarter* effects = nullptr);
   ~PlaybackEngine() override;
   PlaybackEngine(const PlaybackEngine&) = delete;
@@ -68,6 +69,10 @@ class PlaybackEngine : private PlaybackServices {
 
   void SetSettings(const PlaybackSettings& settings);
   PlaybackSettings GetSettings() const;
+  // The effect settings alone, as the options dialog changes them: effects already running take
+  // them at their next step; nothing else of the playback changes.
+  void SetEffectSettings(float BendCoefficient, std::int16_t NormalVibratoBend, std::int16_t WideVibratoBend,
+                         std::int16_t VibratoCount);
 
   // The Sound menu: the cursor's bar, from the cursor's bar to the end, the whole song, stop.
   void mnuSoundPlayBar_Click(const Document& doc, const EditState& edit);
@@ -109,6 +114,8 @@ class PlaybackEngine : private PlaybackServices {
   std::int16_t GetMetronomeInterval(bool CountIn) const;
   // Whether the timer object exists (made on first use, destroyed by StopTab).
   bool HasPlayMemory() const;
+  // A copy of the engine's own effect tables.
+  EffectTables EffectTablesSnapshot() const;
 
  private:
   // PlaybackServices
@@ -139,7 +146,7 @@ class PlaybackEngine : private PlaybackServices {
   MidiOut& out_;
   TimerHost& host_;
   PlaybackView& view_;
-  StrikeOnceEffects strikeOnce_;
+  EffectPlayers ownEffects_;
   EffectStarter& effects_;
   PlaybackSettings settings_;
 

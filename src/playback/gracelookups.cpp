@@ -16,19 +16,23 @@ namespace {
 const Note* FollowingNote(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat,
                           std::int16_t String) {
   if (String < 0 || String >= kMaxStrings) return nullptr;
-  const int beats = playback::BeatCountOf(doc, Track, Bar);
-  if (beats <= 0 || Beat < 0 || Beat >= beats) return nullptr;
-  const fl::Beat* next = nullptr;
-  if (Beat < beats - 1) {
-    next = playback::FindBeat(doc, Track, Bar, Beat + 1);
-  } else {
-    if (Bar + 1 >= playback::BarCountOf(doc, Track)) return nullptr;
-    next = playback::FindBeat(doc, Track, Bar + 1, 0);
-  }
+  const std::optional<BeatPlace> place = FollowingBeatOf(doc, Track, Bar, Beat);
+  if (!place) return nullptr;
+  const fl::Beat* next = playback::FindBeat(doc, Track, place->Bar, place->Beat);
   return next == nullptr ? nullptr : &next->Notes[static_cast<std::size_t>(String)];
 }
 
 }  // namespace
+
+std::optional<BeatPlace> FollowingBeatOf(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat) {
+  const int beats = playback::BeatCountOf(doc, Track, Bar);
+  if (beats <= 0 || Beat < 0 || Beat >= beats) return std::nullopt;
+  if (Beat < beats - 1) return BeatPlace{Bar, static_cast<std::int16_t>(Beat + 1)};
+  if (Bar + 1 >= playback::BarCountOf(doc, Track) || playback::BeatCountOf(doc, Track, Bar + 1) <= 0) {
+    return std::nullopt;
+  }
+  return BeatPlace{static_cast<std::int16_t>(Bar + 1), 0};
+}
 
 bool NextNoteHasGrace(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat,
                       std::int16_t String) {

@@ -7,11 +7,21 @@
 //
 // A position that does not exist is answered as "no following note".
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "document/document.h"
 
 namespace fl {
+
+// Where the following beat is: (bar, beat) of the next beat of the bar, or of beat 0 of the next
+// bar; nothing after the track's last beat or for a position that does not exist. Slides take
+// their target from the same beat.
+struct BeatPlace {
+  std::int16_t Bar = 0;
+  std::int16_t Beat = 0;
+};
+std::optional<BeatPlace> FollowingBeatOf(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat);
 
 // Whether the following note carries a grace note.
 bool NextNoteHasGrace(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat,

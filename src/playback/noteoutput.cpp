@@ -11,12 +11,12 @@
 
 namespace fl {
 
-void PlayNote(MidiOut& out, std::string_view NoteText, std::int32_t Harmonic, std::int16_t Channel,
-              std::int16_t Velocity, bool StopAtOnce) {
+NotePitches PitchesOfNote(std::string_view NoteText, std::int32_t Harmonic) {
+  NotePitches struck;
   const std::optional<double> value = ParseNumber(NoteText);
-  if (!value) return;
+  if (!value) return struck;
   const double floored = std::floor(*value);
-  if (floored < -32768 || floored > 32767) return;
+  if (floored < -32768 || floored > 32767) return struck;
   int pitch = static_cast<int>(floored);
   switch (Harmonic) {
     case 2: pitch += 19; break;
@@ -27,17 +27,32 @@ void PlayNote(MidiOut& out, std::string_view NoteText, std::int32_t Harmonic, st
     default: break;
   }
   if (Harmonic == 7) {
+    struck.Count = 2;
+    struck.Pitch = {pitch + 12, pitch};
+  } else {
+    struck.Count = 1;
+    struck.Pitch[0] = pitch;
+  }
+  return struck;
+}
+
+void PlayNote(MidiOut& out, std::string_view NoteText, std::int32_t Harmonic, std::int16_t Channel,
+              std::int16_t Velocity, bool StopAtOnce) {
+  const NotePitches struck = PitchesOfNote(NoteText, Harmonic);
+  if (struck.Count == 2) {
+    // The semi harmonic: the octave above and the note, both softer.
     const int v = static_cast<int>(std::nearbyint(Velocity / 1.2));
-    NoteOn(out, Channel, pitch + 12, v);
-    NoteOn(out, Channel, pitch, v);
+    NoteOn(out, Channel, struck.Pitch[0], v);
+    NoteOn(out, Channel, struck.Pitch[1], v);
     if (StopAtOnce) {
-      NoteOff(out, Channel, pitch);
-      NoteOff(out, Channel, pitch + 12);
+      NoteOff(out, Channel, struck.Pitch[1]);
+      NoteOff(out, Channel, struck.Pitch[0]);
     }
     return;
   }
-  NoteOn(out, Channel, pitch, Velocity);
-  if (StopAtOnce) NoteOff(out, Channel, pitch);
+  if (struck.Count == 0) return;
+  NoteOn(out, Channel, struck.Pitch[0], Velocity);
+  if (StopAtOnce) NoteOff(out, Channel, struck.Pitch[0]);
 }
 
 void PlayChordDiagram(MidiOut& out, const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat) {

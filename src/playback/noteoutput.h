@@ -2,6 +2,7 @@
 // Sounding notes: one note with its harmonic, a beat's chord diagram, and a beat of a percussion
 // track. Each sends at once and never ends a note it started (the sequencer's cuts, stopping and
 // auditions do that). Positions that do not exist send nothing.
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -16,6 +17,16 @@ namespace fl {
 // (for kind 7 the note's, then the octave's). A text that is not a number sends nothing.
 void PlayNote(MidiOut& out, std::string_view NoteText, std::int32_t Harmonic, std::int16_t Channel,
               std::int16_t Velocity, bool StopAtOnce);
+
+// The pitches PlayNote strikes for NoteText and Harmonic, in the order it strikes them: one, or for
+// kind 7 the octave above and then the note; none for a text that is not a number (or a pitch
+// beyond 16 bits). A player that must later switch off what PlayNote struck asks this.
+struct NotePitches {
+  int Count = 0;
+  std::array<int, 2> Pitch{};
+  bool operator==(const NotePitches&) const = default;
+};
+NotePitches PitchesOfNote(std::string_view NoteText, std::int32_t Harmonic);
 
 // The beat's chord diagram as a block chord on the track's channel at ChordVolume / 50 × 127: per
 // diagram string a numeric fret sounds fret + open note, "x" a click of the open note (note-on and

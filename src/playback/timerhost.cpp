@@ -50,6 +50,13 @@ void EngineTimer::SetExactInterval(std::int64_t ns) {
   SetEnabled(enabled_);
 }
 
+void EngineTimer::SetStepInterval(std::int64_t ns) {
+  intervalNs_ = std::max<std::int64_t>(ns, 1000);
+  const double ms = std::nearbyint(static_cast<double>(intervalNs_) / kNsPerMs);
+  interval_ = static_cast<std::int32_t>(std::clamp(ms, 1.0, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+  SetEnabled(enabled_);
+}
+
 void EngineTimer::SetResolution(std::int32_t resolution) { resolution_ = std::clamp(resolution, 1, 1000000); }
 
 void EngineTimer::Arm() { host_.ArmLocked(this, host_.NowNs() + intervalNs_); }

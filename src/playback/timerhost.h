@@ -57,6 +57,9 @@ class EngineTimer {
   // The same with an exact period in nanoseconds (at least 1 ms); Interval() then shows it rounded
   // to whole milliseconds, an exact half to the even neighbour.
   void SetExactInterval(std::int64_t ns);
+  // The same without the 1 ms floor, for effect steps that come faster than once a millisecond (a
+  // bend steps 250 times per beat): at least 1 µs. Interval() shows it rounded, at least 1.
+  void SetStepInterval(std::int64_t ns);
   std::int64_t IntervalNs() const { return intervalNs_; }
 
   // Periodic or one-shot; takes effect at the next start.

@@ -212,20 +212,6 @@ TEST(PlayChord, AnAuditionSilencesFirstAndPositionsOutsideTheSongSendOnlyThat) {
   EXPECT_EQ(s.sink.Messages().back(), (MidiShortMessage{0xBF, 123, 0}));
 }
 
-TEST(PlayChord, TheStrikeOnceStartersSoundEachEffectNoteOnceOnTheEffectChannel) {
-  Services s;
-  StrikeOnceEffects fx;
-  s.B() = FretBeat(2, {{0, "5"}, {1, "3"}, {2, "2"}, {3, "2"}});
-  s.B().Notes[0].HasBend = kTrue;
-  s.B().Notes[0].HasTrill = kTrue;
-  s.B().Notes[1].Technique = 8;
-  s.B().Notes[2].Technique = 4;
-  s.B().Notes[3].HasTrill = kTrue;
-  s.B().Notes[3].Harmonic = 5;
-  PlayChord(s, fx, 0, 0, 0, false, true);
-  EXPECT_EQ(s.sink.Messages(), After(kInstrument, {{0x91, 69, 100}, {0x91, 62, 100}, {0x91, 57, 100}, {0x91, 64, 100}}));
-}
-
 TEST(PlayNote, PitchesHarmonicsAndShortNotes) {
   struct Row {
     const char* text;

@@ -1,5 +1,6 @@
 #include "playback/offline/playfixtures.h"
 
+#include <functional>
 #include <string>
 
 #include "document/songlists.h"
@@ -36,10 +37,39 @@ Document Repeats() {
   return doc;
 }
 
+// Curve point 0 at 0, points 1 to 25 at 4: the wheel climbs to high byte 96 (a semitone at the
+// synthesizer's default range) within the first tenth of the beat and holds it.
+Bend FullStepBend() {
+  Bend bend;
+  for (int p = 1; p < kBendPoints; ++p) bend.Curve[static_cast<std::size_t>(p)] = 4;
+  bend.Shape = 1;
+  bend.Amount = 3;
+  return bend;
+}
+
+// One bar at 120 of a quarter on string 0, fret 5 (A4), then three quarter rests.
+Document EffectBar(const std::function<void(Beat&)>& effect) {
+  Document doc = BlankPlaybackSong(1, 1, 120);
+  Beat b = NoteBeat(2, 0, "5");
+  effect(b);
+  Beat rest;
+  rest.Duration = 2;
+  BeatsOf(doc, 0, 0) = {b, rest, rest, rest};
+  return doc;
+}
+
 Document A4Flute() {
   Document doc = BlankPlaybackSong(1, 1, 60);
   doc.Tracks[0].Header.Instrument = 73;
   BeatsOf(doc, 0, 0) = {NoteBeat(0, 0, "5")};
+  return doc;
+}
+
+Document BendFlute() {
+  Document doc = A4Flute();
+  Note& a = BeatsOf(doc, 0, 0)[0].Notes[0];
+  a.HasBend = kTrue;
+  a.Bend = FullStepBend();
   return doc;
 }
 
@@ -62,6 +92,12 @@ Document Song3Min() {
     for (int i = 0; i < 8; ++i) {
       Beat b = NoteBeat(3, i % 6, std::to_string((bar + i) % 12));
       b.Notes[static_cast<std::size_t>((i + 3) % 6)].Fret = std::to_string((bar * 3 + i) % 10);
+      if (i == 2) {
+        Note& bent = b.Notes[static_cast<std::size_t>(i % 6)];
+        bent.HasBend = kTrue;
+        bent.Bend = FullStepBend();
+      }
+      if (i == 5) b.ChordTechnique = 1;
       if (i == 0) {
         b.HasChord = kTrue;
         ChordDiagram& c = b.Chord;
@@ -105,13 +141,30 @@ Document BlankPlaybackSong(int tracks, int bars, float tempo) {
   return doc;
 }
 
-std::vector<std::string> PlaybackFixtureNames() { return {"scale4", "repeats", "a4-flute", "song3min"}; }
+std::vector<std::string> PlaybackFixtureNames() {
+  return {"scale4", "repeats", "a4-flute", "song3min", "trill", "bend", "bend-flute", "vibrato"};
+}
 
 std::optional<Document> PlaybackFixture(std::string_view name) {
   if (name == "scale4") return Scale4();
   if (name == "repeats") return Repeats();
   if (name == "a4-flute") return A4Flute();
   if (name == "song3min") return Song3Min();
+  if (name == "trill") {
+    return EffectBar([](Beat& b) {
+      b.Notes[0].HasTrill = kTrue;
+      b.Notes[0].Trill.Fret = 7;
+      b.Notes[0].Trill.Period = 0;
+    });
+  }
+  if (name == "bend") {
+    return EffectBar([](Beat& b) {
+      b.Notes[0].HasBend = kTrue;
+      b.Notes[0].Bend = FullStepBend();
+    });
+  }
+  if (name == "bend-flute") return BendFlute();
+  if (name == "vibrato") return EffectBar([](Beat& b) { b.ChordTechnique = 1; });
   return std::nullopt;
 }
 
