@@ -1,0 +1,38 @@
+#pragma once
+// The two submenus that follow the data: Go > Go To lists the song's go-to points, Websites > My
+// Websites the user's bookmarks.
+//
+// A go-to point is a beat whose GotoPoint text is not empty; the text is its name. A bookmark is a
+// file of the folder Data/My Websites: the file's name is the site's name, its first line the
+// address. The bookmark window lists the folder the same way (ListBookmarks), so the menu and the
+// window always agree on what entry k is.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/document.h"
+
+namespace fl {
+
+// The number of go-to points in the whole song.
+int NumberOfGotoPoints(const Document& doc);
+// Their names in song order: track by track, each track bar by bar, each bar beat by beat. Names
+// are kept as stored: no sorting, repeats stay.
+std::vector<std::string> GotoPointNames(const Document& doc);
+
+struct Bookmark {
+  std::string Name;     // the file's name
+  std::string Address;  // its first line, without the line end; empty when it cannot be read
+  bool operator==(const Bookmark&) const = default;
+};
+
+// The bookmarks of a folder, by name ignoring letter case (names that differ only in case by their
+// bytes). Only files count; a missing folder gives none.
+std::vector<Bookmark> ListBookmarks(const std::filesystem::path& folder);
+
+// Whether a bookmark's address may be handed to the desktop: an http or https address with a host.
+// A path, a file: address, javascript: and anything else are refused.
+bool IsOpenableBookmark(std::string_view address);
+
+}  // namespace fl
