@@ -30,7 +30,15 @@ FormRegistry::~FormRegistry() {
   for (auto& [name, form] : loaded_) delete form.data();
 }
 
-void FormRegistry::Register(std::string name, Factory factory) { factories_[std::move(name)] = std::move(factory); }
+void FormRegistry::Register(std::string name, Factory factory) {
+  const std::string registered = name;
+  factories_[std::move(name)] = std::move(factory);
+  if (registered_) registered_(registered);
+}
+
+void FormRegistry::SetRegistrationObserver(std::function<void(std::string_view name)> observer) {
+  registered_ = std::move(observer);
+}
 
 bool FormRegistry::IsRegistered(std::string_view name) const { return factories_.find(name) != factories_.end(); }
 

@@ -49,6 +49,9 @@ class FormRegistry {
 
   void Register(std::string name, Factory factory);
   bool IsRegistered(std::string_view name) const;
+  // Hears every registration after it (the main window enables the launcher of a window that
+  // comes to exist).
+  void SetRegistrationObserver(std::function<void(std::string_view name)> observer);
 
   // The loaded form of that name, or nullptr.
   QWidget* Find(std::string_view name) const;
@@ -76,6 +79,7 @@ class FormRegistry {
   std::map<std::string, Factory, std::less<>> factories_;
   std::map<std::string, QPointer<QWidget>, std::less<>> loaded_;
   ModalRunner runner_;
+  std::function<void(std::string_view)> registered_;
 };
 
 }  // namespace fl

@@ -37,8 +37,6 @@ QScrollBar* MakeScrollBar(QWidget* parent, const char* name, Qt::Orientation ori
   return bar;
 }
 
-void Place(QWidget* widget, const LayoutRect& r) { widget->setGeometry(r.Left, r.Top, r.Width, r.Height); }
-
 }  // namespace
 
 frmMain::frmMain(frmMainServices services, QWidget* parent)
@@ -69,6 +67,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   StartPlayback();
   BuildMenus();
   view_ = std::make_unique<QtDocumentView>(*this);
+  ConnectSelectorsToView();
   // Every control the language file reaches starts with the design text of the same table.
   ApplyDesignTexts(*this);
   HookMouseWheelWhileActive(*this);
@@ -125,14 +124,6 @@ void frmMain::BuildControls() {
   picFretboard->setGeometry(0, 0, 492, 50);
   picPiano->setGeometry(0, 0, 492, 50);
   picFretboard->hide();  // View > Piano starts checked
-  for (std::size_t i = 0; i < lblMisc.size(); ++i) {
-    lblMisc[i] = new QLabel(picBarFinder);
-    lblMisc[i]->setObjectName(QString("lblMisc_%1").arg(i));
-    lblMisc[i]->setGeometry(500, 4 + 20 * static_cast<int>(i), 60, 18);
-  }
-  cmbPianoDisplay = new QComboBox(picBarFinder);
-  cmbPianoDisplay->setObjectName("cmbPianoDisplay");
-  cmbPianoDisplay->setGeometry(560, 4, 150, 20);
 
   picVSplit = MakePicture(client_, "picVSplit");
   picVSplit->setCursor(Qt::SizeVerCursor);
@@ -156,41 +147,15 @@ void frmMain::BuildControls() {
   connect(tmrImport, &QTimer::timeout, this, &frmMain::tmrImport_Timer);
 
   mixTableWidth_ = StartMixTableWidth(VScroll2->sizeHint().width());
+  BuildShellControls();
 }
 
 QLabel* frmMain::StatusPanel(int number) const {
   return number >= 1 && number <= 7 ? panels_[static_cast<std::size_t>(number - 1)] : nullptr;
 }
 
-void frmMain::Form_Resize() {
-  if (isMinimized() || client_ == nullptr) return;
-  MainLayoutInput in;
-  in.ScaleWidth = client_->width();
-  in.ScaleHeight = client_->height();
-  in.DockedBandHeight = 0;  // no docked toolbars yet
-  in.StatusBarHeight = 0;   // the status bar sits below the client area
-  in.MixTableWidth = mixTableWidth_;
-  in.VScrollWidth = VScroll1->sizeHint().width();
-  in.HScrollHeight = HScroll1->sizeHint().height();
-  const MainLayout l = ArrangeMainWindow(in);
-  Place(picDocument, l.picDocument);
-  Place(VScroll1, l.VScroll1);
-  Place(HScroll1, l.HScroll1);
-  Place(picCornerBit, l.picCornerBit);
-  Place(picBottomBar, l.picBottomBar);
-  Place(picMixTable, l.picMixTable);
-  Place(VScroll2, l.VScroll2);
-  Place(picBarFinder, l.picBarFinder);
-  Place(VScroll3, l.VScroll3);
-  Place(picVSplit, l.picVSplit);
-  Place(picHSplit, l.picHSplit);
-  CurrentEdit.RelayoutNeeded = 1;
-  DrawDocument();
-  CurrentEdit.RelayoutNeeded = 1;
-  DrawDocument();
-}
-
 void frmMain::DrawDocument() {
+  if (services_.BeforeDrawDocument) services_.BeforeDrawDocument();
   // Start-up lays the window out (reading the settings) before the view exists or the song is made.
   if (view_) view_->DrawDocument();
 }

@@ -34,6 +34,9 @@
 #include "mainwindow/core/settings.h"
 #include "mainwindow/core/startupsequence.h"
 #include "mainwindow/core/undoring.h"
+#include "mainwindow/core/layout.h"
+#include "mainwindow/core/selectors.h"
+#include "mainwindow/core/toolbars.h"
 #include "mainwindow/core/viewglobals.h"
 #include "mainwindow/formregistry.h"
 #include "mainwindow/menubar.h"
@@ -68,6 +71,7 @@ struct frmMainServices {
   std::vector<std::string> Arguments;      // the command line, without the program's name
   std::function<std::chrono::year_month_day()> Today;  // the local date
   StartupSequence::Observer BeforeStep;    // sees every start-up step before it runs
+  std::function<void()> BeforeDrawDocument;  // sees every DrawDocument call before it runs
   std::ostream* Errors = nullptr;          // std::cerr
   bool QuitOnUnload = true;                // the shutdown ends the application
 };
@@ -146,6 +150,79 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   // While a song plays: every menu but Sound disabled, and the Sound menu's play items.
   void EnableMenus(bool Enabled);
 
+  // The floating toolbars (frmmaintoolbars.cpp; the rules in core/toolbars.h). Their state is
+  // Options().Toolbars; the widgets follow it.
+  std::array<PictureBox*, kSettingsToolbarCount> FloatBar{};
+  std::array<PictureBox*, kToolbarButtonCount> picToolbarButton{};
+  int RearrangeToolbar();
+  int NextDockedToolbar(int From) const;
+  bool AllSelectorsHidden() const;
+  void HideAllSelectors();
+  void FloatBar_MouseDown(int Index, int Button, int Shift, double X, double Y);
+  void FloatBar_MouseMove(int Index, int Button, int Shift, double X, double Y);
+  void FloatBar_MouseUp(int Index, int Button, int Shift, double X, double Y);
+  void mnuViewToolbarsAll_Click();
+  void mnuViewToolbarsNone_Click();
+  void mnuToolbarsDockAll_Click();
+
+  // The layout and the splitters (frmmainlayout.cpp; the arithmetic in core/layout.h).
+  void ArrangeMainWindow();
+  void ArrangeDocumentView();
+  void ArrangeBottomBar();
+  void Form_MouseMove(int Button, int Shift, double X, double Y);
+  void picHSplit_MouseDown(int Button, int Shift, double X, double Y);
+  void picHSplit_MouseMove(int Button, int Shift, double X, double Y);
+  void picHSplit_MouseUp(int Button, int Shift, double X, double Y);
+  void picVSplit_MouseDown(int Button, int Shift, double X, double Y);
+  void picVSplit_MouseMove(int Button, int Shift, double X, double Y);
+  void picVSplit_MouseUp(int Button, int Shift, double X, double Y);
+  const MainWindowLayout& Layout() const { return layout_; }
+
+  // The submenus built at run time (frmmainmenus.cpp).
+  int NumberOfGotoPoints() const;
+  void mnuWebsitesSites_Click(int Index);
+  void mnuWebsitesAdd_Click();
+
+  // The launchers (frmmainlaunchers.cpp; which window each opens is core/launchers.h's).
+  void mnuFileChords_Click();
+  void mnuFileProperties_Click();
+  void mnuFileImportTab_Click();
+  void mnuFileImportClipboard_Click();
+  void mnuFileImportMIDI_Click();
+  void mnuFileExportASCII_Click();
+  void mnuFileExportMIDI_Click();
+  void mnuFileExportBitmap_Click();
+  void mnuFileExportWaveFile_Click();
+  void mnuFileExportHTML_Click();
+  void mnuFileExportPDF_Click();
+  void mnuViewPiano_Click();
+  void mnuViewPercAss_Click();
+  void mnuToolsMusicGenerator_Click();
+  void mnuToolsDrumMachine_Click();
+  void mnuToolsMetronome_Click();
+  void mnuToolsChordManager_Click();
+  void mnuToolsBandManager_Click();
+  void mnuOptions_Click();
+  void mnuHelpContents_Click();
+  void mnuHelpWeb_Click();
+  void mnuHelpTechSupport_Click();
+  // The writer of a text, HTML or PDF export (mnuFileExportASCII, mnuFileExportHTML,
+  // mnuFileExportPDF); its menu item is enabled once it is given.
+  void SetTextExporter(std::string_view control, std::function<void(const std::string& FileName)> writer);
+  // Enables each launcher whose window is registered.
+  void RefreshLaunchers();
+
+  // The selectors of the instrument panels (frmmainselectors.cpp).
+  int GetKeyOffset() const;
+  SelectorChoice Selectors() const;
+  void cmbKey_Change();
+  void cmbKey_Click();
+  void cmbScale_Change();
+  void cmbScale_Click();
+  void cmbPianoDisplay_Change();
+  void cmbPianoDisplay_Click();
+  void imgNextFB_Click();
+
   // The window's state.
   Settings& Options() { return settings_; }
   UndoRing& Undo() { return undo_; }
@@ -184,6 +261,10 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   std::array<QLabel*, 9> lblMenu{};
   std::array<QLabel*, 3> lblMisc{};
   QComboBox* cmbPianoDisplay = nullptr;
+  PictureBox* Picture1 = nullptr;  // the selectors' row at the top of picBarFinder
+  QComboBox* cmbScale = nullptr;
+  QComboBox* cmbKey = nullptr;
+  PictureBox* imgNextFB = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QTimer* tmrImport = nullptr;
   // Panel 1 to 7 of the status bar.
@@ -209,6 +290,29 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   void ShowFileProperties() override;
   void SetBusy(bool busy) override;
   void ShowStatusText(const std::string& text) override;
+  // The shell's controls and commands: toolbars, selectors, layout, launchers.
+  void BuildShellControls();
+  void AddShellCommands(MenuCommands& commands);
+  void ConnectShellMenus();
+  void BuildToolbars();
+  void BuildSelectors();
+  void BuildLayout();
+  std::array<QWidget*, kToolbarButtonCount> ButtonWidgets() const;
+  void PlaceToolbar(int i);
+  void DrawToolbarFrame(int i, bool Redisplay);
+  void ApplyToolbarReaction(int i, const ToolbarReaction& r);
+  LayoutSizes CurrentLayoutSizes();
+  void ApplyLayout();
+  void PaintSplitter(PictureBox* splitter, bool dragging);
+  void DockChordManager();
+  void SelectorChanged();
+  void ConnectSelectorsToView();
+  void DrawMixTable();
+  bool LauncherAvailable(std::string_view control) const;
+  void Launch(std::string_view control);
+  void RunTextImport(bool clipboard);
+  void RunTextExport(std::string_view control);
+  void RunExportWindow(int kind);
 
   frmMainServices services_;
   std::unique_ptr<Prompter> ownPrompter_;
@@ -242,6 +346,10 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   int mixTableWidth_ = 0;
   bool unloaded_ = false;
   bool shuttingDown_ = false;
+  ToolbarDrag toolbarDrag_;
+  MainWindowLayout layout_;
+  bool inResize_ = false;
+  std::array<std::function<void(const std::string&)>, 3> textExporters_;
 };
 
 }  // namespace fl

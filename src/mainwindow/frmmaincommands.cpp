@@ -8,7 +8,7 @@ namespace fl {
 
 void frmMain::BuildMenus() {
   const auto run = [this](void (frmMain::*command)()) { return [this, command](int) { (this->*command)(); }; };
-  const MenuCommands commands = {
+  MenuCommands commands = {
       {"mnuFileNew", run(&frmMain::mnuFileNew_Click)},
       {"mnuFileOpen", run(&frmMain::mnuFileOpen_Click)},
       {"mnuFileOpenRecentItem", [this](int index) { mnuFileOpenRecentItem_Click(index); }},
@@ -24,8 +24,10 @@ void frmMain::BuildMenus() {
       {"mnuHelpAbout", run(&frmMain::mnuHelpAbout_Click)},
       {"mnuViewVirtualFretboard", [this](int) { view_->mnuViewVirtualFretboard_Click(); }},
   };
+  AddShellCommands(commands);
   menus_ = std::make_unique<MainMenuBar>(*menuBar(), commands);
   menuBar()->setObjectName("frmMainMenuBar");
+  ConnectShellMenus();
 }
 
 void frmMain::mnuFileNew_Click() { commands_->mnuFileNew_Click(); }

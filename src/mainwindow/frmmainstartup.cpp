@@ -158,12 +158,12 @@ void frmMain::SetDefaultVars() {
   for (int i = 0; i < kToolbarCount; ++i) {
     ToolbarDocked[static_cast<std::size_t>(i)] = ToTruth(settings_.Toolbars[static_cast<std::size_t>(i)].Docked);
   }
+  // Every toolbar shown and docked, placed in its row, so that the settings file has their places.
+  mnuViewToolbarsAll_Click();
+  mnuToolbarsDockAll_Click();
 }
 
 void frmMain::SaveINISettings() { fl::SaveINISettings(SettingsFile(), settings_, *protector_, Errors()); }
-
-// The floating toolbars are not built yet: there is no frame to draw.
-void frmMain::DrawToolbarFrames() {}
 
 void frmMain::RebuildRecentFileMenu() {
   MenuItemArray* items = menus_->Array("mnuFileOpenRecentItem");
@@ -184,16 +184,7 @@ void frmMain::RebuildRecentFileMenu() {
   }
 }
 
-// The Go To submenu keeps its design item until the run-time menus are built.
-void frmMain::UpdateGotoPoints() {}
-
 void frmMain::ResetUndoBuffer() { undo_.Reset(settings_.UndoLevels); }
-
-// The splitters keep their start places until they are built.
-void frmMain::PlaceSplitter() {}
-
-// The My Websites submenu keeps its design item until the run-time menus are built.
-void frmMain::UpdateWebsiteList() {}
 
 void frmMain::LoadMIDI() {
   midi_->CloseMidiOut();
@@ -209,9 +200,6 @@ void frmMain::LoadMIDI() {
   }
   SetInstrument(*midi_, 0, settings_.OutputProgram, 24);
 }
-
-// The scale list comes with the key and scale selectors.
-void frmMain::PopulateScaleList() {}
 
 void frmMain::StartImportTimer() {
   tmrImport->setInterval(100);

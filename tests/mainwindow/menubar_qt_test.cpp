@@ -70,7 +70,11 @@ TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
       "mnuFileNew",           "mnuFileOpen",           "mnuFileOpenRecentItem_0", "mnuFileSave",
       "mnuFileSaveAs",        "mnuFileExit",           "mnuHelpAbout",            "mnuSoundPlayFromHere",
       "mnuSoundPlayFromStart", "mnuSoundPlayBar",      "mnuSoundStop",            "mnuSoundSpeedTraining",
-      "mnuViewVirtualFretboard"};
+      "mnuViewVirtualFretboard",
+      // The shell's own commands: the toolbar items, the options, the piano panel, help, and the
+      // bookmarks' placeholder until the list is read.
+      "mnuViewToolbarsAll", "mnuViewToolbarsNone", "mnuToolbarsDockAll", "mnuOptions", "mnuViewPiano",
+      "mnuHelpContents", "mnuWebsitesSites_0"};
   int items = 0;
   for (QAction* action : w.menuBar()->findChildren<QAction*>()) {
     const std::string name = action->objectName().toStdString();
@@ -176,8 +180,6 @@ TEST(MainWindowLanguage, TheWindowTakesItsTextsFromTheLanguageFile) {
   };
   LanguageConformanceOptions options;
   std::vector<std::string> failures = CheckLanguageConformance("frmMain", open, options);
-  // The toolbar buttons and their tips come with the toolbars, when the window is finished.
-  std::erase_if(failures, [](const std::string& f) { return f.find("picToolbarButton") != std::string::npos; });
   std::string all;
   for (const std::string& f : failures) all += f + "\n";
   EXPECT_TRUE(failures.empty()) << all;
