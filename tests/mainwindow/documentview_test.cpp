@@ -146,10 +146,13 @@ TEST_F(ViewTest, AnErrorInOneBarEndsTheRedrawAndKeepsTheRelayoutRequest) {
   EXPECT_EQ(edit.RelayoutNeeded, 1);
   EXPECT_TRUE(v.Placement().IsPlaced(0, 2));
   EXPECT_FALSE(v.Placement().IsPlaced(0, 3));
-  host.calls.clear();
+  host.menuChecks = 0;
   v.DrawDocument();
-  EXPECT_TRUE(std::find(host.calls.begin(), host.calls.end(), "UpdateMenuChecks") == host.calls.end())
-      << "the steps after the pages are skipped";
+  EXPECT_EQ(host.menuChecks, 0) << "the steps after the pages are skipped";
+  doc.BarInfos.resize(8);
+  v.DrawDocument();
+  EXPECT_EQ(host.menuChecks, 1);
+  EXPECT_EQ(edit.RelayoutNeeded, 0);
 }
 
 TEST_F(ViewTest, TheNoRowMessageIsPostedOncePerPageGeometry) {

@@ -79,7 +79,7 @@ class FakeViewHost : public DocumentViewHost {
   void StoreUndoStep(UndoRecord step) override { undo.push_back(std::move(step)); }
   void TrackChanged() override { calls.push_back("TrackChanged"); }
   void HidePlayMarker() override { calls.push_back("HidePlayMarker"); }
-  void UpdateMenuChecks() override { calls.push_back("UpdateMenuChecks"); }
+  void UpdateMenuChecks() override { ++menuChecks; }
 
   RecordingCanvas canvas;
   RecordingCanvas mixer;
@@ -94,6 +94,7 @@ class FakeViewHost : public DocumentViewHost {
   int passwordAsked = 0;
   bool passwordOk = true;
   std::vector<std::string> calls;
+  int menuChecks = 0;
   std::vector<UndoRecord> undo;
 };
 
