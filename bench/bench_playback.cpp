@@ -1,12 +1,15 @@
 // links: fl_playback_offline
 //
-// Playback of the three-minute song "song3min" (two tracks: eighths with a chord diagram per bar,
-// and drums; 90 bars of 4/4 at 120 bpm).
+// Playback of the three-minute song "song3min" (two tracks: eighths with a chord diagram per bar, a
+// bent eighth and an eighth of vibrato in every bar, and drums; 90 bars of 4/4 at 120 bpm).
 //
 // BM_RealTimePlay plays it in real time on the engine thread into a sink that stamps each message
-// with the system clock, and compares every note-on with the same note-on of the virtual schedule
-// (the same song on the virtual clock):
+// with the system clock, and compares every note-on and every pitch-wheel step with the same
+// message of the virtual schedule (the same song on the virtual clock):
 //   dev_p50_us, dev_p99_us, dev_max_us   |real - planned| of the beat onsets, from PlayTab
+//   step_p50_us, step_p99_us, step_max_us  the same for the effect steps on the pitch wheel (a
+//                                        bend steps every millisecond here)
+//   steps                                wheel steps compared
 //   drift_us                             mean deviation in the last 10 s minus that in the first 10 s
 //   rebases                              schedule re-bases after stalls (should be 0)
 //   onsets                               note-ons compared
@@ -68,6 +71,14 @@ std::vector<std::int64_t> Onsets(const std::vector<fl::TimedMidiMessage>& messag
   return t;
 }
 
+std::vector<std::int64_t> WheelSteps(const std::vector<fl::TimedMidiMessage>& messages) {
+  std::vector<std::int64_t> t;
+  for (const auto& m : messages) {
+    if ((m.Message.Status & 0xF0) == 0xE0) t.push_back(m.TimeNs);
+  }
+  return t;
+}
+
 double Percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -99,6 +110,7 @@ void BM_RealTimePlay(benchmark::State& state) {
   fl::OfflinePlayer planner(virtualClock);
   const std::optional<std::int64_t> plannedStop = planner.Play(doc, options);
   const std::vector<std::int64_t> planned = Onsets(planner.Messages());
+  const std::vector<std::int64_t> plannedSteps = WheelSteps(planner.Messages());
 
   for (auto _ : state) {
     fl::EngineThreadHost host;
@@ -124,9 +136,14 @@ void BM_RealTimePlay(benchmark::State& state) {
       }
       out.SetRecordingSink(nullptr);
       const std::vector<std::int64_t> played = Onsets(sink.Messages());
-      if (played.size() != planned.size()) {
-        state.SkipWithError("the real run did not send the planned notes");
+      const std::vector<std::int64_t> playedSteps = WheelSteps(sink.Messages());
+      if (played.size() != planned.size() || playedSteps.size() != plannedSteps.size()) {
+        state.SkipWithError("the real run did not send the planned notes and steps");
         return;
+      }
+      std::vector<double> stepDev(playedSteps.size());
+      for (std::size_t i = 0; i < playedSteps.size(); ++i) {
+        stepDev[i] = std::fabs(static_cast<double>(playedSteps[i] - start - plannedSteps[i]) / 1000.0);
       }
       std::vector<double> dev(played.size());
       std::vector<double> absDev(played.size());
@@ -153,6 +170,10 @@ void BM_RealTimePlay(benchmark::State& state) {
       state.counters["drift_us"] = (lastN ? lastSum / lastN : 0) - (firstN ? firstSum / firstN : 0);
       state.counters["rebases"] = static_cast<double>(rebases);
       state.counters["onsets"] = static_cast<double>(played.size());
+      state.counters["step_p50_us"] = Percentile(stepDev, 0.50);
+      state.counters["step_p99_us"] = Percentile(stepDev, 0.99);
+      state.counters["step_max_us"] = Percentile(stepDev, 1.0);
+      state.counters["steps"] = static_cast<double>(playedSteps.size());
       state.counters["machine_p99_us"] = Percentile(bare, 0.99);
       state.counters["machine_max_us"] = Percentile(bare, 1.0);
     }

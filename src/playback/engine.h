@@ -1,7 +1,8 @@
 #pragma once
 // The playback engine: real-time playback of a range of bars (PlayTab, StopTab, the Sound menu's
 // commands), the sequencer tick, the metronome and count-in, the speed trainer's loop, auditions of
-// single beats, and raw sends of the tools.
+// single beats, and raw sends of the tools. Its effect players (effectplayers.h) keep their tables
+// for the engine's whole life; the options dialog changes their settings with SetEffectSettings.
 //
 // One engine serves the program. Every entry point takes the timer host's mutex, and the timer
 // handlers run with it held, so ticks, effect steps and commands never overlap and may come from
