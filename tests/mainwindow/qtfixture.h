@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "document/current.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindowtest.h"
 #include "platform/dataprotector.h"
@@ -96,6 +97,7 @@ class MainWindowTest : public ::testing::Test {
     };
     services.Errors = &errors;
     services.QuitOnUnload = false;
+    services.BeforeDrawDocument = [this] { draws.push_back(CurrentEdit.RelayoutNeeded); };
     window = std::make_unique<frmMain>(std::move(services));
     window->Forms().SetModalRunner([this](QWidget& form) {
       modal.push_back(form.objectName().toStdString());
@@ -123,6 +125,8 @@ class MainWindowTest : public ::testing::Test {
   std::vector<std::string> steps;
   std::set<int> failAt;
   std::vector<std::string> modal;
+  // Every DrawDocument call, with the relayout request it found.
+  std::vector<int> draws;
   std::unique_ptr<frmMain> window;
 };
 
