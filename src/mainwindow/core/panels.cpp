@@ -71,9 +71,10 @@ bool IsBlackPitch(int p) { return p >= 13 && p <= 94 && kBlackBelow[(p - 12) % 1
 
 std::string GetNoteName(int Note, bool UseFlats) {
   if (Note < 0) return "";
-  static constexpr const char* kSharps[12] = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
-  static constexpr const char* kFlats[12] = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
-  return (UseFlats ? kFlats : kSharps)[Note % 12];
+  static const std::array<std::string, 12> kSharps = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+  static const std::array<std::string, 12> kFlats = {"C", "Db", "D", "Eb", "E", "F", "Gb", "G", "Ab", "A", "Bb", "B"};
+  const auto pc = static_cast<std::size_t>(Note % 12);
+  return UseFlats ? kFlats[pc] : kSharps[pc];
 }
 
 bool IsNoteInScale(const ScaleDiagram& Scale, int Fret, int OpenNote, int KeyOffset) {
