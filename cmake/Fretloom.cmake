@@ -31,6 +31,8 @@ function(fl_test name)
     target_link_libraries(${name} PRIVATE fl_test_support ${A_LIBS} GTest::gtest GTest::gmock)
     set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   endif()
+  # Test code needs no heavy optimisation; -O1 keeps the test command's build shorter.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-O1>)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
                        WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
