@@ -200,8 +200,8 @@ void QtDocumentView::BuildRightMenu() {
     label->setMouseTracking(true);
     label->installEventFilter(this);
     label->setCursor(Qt::ArrowCursor);
-    label->adjustSize();
-    label->setGeometry(32, RightMenuLabelTop(i), label->width(), 13);
+    // As wide as the longest caption may be: the language file replaces them after this.
+    label->setGeometry(32, RightMenuLabelTop(i), 125, 13);
     label->raise();
     img->raise();
   }

@@ -70,7 +70,9 @@ int DocumentView::NumberOfPages() {
   const std::int16_t track = edit_.CursorTrack;
   if (fl::RowsPerPage(doc_, track, page) <= 0) {
     fl::NumberOfPages(doc_, layout_, track, page);  // the head flags all the same
-    const NoRowKey key{page, GetTrackRowHeight(doc_, track) + doc_.Info.RowSpacing};
+    NoRowKey key{page, GetTrackRowHeight(doc_, track) + doc_.Info.RowSpacing};
+    // A stretched page follows every resize of the window: it counts as one geometry.
+    if (settings_.AutoPageStretch) key.Page.PageWidth = key.Page.PageHeight = 0;
     // Once per geometry, and not from inside the redraw: a box there would let resize and paint
     // events run the redraw again, and show the box again.
     if (noRowWarned_ != key) {
