@@ -244,7 +244,11 @@ void frmMain::mnuToolsMusicGenerator_Click() {
   forms_.ShowModal("kvex_frmRandomBacking");
 }
 
-void frmMain::mnuOptions_Click() { Launch("mnuOptions"); }
+void frmMain::mnuOptions_Click() {
+  // Each opening starts from the settings as they are: a dialog closed before is made anew.
+  if (QWidget* closed = forms_.Find("frmOptions"); closed != nullptr && !closed->isVisible()) forms_.Unload("frmOptions");
+  Launch("mnuOptions");
+}
 
 void frmMain::mnuHelpContents_Click() {
   const std::filesystem::path index = HelpContentsFile(ProgramFolder());
