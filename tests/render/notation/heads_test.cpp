@@ -22,7 +22,7 @@ struct NoteScene {
   Document doc;
   RecordingCanvas canvas;
   EditState edit{0, 99, 0, 0, 0, 1, 0};
-  explicit NoteScene(const TrackSpec& spec = {}) : doc(MakeSong(spec)) { doc.Tracks[0].Header.TuningOffset[5] = -16; }
+  explicit NoteScene(const TrackSpec& shape = {}) : doc(MakeSong(shape)) { doc.Tracks[0].Header.TuningOffset[5] = -16; }
 
   // Draws string s of beat 0 on one staff (reference kY) with that staff's pitch range.
   RecordingCanvas& Draw(int s, bool treble = true, int x = kX, bool shifted = false) {

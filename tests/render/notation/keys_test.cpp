@@ -92,12 +92,12 @@ TEST(KeySignature, OnlyTheTrebleStaffOfAPitchedTrackShowsIt) {
   // A head in three sharps: once on a track with all three staves (its treble staff), never on a
   // drum staff, a lone bass staff or a lone tablature.
   struct Case {
-    TrackSpec Spec;
+    TrackSpec Shape;
     std::size_t Sharps;
   } cases[] = {{{true, true, true, false, 6}, 3}, {{true, false, false, true, 5}, 0},
                {{false, true, false, false, 6}, 0}, {{false, false, true, false, 6}, 0}};
   for (const Case& c : cases) {
-    Document doc = MakeSong(c.Spec, 1, 1);
+    Document doc = MakeSong(c.Shape, 1, 1);
     SetKey(doc, 0, 3);
     Scene scene(doc);
     scene.Layout.SetRowStart(0, 0, true);
@@ -105,7 +105,7 @@ TEST(KeySignature, OnlyTheTrebleStaffOfAPitchedTrackShowsIt) {
     DrawBar(canvas, scene.Context, 100, 200, 0, 0, 120);
     const auto sharps =
         FindGlyphs(canvas, [](Canvas& cv, int x, int y) { DrawAccidental(cv, x, y, kAccidentalSharp, kLineColour); });
-    EXPECT_EQ(sharps.size(), c.Sharps) << c.Spec.Treble << c.Spec.Bass << c.Spec.Tab << c.Spec.Percussion;
+    EXPECT_EQ(sharps.size(), c.Sharps) << c.Shape.Treble << c.Shape.Bass << c.Shape.Tab << c.Shape.Percussion;
     if (c.Sharps) {
       EXPECT_EQ(sharps.front(), "121,193");
     }

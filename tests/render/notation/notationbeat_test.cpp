@@ -27,7 +27,7 @@ using Places = std::vector<std::string>;
 // Beat 0 of a one-bar song drawn alone on one staff, with the bar's drawn spacing 40.
 struct BeatScene {
   Document doc;
-  explicit BeatScene(const TrackSpec& spec = {}) : doc(MakeSong(spec)) {}
+  explicit BeatScene(const TrackSpec& shape = {}) : doc(MakeSong(shape)) {}
   RecordingCanvas canvas;
 
   RecordingCanvas& Draw(bool treble = true, std::optional<EditState> edit = std::nullopt) {

@@ -29,7 +29,7 @@ struct TrackSpec {
 };
 
 // One track, `bars` bars of `beats` empty quarter beats in 4/4; line and note colours as given.
-inline Document MakeSong(const TrackSpec& spec, int bars = 1, int beats = 4, Colour line = kLineColour,
+inline Document MakeSong(const TrackSpec& shape, int bars = 1, int beats = 4, Colour line = kLineColour,
                          Colour note = kNoteColour) {
   Document doc;
   doc.Info.LineColor = static_cast<std::int32_t>(line);
@@ -37,11 +37,11 @@ inline Document MakeSong(const TrackSpec& spec, int bars = 1, int beats = 4, Col
   doc.Info.BodyFont.Size = 8;
   doc.Info.BodyFont.Color = static_cast<std::int32_t>(note);
   Track t;
-  t.ShowTreble = ToTruth(spec.Treble);
-  t.ShowBass = ToTruth(spec.Bass);
-  t.ShowTab = ToTruth(spec.Tab);
-  t.IsPercussion = ToTruth(spec.Percussion);
-  t.Header.StringCount = static_cast<std::int16_t>(spec.Strings);
+  t.ShowTreble = ToTruth(shape.Treble);
+  t.ShowBass = ToTruth(shape.Bass);
+  t.ShowTab = ToTruth(shape.Tab);
+  t.IsPercussion = ToTruth(shape.Percussion);
+  t.Header.StringCount = static_cast<std::int16_t>(shape.Strings);
   for (int b = 0; b < bars; ++b) {
     Bar bar;
     bar.Beats().assign(static_cast<std::size_t>(beats), Beat{});
