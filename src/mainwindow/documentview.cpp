@@ -12,8 +12,10 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include "common/drawing.h"
+#include "common/widgets/wheelhook.h"
 #include "document/access.h"
 #include "document/current.h"
 #include "mainwindow/core/viewglobals.h"
@@ -275,6 +277,21 @@ void QtDocumentView::HidePlayMarker() { picPlayMarker->hide(); }
 
 bool QtDocumentView::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::Wheel && (watched == w_.picDocument || watched == w_.picMixTable) &&
+      MouseWheelWindow() != &w_) {
+    // The wheel hook holds the window only while it is the active one; without it (no window
+    // manager, another window active) the view's own wheel events scroll the same way, a whole
+    // notch per call.
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    wheelRest_ += wheel->angleDelta().y();
+    const QPoint global = wheel->globalPosition().toPoint();
+    while (wheelRest_ >= 120 || wheelRest_ <= -120) {
+      const int notch = wheelRest_ > 0 ? 120 : -120;
+      wheelRest_ -= notch;
+      core_->MouseWheel(WheelKeys(wheel->buttons(), wheel->modifiers()), notch, global.x(), global.y());
+    }
+    return true;
+  }
   const bool press = type == QEvent::MouseButtonPress, release = type == QEvent::MouseButtonRelease;
   const bool move = type == QEvent::MouseMove, dbl = type == QEvent::MouseButtonDblClick;
   if (!press && !release && !move && !dbl) return QObject::eventFilter(watched, event);

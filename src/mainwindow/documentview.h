@@ -120,6 +120,7 @@ class QtDocumentView : public QObject, public DocumentViewHost, private TrackCha
   std::function<PanelSelection()> selection_;
   ViewPlayback playback_;
   bool noRowMessagePosted_ = false;
+  int wheelRest_ = 0;  // wheel distance short of a notch
 };
 
 }  // namespace fl

@@ -252,3 +252,26 @@ TEST_F(ViewTest, ScrollToBarMovesByRowsAndHidesTheMarkerWhileFollowing) {
 
 }  // namespace
 }  // namespace fl
+
+#include <cstdlib>
+
+#include "docfile/docfile.h"
+#include "mainwindowtest.h"
+
+namespace fl {
+namespace {
+
+// data/three-pages.flm is what the writer makes of a 40-bar song on treble staff and tablature,
+// which fills three pages; the window tests and the outside check open it.
+// FL_WRITE_THREE_PAGES=<file> writes it anew.
+TEST(ThreePagesFixture, IsTheWritersOwnOutputAndFillsThreePages) {
+  Document song = test::QuarterNoteSong(40);
+  const std::string bytes = WriteDocumentFile(song, DocFileOptions{}).Bytes;
+  if (const char* out = std::getenv("FL_WRITE_THREE_PAGES")) test::WriteBytes(out, bytes);
+  EXPECT_EQ(test::ReadBytes(test::TestData("three-pages.flm")), bytes);
+  OwnBarLayout layout;
+  EXPECT_EQ(NumberOfPages(song, layout, 0, PageGeometry{}), 2);
+}
+
+}  // namespace
+}  // namespace fl
