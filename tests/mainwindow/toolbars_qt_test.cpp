@@ -212,3 +212,23 @@ TEST_F(Toolbars, TheSplittersMoveInStepsAndTheirReleaseSizesThePanels) {
 
 }  // namespace
 }  // namespace fl
+
+namespace fl {
+namespace {
+
+TEST_F(MainWindowTest, AMinimizedWindowIsNotLaidOutAndRestoringLaysItOut) {
+  Load();
+  window->Splash()->close();
+  const QRect view = window->picDocument->geometry();
+  window->setWindowState(Qt::WindowMinimized);
+  draws.clear();
+  window->Form_Resize();
+  EXPECT_TRUE(draws.empty());
+  EXPECT_EQ(window->picDocument->geometry(), view);
+  window->setWindowState(Qt::WindowNoState);
+  window->Form_Resize();
+  EXPECT_EQ(draws, (std::vector<int>{1, 1}));
+}
+
+}  // namespace
+}  // namespace fl
