@@ -1,0 +1,111 @@
+// The document view on the main window: the song drawn into the view's image, presses, the
+// right-click menu, the wheel and the no-row message.
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/widgets/picturebox.h"
+#include "document/current.h"
+#include "mainwindow/documentview.h"
+#include "qtfixture.h"
+
+namespace fl {
+namespace {
+
+using test::MainWindowTest;
+
+class ViewWindowTest : public MainWindowTest {
+ protected:
+  frmMain& LoadSong() {
+    const std::string song = folder / "three-pages.flm";
+    std::filesystem::copy_file(test::TestData("three-pages.flm"), song);
+    frmMain& w = Load({song});
+    w.resize(1024, 720);
+    QApplication::processEvents();
+    return w;
+  }
+  static int Count(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    }
+    return n;
+  }
+};
+
+TEST_F(ViewWindowTest, TheSongIsDrawnIntoTheViewsImageWithItsPanels) {
+  frmMain& w = LoadSong();
+  EXPECT_EQ(errors.str(), "");
+  EXPECT_TRUE(w.StatusPanel(7)->text().endsWith("3")) << w.StatusPanel(7)->text().toStdString();
+  EXPECT_TRUE(w.StatusPanel(4)->text().endsWith("1/40"));
+  // The first row's tablature: its top line is black from the row's left edge on.
+  const Bar& first = CurrentDocument.Tracks[0].Bars[0];
+  const QImage& view = w.picDocument->image();
+  EXPECT_EQ(view.pixel(first.Left + 100, first.Top + 117 + 6) & 0xFFFFFF, 0u);
+  EXPECT_GT(Count(w.picMixTable->image(), w.picMixTable->image().pixel(150, 2)), 1000) << "the track's row";
+  // The piano marks the first beat's two notes in red.
+  EXPECT_GT(Count(w.picPiano->image(), qRgb(255, 0, 0)), 2 * 6 * 9 - 1);
+}
+
+TEST_F(ViewWindowTest, PressesMoveTheCursorAndARightPressOpensTheMenu) {
+  frmMain& w = LoadSong();
+  QtDocumentView& v = w.View();
+  const Bar& bar = CurrentDocument.Tracks[0].Bars[3];
+  const QPoint onString2(bar.Left + 20, bar.Top + 117 + 5 + 20);
+  QTest::mouseClick(w.picDocument, Qt::LeftButton, {}, onString2);
+  EXPECT_EQ(CurrentEdit.CursorBar, 3);
+  EXPECT_EQ(CurrentEdit.CursorString, 2);
+  EXPECT_FALSE(w.picRightMenu->isVisible());
+  QTest::mousePress(w.picDocument, Qt::RightButton, {}, onString2);
+  ASSERT_TRUE(w.picRightMenu->isVisible());
+  EXPECT_TRUE(v.picRightMenuShadow->isVisible());
+  EXPECT_EQ(v.picRightMenuShadow->pos(), w.picRightMenu->pos() + QPoint(2, 2));
+  const MenuPlace place = RightMenuPlace(onString2.x(), onString2.y(), w.picDocument->width(), w.picDocument->height());
+  EXPECT_EQ(w.picRightMenu->pos(), QPoint(place.Left, place.Top));
+  // Cut is not built yet: its label is disabled and a release on it leaves the menu open.
+  EXPECT_FALSE(w.lblMenu[0]->isEnabled());
+  QTest::mouseRelease(w.lblMenu[0], Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(w.picRightMenu->isVisible());
+  // "Play this Bar" runs at its icon's release, and the menu goes.
+  EXPECT_TRUE(w.lblMenu[7]->isEnabled());
+  QTest::mouseMove(v.imgMenu[7], QPoint(4, 4));
+  EXPECT_EQ(v.shpHighLight->y(), 192 - 5);
+  QTest::mouseClick(w.picDocument, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(w.picRightMenu->isVisible()) << "every press in the view closes it";
+}
+
+TEST_F(ViewWindowTest, TheWheelScrollsTheViewTwoStepsANotch) {
+  frmMain& w = LoadSong();
+  QTest::mouseMove(w.picDocument, QPoint(400, 200));
+  ASSERT_EQ(w.VScroll1->singleStep(), 2);
+  w.MouseWheel(0, -120, 0, 0);
+  w.MouseWheel(0, -120, 0, 0);
+  EXPECT_EQ(w.VScroll1->value(), 4);
+  EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Top, 35 - 32 + 210) << "laid out at the new place";
+  w.VScroll1->setValue(10);  // as the user drags it
+  EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Top, 35 - 80 + 210);
+  EXPECT_TRUE(w.picDocument->hasFocus() || !w.isActiveWindow());
+}
+
+TEST_F(ViewWindowTest, TheNoRowMessageAppearsOnceOverRedrawsAndResizes) {
+  frmMain& w = LoadSong();
+  ask.answer(PromptAnswer::OK);
+  w.Options().AutoPageStretch = true;
+  for (int h : {330, 320, 310}) {
+    w.resize(700, h);
+    QApplication::processEvents();
+    w.DrawDocument();
+  }
+  QApplication::processEvents();
+  int boxes = 0;
+  for (const auto& shown : ask.shown()) boxes += shown.text == w.str_ChooseNewPaperSize && shown.title == w.str_Error;
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(w.StatusPanel(7)->text().endsWith("1"));
+}
+
+}  // namespace
+}  // namespace fl
