@@ -174,6 +174,24 @@ TEST_F(ViewTest, TheNoRowMessageIsPostedOncePerPageGeometry) {
   EXPECT_EQ(host.noRowMessages, 3);
 }
 
+TEST_F(ViewTest, WhilePlayingTheStatusBarWaitsAndEveryPageIsLaidOut) {
+  DocumentView& v = View(QuarterNoteSong(40));
+  host.withMixer = true;
+  v.DrawDocument();
+  v.SetVScrollValue(20);
+  host.panels[4].clear();
+  host.mixer.Clear();
+  host.menuChecks = 0;
+  host.playback.Playing = true;
+  edit.CursorBar = 5;
+  v.DrawDocument();
+  EXPECT_EQ(host.panels[4], "") << "panels 1 to 6 keep their texts";
+  EXPECT_EQ(host.panels[7], "Pages: 3") << "the page count follows";
+  EXPECT_FALSE(host.mixer.Calls().empty());
+  EXPECT_EQ(host.menuChecks, 1);
+  EXPECT_TRUE(v.Placement().IsPlaced(0, 39)) << "the last page too, far below the view";
+}
+
 TEST(ScrollRanges, FollowThePageCountAndTheViewSize) {
   struct Case {
     int lastPage, viewWidth, viewHeight;
