@@ -163,6 +163,46 @@ class FakeAssistant : public QWidget, public PercussionAssistantWindow {
   std::array<std::int16_t, 12> got{};
 };
 
+class FakeChordManager : public QWidget, public ChordManagerWindow {
+ public:
+  void mnuSearchChordsInCurrentFile_Click() override { ++searches; }
+  int DockSide() const override { return side; }
+  bool DockedInPlace(int, int tolerance) const override { return tolerance >= 2 && inPlace; }
+  void Dock(int s) override {
+    docked.push_back(s);
+    inPlace = true;
+    if (onDock) onDock();  // the window system resizing the main window
+  }
+  int side = 0;
+  bool inPlace = false;
+  int searches = 0;
+  std::vector<int> docked;
+  std::function<void()> onDock;
+};
+
+TEST_F(Shell, ALayoutDocksAVisibleDockedChordManagerOnceAndOnlyWhenItIsOutOfPlace) {
+  window->Forms().Register("frmChordManager", [](QWidget&) { return std::make_unique<FakeChordManager>(); });
+  window->Forms().Load("frmChordManager");
+  auto* manager = dynamic_cast<FakeChordManager*>(window->Forms().Find("frmChordManager"));
+  ASSERT_NE(manager, nullptr);
+  manager->side = 2;
+  window->Form_Resize();
+  EXPECT_TRUE(manager->docked.empty()) << "a hidden chord manager is left alone";
+  Item("mnuFileChords")->trigger();
+  EXPECT_EQ(manager->searches, 1) << "Chordbook lists the song's chords";
+  draws.clear();
+  manager->onDock = [this] { window->Form_Resize(); };
+  window->Form_Resize();
+  EXPECT_EQ(manager->docked, std::vector<int>{2});
+  EXPECT_EQ(draws, (std::vector<int>{1, 1})) << "the nested layout request is the one under way";
+  window->Form_Resize();
+  EXPECT_EQ(manager->docked, std::vector<int>{2}) << "already in place: not docked again";
+  manager->side = 0;
+  manager->inPlace = false;
+  window->Form_Resize();
+  EXPECT_EQ(manager->docked, std::vector<int>{2}) << "a floating chord manager";
+}
+
 TEST_F(Shell, TextExportsProposeTheSongsNameAndCancelWritesNothing) {
   EXPECT_FALSE(Item("mnuFileExportHTML")->isEnabled()) << "no writer yet";
   std::vector<std::string> written;
