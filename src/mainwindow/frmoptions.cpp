@@ -49,7 +49,7 @@ constexpr FramePlace kFramePlaces[] = {
     {7, 0, 8, 4, 464, 44},   {2, 0, 8, 52, 464, 64},   {3, 0, 8, 120, 464, 48},  {6, 0, 8, 172, 464, 48},
     {4, 0, 8, 224, 464, 44}, {5, 0, 8, 272, 464, 44},  {13, 1, 8, 4, 464, 80},   {12, 1, 8, 88, 464, 132},
     {1, 1, 8, 224, 464, 68}, {0, 2, 8, 4, 464, 300},   {9, 3, 8, 4, 464, 48},    {10, 3, 8, 56, 464, 132},
-    {11, 3, 8, 192, 464, 64}, {8, 3, 8, 260, 464, 56},
+    {11, 3, 8, 192, 464, 60}, {8, 3, 8, 256, 464, 62},
 };
 
 }  // namespace
@@ -159,19 +159,19 @@ void frmOptions::BuildControls() {
   struct BoxPlace {
     QLabel** label;
     const char* labelName;
-    int frame, x, y;
+    int frame, x, y, labelWidth;
   };
-  const BoxPlace places[4] = {{&Label6, "Label6", 8, 8, 38}, {&Label2, "Label2", 9, 8, 20},
-                              {&Label3, "Label3", 9, 240, 20}, {&Label4, "Label4", 10, 8, 104}};
+  const BoxPlace places[4] = {{&Label6, "Label6", 8, 8, 38, 224}, {&Label2, "Label2", 9, 8, 20, 144},
+                              {&Label3, "Label3", 9, 236, 20, 150}, {&Label4, "Label4", 10, 8, 104, 130}};
   for (std::size_t i = 0; i < kOptionValueBoxes.size(); ++i) {
     const OptionValueBox& box = kOptionValueBoxes[i];
     const BoxPlace& p = places[i];
-    *p.label = Make<QLabel>(frm[static_cast<std::size_t>(p.frame)], p.labelName, "3", p.x, p.y + 2, 200, 18);
+    *p.label = Make<QLabel>(frm[static_cast<std::size_t>(p.frame)], p.labelName, "3", p.x, p.y + 2, p.labelWidth, 18);
     (*p.label)->setText(Q(box.Label));
     ValueBoxes[i] = new valBox(frm[static_cast<std::size_t>(p.frame)], &c_.Ask);
     ValueBoxes[i]->setObjectName(Q(box.Control));
     ValueBoxes[i]->setProperty("Tag", "3");
-    ValueBoxes[i]->setGeometry(p.x + 204, p.y, 60, valBox::kHeight);
+    ValueBoxes[i]->setGeometry(p.x + p.labelWidth + 4, p.y, 60, valBox::kHeight);
     ValueBoxes[i]->ReadProperties(box.Max, box.Min, box.Design);
     controls_.push_back(ValueBoxes[i]);
     connect(ValueBoxes[i], &valBox::Change, this, [this] { EnableApply(); });
