@@ -11,6 +11,7 @@
 #include "mainwindow/eventhook.h"
 #include "mainwindow/frmmain.h"
 #include "playback/engine.h"
+#include "render/qt/fonttable.h"
 
 namespace fl {
 namespace {
@@ -39,6 +40,10 @@ void frmMain::BuildSelectors() {
   Picture1 = new PictureBox(picBarFinder);
   Picture1->setObjectName("Picture1");
   Picture1->setGeometry(0, 0, 472, 26);
+  // The row's design sizes are for the design's 8-point face; the labels and lists take it.
+  QFont font(FontFamilyFor("MS Sans Serif"));
+  font.setPixelSize(11);
+  Picture1->setFont(font);
   const struct {
     int x, w;
   } labels[3] = {{8, 38}, {184, 29}, {368, 22}};

@@ -144,7 +144,13 @@ void frmMain::ApplyToolbarReaction(int i, const ToolbarReaction& r) {
   if (r.Hide) bar->setVisible(false);
   if (r.Moved || r.RedrawFrame) PlaceToolbar(i);
   if (r.BringToFront) bar->raise();
-  if (r.RedrawFrame) DrawToolbarFrame(i, r.RedrawHides);
+  // The frame is drawn into the toolbar's picture without hiding it: a widget hidden under a held
+  // mouse button loses the button to Qt, and the drag that the press starts would never see the
+  // pointer move. The picture shows whole once it is repainted.
+  if (r.RedrawFrame) {
+    DrawToolbarFrame(i, false);
+    if (r.RedrawHides) bar->setVisible(true);
+  }
   if (r.Relayout) Form_Resize();
   if (r.Repaint) {
     // A repaint shows what the backing images hold; the document is not drawn again.

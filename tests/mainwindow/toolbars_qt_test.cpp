@@ -37,6 +37,20 @@ class Toolbars : public MainWindowTest {
     draws.clear();
   }
   PictureBox& Bar(int i) { return *window->FloatBar[static_cast<std::size_t>(i)]; }
+  // Mouse events as the window system delivers them: to the window at a point, and Qt decides
+  // which widget takes them (a held button stays with the widget it was pressed on). p is in the
+  // widget's pixels.
+  QPoint At(QWidget* w, QPoint p) { return w->mapTo(window.get(), p); }
+  void Press(QWidget* w, QPoint p) { QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, last = At(w, p)); }
+  void Move(QWidget* w, QPoint p) { QTest::mouseMove(window->windowHandle(), last = At(w, p)); }
+  void Release(QWidget* w, QPoint p) { QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, last = At(w, p)); }
+  // A release where the pointer is: no movement before it.
+  void ReleaseHere() { QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, last); }
+  QPoint last;
+  void Click(QWidget* w, QPoint p) {
+    Press(w, p);
+    Release(w, p);
+  }
   QRect Geometry(int i) { return Bar(i).geometry(); }
   int ClientWidth() { return window->findChild<QWidget*>("frmMainClient")->width(); }
   // Where the docked rows put every shown docked toolbar at the window's width.
@@ -89,23 +103,23 @@ TEST_F(Toolbars, ButtonsStandInTheirToolbarsWithTheirTips) {
 TEST_F(Toolbars, AGripPressFloatsAToolbarAndAReleaseInTheBandDocksItByIndex) {
   const QRect docked = Geometry(1);
   ASSERT_EQ(docked.y(), 0) << "toolbar 1 stands in the first row";
-  QTest::mousePress(&Bar(1), Qt::LeftButton, {}, QPoint(4, 12));
+  Press(&Bar(1), QPoint(4, 12));
   EXPECT_EQ(Geometry(1), QRect(docked.x() + 25, docked.y() + 10, 57, 41));
   EXPECT_FALSE(IsToolbarDocked(1));
   EXPECT_EQ(window->picToolbarButton[6]->y(), 18) << "floating: the buttons below the title";
   EXPECT_EQ(Geometry(2).x(), docked.x()) << "the next toolbar moved up into its place";
   // Dragged into the view and let go there: it floats where it was dropped.
-  QTest::mouseMove(&Bar(1), QPoint(4 + 300, 12 + 200));
+  Move(&Bar(1), QPoint(4 + 300, 12 + 200));
   EXPECT_EQ(Geometry(1).topLeft(), QPoint(docked.x() + 325, 210));
-  QTest::mouseRelease(&Bar(1), Qt::LeftButton, {}, QPoint(4, 12));
+  Release(&Bar(1), QPoint(4, 12));
   EXPECT_FALSE(IsToolbarDocked(1));
   EXPECT_EQ(Geometry(1).topLeft(), QPoint(docked.x() + 325, 210));
   // Dragged by its title strip with the top edge into the band: docked in its index place.
   const int bandTop = window->picDocument->y();
-  QTest::mousePress(&Bar(1), Qt::LeftButton, {}, QPoint(20, 5));
-  QTest::mouseMove(&Bar(1), QPoint(20 - 100, 5 - (210 - bandTop + 10)));
+  Press(&Bar(1), QPoint(20, 5));
+  Move(&Bar(1), QPoint(20 - 100, 5 - (210 - bandTop + 10)));
   EXPECT_LT(Geometry(1).y(), bandTop);
-  QTest::mouseRelease(&Bar(1), Qt::LeftButton, {}, QPoint(20, 5));
+  Release(&Bar(1), QPoint(20, 5));
   EXPECT_TRUE(IsToolbarDocked(1));
   EXPECT_EQ(Geometry(1), docked);
   EXPECT_EQ(window->picToolbarButton[6]->y(), 2);
@@ -114,19 +128,19 @@ TEST_F(Toolbars, AGripPressFloatsAToolbarAndAReleaseInTheBandDocksItByIndex) {
 
 TEST_F(Toolbars, APressAndReleaseWithoutMovingDocksARowZeroToolbarAgain) {
   const QRect docked = Geometry(1);
-  QTest::mouseClick(&Bar(1), Qt::LeftButton, {}, QPoint(4, 12));
+  Click(&Bar(1), QPoint(4, 12));
   EXPECT_TRUE(IsToolbarDocked(1)) << "its new top (10) still lies in the band";
   EXPECT_EQ(Geometry(1), docked);
 }
 
 TEST_F(Toolbars, TheCloseBoxHidesWithoutALayoutAndAllBringsItBackThere) {
-  QTest::mousePress(&Bar(6), Qt::LeftButton, {}, QPoint(4, 12));
-  QTest::mouseMove(&Bar(6), QPoint(4 + 40, 12 + 300));
-  QTest::mouseRelease(&Bar(6), Qt::LeftButton, {}, QPoint(4, 12));
+  Press(&Bar(6), QPoint(4, 12));
+  Move(&Bar(6), QPoint(4 + 40, 12 + 300));
+  Release(&Bar(6), QPoint(4, 12));
   const QRect floating = Geometry(6);
   const QRect view = window->picDocument->geometry();
   draws.clear();
-  QTest::mousePress(&Bar(6), Qt::LeftButton, {}, QPoint(ToolbarWidth(6) - 5, 5));
+  Press(&Bar(6), QPoint(ToolbarWidth(6) - 5, 5));
   EXPECT_TRUE(Bar(6).isHidden());
   EXPECT_TRUE(draws.empty()) << "nothing laid out, nothing drawn";
   EXPECT_EQ(window->picDocument->geometry(), view);
@@ -135,16 +149,16 @@ TEST_F(Toolbars, TheCloseBoxHidesWithoutALayoutAndAllBringsItBackThere) {
   EXPECT_TRUE(Bar(6).isVisible());
   EXPECT_EQ(Geometry(6), floating);
   // The dock arrow docks it.
-  QTest::mousePress(&Bar(6), Qt::LeftButton, {}, QPoint(ToolbarWidth(6) - 17, 5));
+  Press(&Bar(6), QPoint(ToolbarWidth(6) - 17, 5));
   EXPECT_TRUE(IsToolbarDocked(6));
   EXPECT_EQ(Geometry(6).height(), 25);
 }
 
 TEST_F(Toolbars, DockAllLeavesHiddenToolbarsHiddenAndNoneEmptiesTheBand) {
-  QTest::mousePress(&Bar(2), Qt::LeftButton, {}, QPoint(4, 12));
-  QTest::mouseMove(&Bar(2), QPoint(4, 12 + 300));
-  QTest::mouseRelease(&Bar(2), Qt::LeftButton, {}, QPoint(4, 12));
-  QTest::mousePress(&Bar(2), Qt::LeftButton, {}, QPoint(ToolbarWidth(2) - 5, 5));  // close box
+  Press(&Bar(2), QPoint(4, 12));
+  Move(&Bar(2), QPoint(4, 12 + 300));
+  Release(&Bar(2), QPoint(4, 12));
+  Press(&Bar(2), QPoint(ToolbarWidth(2) - 5, 5));  // close box
   ASSERT_TRUE(Bar(2).isHidden());
   ASSERT_FALSE(IsToolbarDocked(2));
   window->findChild<QAction*>("mnuToolbarsDockAll")->trigger();
@@ -190,20 +204,20 @@ TEST_F(Toolbars, TheSplittersMoveInStepsAndTheirReleaseSizesThePanels) {
   EXPECT_EQ(window->picMixTable->width(), maxLeft) << "start-up pulled the splitter back to MaxLeft";
   // The horizontal splitter: a press, six steps to the left, the release.
   PictureBox* h = window->findChild<PictureBox*>("picHSplit");
-  QTest::mousePress(h, Qt::LeftButton, {}, QPoint(2, 10));
+  Press(h, QPoint(2, 10));
   EXPECT_EQ(h->canvas().BackColor(), kSysAppWorkspace) << "dragged";
-  for (int i = 0; i < 6; ++i) QTest::mouseMove(h, QPoint(0, 10));
+  for (int i = 0; i < 6; ++i) Move(h, QPoint(0, 10));
   EXPECT_EQ(window->picMixTable->width(), maxLeft) << "the panels wait for the release";
-  QTest::mouseRelease(h, Qt::LeftButton, {}, QPoint(0, 10));
+  ReleaseHere();
   EXPECT_EQ(h->canvas().BackColor(), kSysButtonFace);
   EXPECT_EQ(window->picMixTable->width(), maxLeft - 1 - 8 + 2);
   EXPECT_EQ(window->picBarFinder->x(), window->picMixTable->width() + 2);
   // The vertical splitter: six steps up, then the release gives the bottom panel the room below.
   PictureBox* v = window->findChild<PictureBox*>("picVSplit");
   const int top = v->y();
-  QTest::mousePress(v, Qt::LeftButton, {}, QPoint(100, 2));
-  for (int i = 0; i < 6; ++i) QTest::mouseMove(v, QPoint(100, 0));
-  QTest::mouseRelease(v, Qt::LeftButton, {}, QPoint(100, 0));
+  Press(v, QPoint(100, 2));
+  for (int i = 0; i < 6; ++i) Move(v, QPoint(100, 0));
+  ReleaseHere();
   EXPECT_EQ(v->y(), top - 16);
   EXPECT_EQ(window->picBottomBar->height(), 96 + 16);
   EXPECT_EQ(window->picBottomBar->y(), top - 16);
