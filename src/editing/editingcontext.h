@@ -1,0 +1,77 @@
+#pragma once
+// What keyboard entry and the editing commands work with: the song and its cursor, the edit-lock
+// flag, the settings they read, the playback engine that auditions, a prompter for their boxes, the
+// main window's texts, and the window itself (EditingWindow) for what only a window can do.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "document/document.h"
+#include "document/editstate.h"
+#include "document/undo.h"
+#include "language/generated/messages.h"
+#include "platform/prompter.h"
+#include "playback/engine.h"
+
+namespace fl {
+
+// The window's side. Every member but the redraw has a harmless default, so that a window (or a
+// test) gives what it has; the windows of parts not built yet stay defaults: their commands then do
+// nothing, and the percussion assistant reads as hidden.
+class EditingWindow {
+ public:
+  virtual ~EditingWindow() = default;
+
+  // The document view's redraw; it lays the pages out anew when EditState::RelayoutNeeded is set.
+  virtual void DrawDocument() = 0;
+
+  // The Sound menu, as the window runs it (with the playback settings of the moment).
+  virtual void StopTab() {}
+  virtual void mnuSoundPlayFromHere_Click() {}
+  virtual void mnuSoundPlayFromStart_Click() {}
+
+  // Edit > Undo: the undo walk, which redraws by itself when it restored a step.
+  virtual void mnuEditUndo_Click() {}
+  // Keeps a step in the undo ring and enables Edit > Undo.
+  virtual void StoreUndoStep(UndoRecord step) {}
+
+  // The password prompt kvex_frmPassword, modal; it leaves its verdict in PasswordGiven.
+  virtual void ShowPasswordPrompt() {}
+  // The beat-text dialog kvex_frmText on the cursor beat, modal, its box filled with Text and the
+  // whole text selected; OK writes the beat's text, relays the view out and redraws.
+  virtual void ShowTextDialog(const std::string& Text) {}
+  // The bend editor of the cursor note, modal; it redraws by itself when it changed the note.
+  virtual void ShowBendEditor() {}
+  // The chord manager (beside the main window) with an empty search by name.
+  virtual void ShowChordManagerSearch() {}
+
+  // The percussion assistant kvex_frmPercAssTAB.
+  virtual bool PercussionAssistantVisible() { return false; }
+  // The drum notes of one percussion line, in the order of the hit symbols x o r f s c t X O ~ F S.
+  virtual void SetPercussionAssistantStrings(const std::array<std::int16_t, 12>& DrumNotes) {}
+  // View > Percussion Assistant: shows it for the cursor line.
+  virtual void mnuViewPercAss_Click() {}
+};
+
+// The settings, as the window keeps them: the options dialog may change them between two keys, and
+// the staff recommendation may switch RecommendStaffAddition off.
+struct EditingSettings {
+  const bool& PlayNotesWhileTyping;
+  const std::int16_t& UndoLevels;
+  const bool& AlwaysShowPercussionAssistant;
+  bool& RecommendStaffAddition;
+};
+
+struct EditingContext {
+  Document& Doc;
+  EditState& Edit;  // the cursor, CursorInTab (1: the tablature staff) and RelayoutNeeded
+  // The open song's edit password has been given (or the song had none when the lock was asked).
+  bool& PasswordGiven;
+  EditingSettings Options;
+  PlaybackEngine& Playback;
+  Prompter& Ask;
+  const frmMainMessages& Texts;  // str_Error, str_BarIsFull, str_CompleteMeFirst and the others
+  EditingWindow& Window;
+};
+
+}  // namespace fl
