@@ -255,7 +255,7 @@ TEST_F(Options, LoadCopiesTheChosenLanguageAndClosesTheProgram) {
 TEST_F(Options, TheHiddenCommandBoxAsksTheLockAndLeavesAnUndoStep) {
   frmOptions& d = Open();
   const auto press = [&](Qt::MouseButton button, Qt::KeyboardModifiers keys) {
-    QTest::mousePress(d.Picture7, button, keys, QPoint(8, 8));
+    QTest::mouseClick(d.Picture7, button, keys, QPoint(8, 8));
   };
   press(Qt::RightButton, Qt::ControlModifier | Qt::ShiftModifier);
   press(Qt::LeftButton, Qt::ShiftModifier);

@@ -35,6 +35,11 @@ class Toolbars : public MainWindowTest {
     Load();
     window->Splash()->close();
     draws.clear();
+    // A test before may have left a button pressed in QTest's own state (a press without its
+    // release); held, it would keep the presses here from being a first button's.
+    for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+      QTest::mouseRelease(window->windowHandle(), b, {}, QPoint(-5, -5));
+    }
   }
   PictureBox& Bar(int i) { return *window->FloatBar[static_cast<std::size_t>(i)]; }
   // Mouse events as the window system delivers them: to the window at a point, and Qt decides
