@@ -173,6 +173,9 @@ class Editor {
   std::vector<Beat>& Beats(int bar = 0, int track = 0) {
     return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats();
   }
+  const std::vector<Beat>& Beats(int bar = 0, int track = 0) const {
+    return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats();
+  }
   const Beat& BeatAt(int bar, int beat, int track = 0) const {
     return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[static_cast<std::size_t>(beat)];
   }
