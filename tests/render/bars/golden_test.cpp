@@ -6,15 +6,9 @@
 // the pictures before committing them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include "bartest.h"
-#include "pngfile.h"
 #include "common/drawing.h"
+#include "golden.h"
 #include "render/bar.h"
 #include "render/barmetrics.h"
 #include "render/pixelcanvas.h"
@@ -22,63 +16,7 @@
 namespace fl::test {
 namespace {
 
-const std::string kGoldenDir = FL_GOLDEN_DIR;
-const std::string kOutputDir = FL_TEST_OUTPUT_DIR;
-
-bool Updating() {
-  const char* v = std::getenv("FL_UPDATE_GOLDEN");
-  return v != nullptr && std::string(v) == "1";
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-// One line per text: where, what, font and colour.
-std::string TextIndex(const PixelCanvas& canvas) {
-  std::ostringstream out;
-  for (const auto& t : canvas.Texts()) {
-    out << t.X << " " << t.Y << " \"" << t.Text << "\" " << t.Font.Name << " " << t.Font.Size
-        << (t.Font.Bold ? " bold" : "") << (t.Font.Italic ? " italic" : "") << " " << ColourText(t.Rgb) << "\n";
-  }
-  return out.str();
-}
-
-// Writes the picture and its texts to the output folder, then compares both with the golden files.
-void CompareWithGolden(const std::string& name, const PixelCanvas& canvas) {
-  const RgbImage drawn{canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.Pixels()};
-  const std::string texts = TextIndex(canvas);
-  std::string error;
-  ASSERT_TRUE(WritePng(kOutputDir + "/" + name + ".png", drawn, error)) << error;
-  WriteText(kOutputDir + "/" + name + ".txt", texts);
-  if (Updating()) {
-    ASSERT_TRUE(WritePng(kGoldenDir + "/" + name + ".png", drawn, error)) << error;
-    WriteText(kGoldenDir + "/" + name + ".txt", texts);
-    GTEST_SKIP() << name << " written to " << kGoldenDir;
-  }
-  const auto golden = ReadPng(kGoldenDir + "/" + name + ".png", error);
-  ASSERT_TRUE(golden) << error << " (FL_UPDATE_GOLDEN=1 writes it)";
-  ASSERT_EQ(golden->Width, drawn.Width);
-  ASSERT_EQ(golden->Height, drawn.Height);
-  int differing = 0;
-  std::string first;
-  for (std::size_t i = 0; i < drawn.Pixels.size(); ++i) {
-    if (golden->Pixels[i] == drawn.Pixels[i]) continue;
-    if (differing++ == 0) {
-      first = " first at (" + std::to_string(i % static_cast<std::size_t>(drawn.Width)) + ", " +
-              std::to_string(i / static_cast<std::size_t>(drawn.Width)) + ")";
-    }
-  }
-  EXPECT_EQ(differing, 0) << name << ": pixels differ from the golden picture;" << first << "; drawn: " << kOutputDir
-                          << "/" << name << ".png";
-  EXPECT_EQ(ReadText(kGoldenDir + "/" + name + ".txt"), texts) << name << ": texts differ";
-}
+const GoldenFolders kFolders{FL_GOLDEN_DIR, FL_TEST_OUTPUT_DIR};
 
 // A six-string track showing only tablature, lines and notes in black, bar 0 with the segno sign:
 // a quarter rest carrying GoTo point "A", then three quarter notes.
@@ -106,7 +44,7 @@ TEST(GoldenBars, TabMarks) {
   for (const auto& t : canvas.Texts()) texts.push_back(t.Text + "@" + std::to_string(t.X) + "," + std::to_string(t.Y));
   // Bar number; the GoTo name beside the pole; fret texts at the beats 37 + 29 i on their strings.
   EXPECT_EQ(texts, (std::vector<std::string>{" 1 @16,68", "A@41,48", "5@66,94", "7@95,104", "8@124,84"}));
-  CompareWithGolden("tab-marks", canvas);
+  CompareWithGolden(kFolders, "tab-marks", canvas);
 }
 
 // A bar with a head (the tablature's letters and time signature), opening and closing repeats, "To Coda" and a
@@ -128,7 +66,7 @@ TEST(GoldenBars, HeadRepeatsAndCodaMarks) {
   DrawStaves(canvas, scene.Context, 30, 70, 0, width0 + width1, kInk);
   DrawBar(canvas, scene.Context, 30, 70, 0, 0, width0);
   DrawBar(canvas, scene.Context, 30 + width0, 70, 0, 1, width1);
-  CompareWithGolden("bars-head-repeats", canvas);
+  CompareWithGolden(kFolders, "bars-head-repeats", canvas);
 }
 
 // Every note mark and beat mark of the tablature over two bars, with two lyric lines.
@@ -210,7 +148,7 @@ TEST(GoldenBars, TabEffectsAndLyrics) {
   DrawStaves(canvas, scene.Context, 20, 130, 0, 2 * width, kInk);
   DrawBar(canvas, scene.Context, 20, 130, 0, 0, width);
   DrawBar(canvas, scene.Context, 20 + width, 130, 0, 1, width);
-  CompareWithGolden("bars-tab-effects", canvas);
+  CompareWithGolden(kFolders, "bars-tab-effects", canvas);
 }
 
 }  // namespace

@@ -6,39 +6,15 @@
 // the picture before committing it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "glyphsheet.h"
-#include "pngfile.h"
+#include "golden.h"
 
 namespace fl::test {
 namespace {
 
-const std::string kGoldenDir = FL_GOLDEN_DIR;
-const std::string kOutputDir = FL_TEST_OUTPUT_DIR;
-
-RgbImage ImageOf(const PixelCanvas& canvas) {
-  return RgbImage{canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.Pixels()};
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-bool Updating() {
-  const char* v = std::getenv("FL_UPDATE_GOLDEN");
-  return v != nullptr && std::string(v) == "1";
-}
+const GoldenFolders kFolders{FL_GOLDEN_DIR, FL_TEST_OUTPUT_DIR};
 
 class GlyphSheetTest : public testing::Test {
  protected:
@@ -84,43 +60,27 @@ TEST_F(GlyphSheetTest, IndexedCellsHoldTheirStatedPixels) {
 TEST_F(GlyphSheetTest, MatchesTheGoldenPictureAndIndex) {
   const RgbImage drawn = ImageOf(*canvas);
   const std::string index = SheetIndex(sheet);
-  std::string error;
-  ASSERT_TRUE(WritePng(kOutputDir + "/glyphs.png", drawn, error)) << error;
-  WriteText(kOutputDir + "/glyphs.txt", index);
+  ASSERT_TRUE(WritePictureFiles(kFolders.Output, "glyphs", drawn, index));
 
-  if (Updating()) {
-    ASSERT_TRUE(WritePng(kGoldenDir + "/glyphs.png", drawn, error)) << error;
-    WriteText(kGoldenDir + "/glyphs.txt", index);
-    GTEST_SKIP() << "golden glyph sheet written to " << kGoldenDir;
+  if (UpdatingGolden()) {
+    ASSERT_TRUE(WritePictureFiles(kFolders.Golden, "glyphs", drawn, index));
+    GTEST_SKIP() << "golden glyph sheet written to " << kFolders.Golden;
   }
 
   // What was written reads back as drawn.
-  const auto written = ReadPng(kOutputDir + "/glyphs.png", error);
+  std::string error;
+  const auto written = ReadPng(kFolders.Output + "/glyphs.png", error);
   ASSERT_TRUE(written) << error;
   EXPECT_TRUE(*written == drawn);
 
-  const auto golden = ReadPng(kGoldenDir + "/glyphs.png", error);
-  ASSERT_TRUE(golden) << error << " (FL_UPDATE_GOLDEN=1 writes it)";
-  ASSERT_EQ(golden->Width, drawn.Width);
-  ASSERT_EQ(golden->Height, drawn.Height);
-  int differing = 0;
-  std::string first;
-  for (std::size_t i = 0; i < drawn.Pixels.size(); ++i) {
-    if (golden->Pixels[i] == drawn.Pixels[i]) continue;
-    if (differing++ == 0) {
-      const int px = static_cast<int>(i % static_cast<std::size_t>(drawn.Width));
-      const int py = static_cast<int>(i / static_cast<std::size_t>(drawn.Width));
-      first = " first at (" + std::to_string(px) + ", " + std::to_string(py) + ")";
-      for (const SheetCell& cell : sheet.Cells) {
-        if (px >= cell.X && px < cell.X + cell.W && py >= cell.Y && py < cell.Y + cell.H) {
-          first += " in " + cell.Entry->Name;
-        }
-      }
+  // A differing pixel is named by the cell it lies in.
+  ExpectMatchesGolden(kFolders, "glyphs", drawn, index, [&](int px, int py) {
+    std::string cells;
+    for (const SheetCell& cell : sheet.Cells) {
+      if (px >= cell.X && px < cell.X + cell.W && py >= cell.Y && py < cell.Y + cell.H) cells += " in " + cell.Entry->Name;
     }
-  }
-  EXPECT_EQ(differing, 0) << "pixels differ from the golden sheet;" << first << "; drawn: " << kOutputDir
-                          << "/glyphs.png";
-  EXPECT_EQ(ReadText(kGoldenDir + "/glyphs.txt"), index);
+    return cells;
+  });
 }
 
 }  // namespace

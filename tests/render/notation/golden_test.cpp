@@ -8,15 +8,9 @@
 // the bar too: a change there shows here.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include "common/drawing.h"
+#include "golden.h"
 #include "notationtest.h"
-#include "pngfile.h"
 #include "render/bar.h"
 #include "render/pixelcanvas.h"
 #include "render/rulers.h"
@@ -25,68 +19,7 @@
 namespace fl::test {
 namespace {
 
-const std::string kGoldenDir = FL_GOLDEN_DIR;
-const std::string kOutputDir = FL_TEST_OUTPUT_DIR;
-
-bool Updating() {
-  const char* v = std::getenv("FL_UPDATE_GOLDEN");
-  return v != nullptr && std::string(v) == "1";
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-// One line per text: where, what, font and colour (turned texts with their angle).
-std::string TextIndex(const PixelCanvas& canvas) {
-  std::ostringstream out;
-  for (const auto& t : canvas.Texts()) {
-    out << t.X << " " << t.Y << " \"" << t.Text << "\" ";
-    if (t.Rotated) {
-      out << t.RotatedAs.Name << " " << t.RotatedAs.Height << " angle " << t.RotatedAs.Angle;
-    } else {
-      out << t.Font.Name << " " << t.Font.Size << (t.Font.Bold ? " bold" : "") << (t.Font.Italic ? " italic" : "")
-          << (t.Font.Underline ? " underline" : "");
-    }
-    out << " " << ColourText(t.Rgb) << "\n";
-  }
-  return out.str();
-}
-
-void CompareWithGolden(const std::string& name, const PixelCanvas& canvas) {
-  const RgbImage drawn{canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.Pixels()};
-  const std::string texts = TextIndex(canvas);
-  std::string error;
-  ASSERT_TRUE(WritePng(kOutputDir + "/" + name + ".png", drawn, error)) << error;
-  WriteText(kOutputDir + "/" + name + ".txt", texts);
-  if (Updating()) {
-    ASSERT_TRUE(WritePng(kGoldenDir + "/" + name + ".png", drawn, error)) << error;
-    WriteText(kGoldenDir + "/" + name + ".txt", texts);
-    GTEST_SKIP() << name << " written to " << kGoldenDir;
-  }
-  const auto golden = ReadPng(kGoldenDir + "/" + name + ".png", error);
-  ASSERT_TRUE(golden) << error << " (FL_UPDATE_GOLDEN=1 writes it)";
-  ASSERT_EQ(golden->Width, drawn.Width);
-  ASSERT_EQ(golden->Height, drawn.Height);
-  int differing = 0;
-  std::string first;
-  for (std::size_t i = 0; i < drawn.Pixels.size(); ++i) {
-    if (golden->Pixels[i] == drawn.Pixels[i]) continue;
-    if (differing++ == 0) {
-      first = " first at (" + std::to_string(i % static_cast<std::size_t>(drawn.Width)) + ", " +
-              std::to_string(i / static_cast<std::size_t>(drawn.Width)) + ")";
-    }
-  }
-  EXPECT_EQ(differing, 0) << name << ": pixels differ from the golden picture;" << first << "; drawn: " << kOutputDir
-                          << "/" << name << ".png";
-  EXPECT_EQ(ReadText(kGoldenDir + "/" + name + ".txt"), texts) << name << ": texts differ";
-}
+const GoldenFolders kFolders{FL_GOLDEN_DIR, FL_TEST_OUTPUT_DIR};
 
 bool Dark(const PixelCanvas& canvas, int x, int y) { return RedOf(canvas.PixelAt(x, y)) < 128; }
 
@@ -111,7 +44,7 @@ TEST(GoldenNotation, FMajor) {
   EXPECT_TRUE(Dark(canvas, 95, 44));    // the natural before B 71
   EXPECT_FALSE(Dark(canvas, 145, 53));  // no ledger line over G 67
   EXPECT_TRUE(Dark(canvas, 230, 218));  // one ledger line under the bass staff for E 28
-  CompareWithGolden("notation-f-major", canvas);
+  CompareWithGolden(kFolders, "notation-f-major", canvas);
 }
 
 // The drum-staff cursor on the snare's row of an empty bar, the name box green: line 0 plays the
@@ -125,7 +58,7 @@ TEST(GoldenNotation, DrumCursor) {
   PixelCanvas canvas(200, 100, kPaper);
   DrawBar(canvas, scene.Context, 20, 40, 0, 0, 129);
   EXPECT_EQ(canvas.PixelAt(49, 58), RGBColour(0, 255, 0));
-  CompareWithGolden("drum-cursor", canvas);
+  CompareWithGolden(kFolders, "drum-cursor", canvas);
 }
 
 // Every head kind, and the ledger lines of codes 19 and 17 above and 2 and 1 below.
@@ -145,7 +78,7 @@ TEST(GoldenNotation, DrumHeads) {
   Scene scene(doc);
   PixelCanvas canvas(260, 110, kPaper);
   DrawBar(canvas, scene.Context, 20, 45, 0, 0, 189);
-  CompareWithGolden("drum-heads", canvas);
+  CompareWithGolden(kFolders, "drum-heads", canvas);
 }
 
 // A small page with its sheet and shadow, a link line, the header's columns and a seven-string
@@ -173,7 +106,7 @@ TEST(GoldenNotation, HeaderPage) {
   canvas.FillStyle = kFillTransparent;
   DrawSongHeader(canvas, scene.Context, 8, 6, false, true, "Page 1 of 1", 0);
   EXPECT_EQ(canvas.FillStyle, kFillTransparent);
-  CompareWithGolden("header-page", canvas);
+  CompareWithGolden(kFolders, "header-page", canvas);
 }
 
 // The two rulers round a page in centimetres and in inches, the left one running past the page into
@@ -182,7 +115,7 @@ TEST(GoldenNotation, Rulers) {
   for (auto [mode, name] : {std::pair{kScaleCentimetres, "rulers-cm"}, std::pair{kScaleInches, "rulers-inches"}}) {
     PixelCanvas canvas(420, 320, RGBColour(128, 128, 128));
     DrawPageFrame(canvas, mode, 60, 300, -20, 200);
-    CompareWithGolden(name, canvas);
+    CompareWithGolden(kFolders, name, canvas);
   }
 }
 

@@ -8,16 +8,12 @@
 // pictures before committing them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
 #include "common/drawing.h"
-#include "pngfile.h"
+#include "golden.h"
 #include "render/pixelcanvas.h"
 #include "render/rhythm/notationrhythm.h"
 #include "render/rhythm/percussionrhythm.h"
@@ -27,24 +23,8 @@
 namespace fl::test {
 namespace {
 
-const std::string kGoldenDir = FL_GOLDEN_DIR;
-const std::string kOutputDir = FL_TEST_OUTPUT_DIR;
+const GoldenFolders kFolders{FL_GOLDEN_DIR, FL_TEST_OUTPUT_DIR};
 constexpr Colour kBlack = 0x000000;
-
-bool Updating() {
-  const char* v = std::getenv("FL_UPDATE_GOLDEN");
-  return v != nullptr && std::string(v) == "1";
-}
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void WriteText(const std::string& path, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
 
 // "x y font size text" for every text the scene printed.
 std::string TextsOf(const PixelCanvas& canvas) {
@@ -167,36 +147,8 @@ TEST_P(RhythmGoldenTest, MatchesTheGoldenPicture) {
   const Scene& scene = GetParam();
   PixelCanvas canvas(scene.Width, scene.Height, 0xFFFFFF);
   scene.Draw(canvas);
-  const RgbImage drawn{canvas.ScaleWidth(), canvas.ScaleHeight(), canvas.Pixels()};
-  const std::string texts = TextsOf(canvas);
-  std::string error;
-  ASSERT_TRUE(WritePng(kOutputDir + "/" + scene.Name + ".png", drawn, error)) << error;
-  if (!texts.empty()) WriteText(kOutputDir + "/" + scene.Name + ".txt", texts);
-
-  if (Updating()) {
-    ASSERT_TRUE(WritePng(kGoldenDir + "/" + scene.Name + ".png", drawn, error)) << error;
-    if (!texts.empty()) WriteText(kGoldenDir + "/" + scene.Name + ".txt", texts);
-    GTEST_SKIP() << "golden picture written to " << kGoldenDir;
-  }
-
-  const auto golden = ReadPng(kGoldenDir + "/" + scene.Name + ".png", error);
-  ASSERT_TRUE(golden) << error << " (FL_UPDATE_GOLDEN=1 writes it)";
-  ASSERT_EQ(golden->Width, drawn.Width);
-  ASSERT_EQ(golden->Height, drawn.Height);
-  int differing = 0;
-  std::string first;
-  for (std::size_t i = 0; i < drawn.Pixels.size(); ++i) {
-    if (golden->Pixels[i] == drawn.Pixels[i]) continue;
-    if (differing++ == 0) {
-      first = " first at (" + std::to_string(i % static_cast<std::size_t>(drawn.Width)) + ", " +
-              std::to_string(i / static_cast<std::size_t>(drawn.Width)) + ")";
-    }
-  }
-  EXPECT_EQ(differing, 0) << "pixels differ from the golden picture;" << first << "; drawn: " << kOutputDir << "/"
-                          << scene.Name << ".png";
-  const std::string goldenTexts =
-      std::filesystem::exists(kGoldenDir + "/" + scene.Name + ".txt") ? ReadText(kGoldenDir + "/" + scene.Name + ".txt") : "";
-  EXPECT_EQ(texts, goldenTexts);
+  // Only the scenes with tuplet numbers have a text file.
+  CompareWithGolden(kFolders, scene.Name, ImageOf(canvas), TextsOf(canvas), EmptyTexts::NotWritten);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, RhythmGoldenTest, testing::ValuesIn(Scenes()),
