@@ -5,14 +5,13 @@
 // after a font change (the font and the text already in the cache).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QtGlobal>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "pagebench.h"
 #include "render/qt/qtcanvas.h"
 
 namespace {
@@ -96,12 +95,4 @@ BENCHMARK(BM_MeasureAfterFontChange)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return fl::bench::RunQtBenchmarks(argc, argv); }

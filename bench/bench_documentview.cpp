@@ -13,15 +13,13 @@
 // which lays out every page of the song.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
-
-#include <chrono>
 
 #include "fixtures.h"
 #include "mainwindow/core/documentview.h"
 #include "mainwindow/core/viewglobals.h"
 #include "render/barlayout.h"
+#include "pagebench.h"
 #include "render/pagelayout.h"
 #include "render/qt/qtcanvas.h"
 
@@ -81,8 +79,7 @@ void BM_Redraw(benchmark::State& state) {
   view.DrawDocument();
   const int pages = view.NumberOfPages() + 1;
   host.playback.Playing = mode == 2;
-  long long drawn = 0;
-  double totalMs = 0, slowestMs = 0;
+  bench::PageTimes times;
   for (auto _ : state) {
     for (int p = 0; p < pages; ++p) {
       state.PauseTiming();
@@ -91,28 +88,16 @@ void BM_Redraw(benchmark::State& state) {
       host.playback.Playing = mode == 2;
       edit.RelayoutNeeded = mode == 1 ? 0 : 1;
       state.ResumeTiming();
-      const auto start = std::chrono::steady_clock::now();
+      times.Start();
       view.DrawDocument();
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      totalMs += ms;
-      slowestMs = std::max(slowestMs, ms);
-      ++drawn;
+      times.Stop();
     }
   }
-  state.counters["ms_per_page"] = totalMs / static_cast<double>(drawn);
-  state.counters["slowest_ms"] = slowestMs;
+  times.Report(state);
   state.counters["pages"] = pages;
 }
 BENCHMARK(BM_Redraw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return fl::bench::RunQtBenchmarks(argc, argv); }
