@@ -101,7 +101,10 @@ LanguageFile LanguageFile::FromBytes(std::string_view bytes) {
 }
 
 std::optional<LanguageFile> LanguageFile::Read(const std::filesystem::path& path, std::string* error) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Opened without waiting: a named pipe in the file's place would otherwise hold the caller (the
+  // program's start-up) until something writes to it; it is refused below like any file that is
+  // not a regular one. For a regular file the flag changes nothing.
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     SetError(error, path.string() + ": " + std::strerror(errno));
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,13 @@ TEST(LanguageFile, MissingFileOrFolderInItsPlaceIsNotRead) {
   EXPECT_FALSE(LanguageFile::Read(folder.path() / "CurrentLanguage.txt", &error).has_value());
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(LanguageFile::Read(folder.path() / "missing.txt").has_value());  // no error wanted
+
+  // A named pipe that nobody writes to is refused at once instead of waiting for a writer.
+  const std::filesystem::path pipe = folder.path() / "pipe.txt";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  error.clear();
+  EXPECT_FALSE(LanguageFile::Read(pipe, &error).has_value());
+  EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
 }
 
 TEST(LanguageFile, ReadsAtMostFourMebibytesAndOnlyWholeLines) {
