@@ -104,14 +104,16 @@ void DrawTabRhythm(Canvas& canvas, const RenderContext& context, int X, int Y, s
       DrawTupletBracket(canvas, context, (e - g) * Spacing, true, X + Spacing * g, Y + 18, run.Number);
       continue;
     }
+    // Every beat of the run moves the text position under its stem, also one past the bar's end, so
+    // that the position is left under the run's last place; only the tuplet beats that exist print.
     SetTupletFont(canvas, context);
-    for (int j = g; j <= std::min(e, last); ++j) {
+    for (int j = g; j <= e; ++j) {
+      SetCurrentXY(canvas, X + Spacing * j - 4, Y + 18);
+      if (j > last) continue;
       const Beat& beat = *bar[j].Record;
       if (!IsTrue(beat.IsTuplet)) continue;
       const std::string text = TupletNumberText(beat.TupletKind);
-      if (text.empty()) continue;
-      SetCurrentXY(canvas, X + Spacing * j - 4, Y + 18);
-      canvas.Print(text);
+      if (!text.empty()) canvas.Print(text);
     }
   }
 }

@@ -1,6 +1,6 @@
 // Golden pictures of the rhythm: each scene draws staff lines with DrawStaffLines and one or two
 // rhythm drivers over them on a PixelCanvas, and is compared pixel for pixel with
-// tests/render/golden/rhythm/<name>.png. The tuplet numbers, which the raster keeps as records, go
+// tests/render/golden/<name>.png. The tuplet numbers, which the raster keeps as records, go
 // to <name>.txt beside it. Both are also written to the build tree's test-output/render/ for a look by
 // eye and for outside tools.
 //

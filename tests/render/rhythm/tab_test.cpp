@@ -171,7 +171,11 @@ TEST(TabTupletTest, BracketOrNumbers) {
   // Different durations: each tuplet beat its number, 4 left of its stem.
   EXPECT_THAT(Prints(Drawn(TabSong("8t0 16t0 16t0"))), ElementsAre("96,118 3", "116,118 3", "136,118 3"));
   // A run past the bar's end: the beats that exist.
-  EXPECT_THAT(Prints(Drawn(TabSong("4 4 4 8 8t1"))), ElementsAre("176,118 5"));
+  const auto pastTheEnd = Drawn(TabSong("4 4 4 8 8t1"));
+  EXPECT_THAT(Prints(pastTheEnd), ElementsAre("176,118 5"));
+  // The text position is left under the run's last place, beat 8, past the bar.
+  EXPECT_EQ(pastTheEnd->CurrentX, kX + 8 * kSpacing - 4);
+  EXPECT_EQ(pastTheEnd->CurrentY, kY + 18);
   EXPECT_THAT(Prints(Drawn(TabSong("8t9 8 8"))), IsEmpty());
 }
 
