@@ -1,6 +1,7 @@
 // Note heads and ledger lines on the standard staff.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "glyphtest.h"
@@ -27,6 +28,25 @@ TEST(NoteHeads, HollowHeadLeavesWhatLiesInsideItsOutline) {
     }
   }
   EXPECT_EQ(hollow.PixelAt(8, 8), kRed);
+}
+
+TEST(Accidentals, NaturalCrossBarsRiseByASinglePixelTowardsTheRightUpright) {
+  // The natural is the one accidental with single pixels: one above the right end of each cross-bar.
+  RecordingCanvas calls;
+  DrawAccidental(calls, 10, 20, kAccidentalNatural, kInk);
+  std::vector<std::pair<int, int>> pixels;
+  for (const CanvasCall& call : calls.Calls()) {
+    if (call.Op == CanvasCall::Kind::PSet) pixels.emplace_back(static_cast<int>(call.Args[0]), static_cast<int>(call.Args[1]));
+  }
+  EXPECT_EQ(pixels, (std::vector<std::pair<int, int>>{{12, 30}, {12, 25}}));
+
+  const auto c = DrawAlone([](Canvas& cv, int x, int y) { DrawAccidental(cv, x, y, kAccidentalNatural, kInk); });
+  for (int bar : {6, 11}) {
+    EXPECT_EQ(c->PixelAt(kAnchor + 1, kAnchor + bar), kInk) << bar;
+    EXPECT_EQ(c->PixelAt(kAnchor + 2, kAnchor + bar), kInk) << bar;
+    EXPECT_EQ(c->PixelAt(kAnchor + 2, kAnchor + bar - 1), kInk) << bar;
+    EXPECT_EQ(c->PixelAt(kAnchor + 1, kAnchor + bar - 1), kPaper) << bar;
+  }
 }
 
 struct LedgerCase {
