@@ -6,7 +6,6 @@
 #include "common/drumnames.h"
 #include "common/helpers.h"
 #include "document/access.h"
-#include "document/numbers.h"
 #include "document/stringnotes.h"
 #include "editing/percussionentry.h"
 #include "render/bar.h"
@@ -60,7 +59,7 @@ void DrawDrumCursor(Canvas& canvas, const RenderContext& context, int X, int Y) 
   const Document& doc = context.Doc;
   const EditState& edit = context.Edit;
   const std::int16_t row = edit.CursorDrumRow;
-  const int top = Y + DrumStaffOffsetOfCode(row);
+  const int top = Y + GetDrumStaffOffset(row);
   DrawHighlightBox(canvas, context, X - 3, top + 3, 14, 8);
 
   const Colour line = static_cast<Colour>(doc.Info.LineColor);
@@ -111,7 +110,7 @@ void DrawPercussionNote(Canvas& canvas, const RenderContext& context, std::int16
   if (Letter.empty()) return;
   const Document& doc = context.Doc;
   const std::int16_t code = GetPercussionNote(doc, Track, StringIndex, Letter);
-  const int head = Y + DrumStaffOffsetOfCode(code) + 4;
+  const int head = Y + GetDrumStaffOffset(code) + 4;
   DrawPercussionHead(canvas, context, X, head, GetPercussionHeadKind(code));
   const fl::Beat& beat = BeatAt(doc, Track, Bar, Beat);
   if (IsTrue(beat.Dotted)) {
@@ -168,7 +167,7 @@ void DrawPercussionHead(Canvas& canvas, const RenderContext& context, int X, int
   }
 }
 
-std::int16_t DrumStaffOffsetOfCode(std::int16_t Code) {
+std::int16_t GetDrumStaffOffset(std::int16_t Code) {
   // The rows of the staff places, as offsets from the staff's third line (21 below its top).
   int raw = -19;
   switch (Code) {
@@ -187,12 +186,9 @@ std::int16_t DrumStaffOffsetOfCode(std::int16_t Code) {
   return static_cast<std::int16_t>(raw + 21);
 }
 
-std::int16_t GetDrumStaffOffset(const Document& doc, std::string_view Text, std::int16_t StringIndex,
-                                std::int16_t Track, bool IsLetter) {
-  if (IsLetter) return DrumStaffOffsetOfCode(GetPercussionNote(doc, Track, StringIndex, Text));
-  const auto value = ParseNumber(Text);
-  const auto code = value ? RoundToInt16(*value) : std::nullopt;
-  return DrumStaffOffsetOfCode(code.value_or(0));
+std::int16_t GetDrumStaffOffset(const Document& doc, std::string_view Letter, std::int16_t StringIndex,
+                                std::int16_t Track) {
+  return GetDrumStaffOffset(GetPercussionNote(doc, Track, StringIndex, Letter));
 }
 
 std::int16_t GetPercussionNoteAtOffset(double Offset) {

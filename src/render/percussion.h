@@ -52,16 +52,15 @@ void DrawPercussionHead(Canvas& canvas, const RenderContext& context, int X, int
 // value lies lower; the head's top row is 4 lower still). The nineteen drums the staff places have
 // rows of their own, from 28 (Bass Drum 1, on the first ledger line below) up to -17 (Ride Bell, above
 // the first ledger line above); every other code shares the default place 2.
-std::int16_t DrumStaffOffsetOfCode(std::int16_t Code);
+std::int16_t GetDrumStaffOffset(std::int16_t Code);
 
-// The drum-staff offset of a drum named either by a hit letter on a line (IsLetter: the code is
-// GetPercussionNote(Track, StringIndex, Text)) or by its code written as a whole number (StringIndex
-// and Track are then not used; a text that is no whole number of 16 bits gets the default place).
-// The letter form reads the track's table: IndexError for a missing track or a line outside 0..6.
-std::int16_t GetDrumStaffOffset(const Document& doc, std::string_view Text, std::int16_t StringIndex,
-                                std::int16_t Track, bool IsLetter);
+// The place of the drum that hit letter Letter means on line StringIndex of the track
+// (GetPercussionNote): an empty or unknown letter, or one that means no drum there, gets the default
+// place. IndexError for a missing track or a line outside 0..6.
+std::int16_t GetDrumStaffOffset(const Document& doc, std::string_view Letter, std::int16_t StringIndex,
+                                std::int16_t Track);
 
-// The drum row a click selects, from the click's offset in the frame of DrumStaffOffsetOfCode minus 21
+// The drum row a click selects, from the click's offset in the frame of GetDrumStaffOffset minus 21
 // (the mouse code subtracts the bar's top line and 24): each place's band reaches from its own offset
 // down to the next place's. Where drums share a place one of them answers (18, 12, 20, 14, 3, 9, 22,
 // 1); the others are reached with the keyboard. -1 above the highest band (Offset < -38) and below the

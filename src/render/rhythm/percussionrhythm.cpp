@@ -26,11 +26,11 @@ bool IsQuarterOrLongerCode(int code) { return code >= 0 && code <= 2; }
 // that stands for the drum on its line. For "no drum" (code 0, line 0) that gives the default place.
 int PlaceOf(const BarRhythm& bar, std::int16_t code, std::int16_t line) {
   const std::string letter = GetPercussionLetter(bar.Doc(), bar.Track(), code, line);
-  return GetDrumStaffOffset(bar.Doc(), letter, line, bar.Track(), true);
+  return GetDrumStaffOffset(bar.Doc(), letter, line, bar.Track());
 }
 
-int PlaceOfCode(const BarRhythm& bar, std::int16_t code) {
-  return GetDrumStaffOffset(bar.Doc(), std::to_string(code), 0, bar.Track(), false);
+int PlaceOfCode(const BarRhythm&, std::int16_t code) {
+  return GetDrumStaffOffset(code);
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(DrumMap, EveryCodeHasItsNamePlaceHeadAndLedgerLine) {
   for (const Row& r : rows) {
     const auto code = static_cast<std::int16_t>(r.Code);
     EXPECT_EQ(GetDrumString(code), r.Name) << r.Code;
-    EXPECT_EQ(DrumStaffOffsetOfCode(code), r.Offset) << r.Code;
+    EXPECT_EQ(GetDrumStaffOffset(code), r.Offset) << r.Code;
     EXPECT_EQ(GetPercussionHeadKind(code), r.Kind) << r.Code;
 
     // Drawn: the hit of letter "X" on line 0 meaning the code.
@@ -183,13 +183,14 @@ TEST(DrumMap, LettersAndCodeTexts) {
   EXPECT_EQ(GetPercussionNote(doc, 0, 3, "x"), 4);
   EXPECT_EQ(GetPercussionNote(doc, 0, 3, "X"), 2);
   for (const char* other : {"", "xx", "5", "O"}) EXPECT_EQ(GetPercussionNote(doc, 0, 3, other), 0) << other;
-  EXPECT_EQ(GetDrumStaffOffset(doc, "x", 3, 0, true), 8);
-  EXPECT_EQ(GetDrumStaffOffset(doc, "", 3, 0, true), 2);
-  for (const char* code : {"0", "5", "6", "21", "46", "-4", "x"}) EXPECT_EQ(GetDrumStaffOffset(doc, code, 0, 0, false), 2) << code;
-  EXPECT_EQ(GetDrumStaffOffset(doc, "10", 0, 0, false), 24);
-  EXPECT_EQ(GetDrumStaffOffset(doc, "1", 0, 0, false), 24);
-  for (const char* code : {"15", "17", "18"}) EXPECT_EQ(GetDrumStaffOffset(doc, code, 0, 0, false), -13) << code;
-  EXPECT_THROW(GetDrumStaffOffset(doc, "x", 7, 0, true), IndexError);
+  EXPECT_EQ(GetDrumStaffOffset(doc, "x", 3, 0), 8);
+  EXPECT_EQ(GetDrumStaffOffset(doc, "X", 3, 0), 28);
+  for (const char* none : {"", "xx", "5", "O"}) EXPECT_EQ(GetDrumStaffOffset(doc, none, 3, 0), 2) << none;
+  for (const std::int16_t code : {0, 5, 6, 21, 46, -4}) EXPECT_EQ(GetDrumStaffOffset(code), 2) << code;
+  EXPECT_EQ(GetDrumStaffOffset(10), 24);
+  EXPECT_EQ(GetDrumStaffOffset(1), 24);
+  for (const std::int16_t code : {15, 17, 18}) EXPECT_EQ(GetDrumStaffOffset(code), -13) << code;
+  EXPECT_THROW(GetDrumStaffOffset(doc, "x", 7, 0), IndexError);
 }
 
 TEST(DrumMap, ClickOffsetsSelectOneDrumPerPlace) {

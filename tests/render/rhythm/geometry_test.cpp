@@ -78,20 +78,16 @@ TEST(GetDrumStaffOffsetTest, PlacesByCodeAndByLetter) {
                         {-3, 2},   {23, 2}};
   Document doc = MakeSong({.Percussion = true});
   for (const Case& c : cases) {
-    EXPECT_EQ(DrumStaffOffsetOfCode(static_cast<std::int16_t>(c.code)), c.offset) << c.code;
-    EXPECT_EQ(GetDrumStaffOffset(doc, std::to_string(c.code), 0, 0, false), c.offset) << c.code;
+    EXPECT_EQ(GetDrumStaffOffset(static_cast<std::int16_t>(c.code)), c.offset) << c.code;
   }
-  // Not a whole number of 16 bits: the default place.
-  EXPECT_EQ(GetDrumStaffOffset(doc, "abc", 0, 0, false), 2);
-  EXPECT_EQ(GetDrumStaffOffset(doc, "70000", 0, 0, false), 2);
   // By letter on a line: the line's own table.
   doc.Tracks[0].Header.PercussionLines[3].DrumNote[2] = 2;   // "x": Bass Drum 1
   doc.Tracks[0].Header.PercussionLines[3].DrumNote[0] = 19;  // "X": Ride Bell
-  EXPECT_EQ(GetDrumStaffOffset(doc, "x", 3, 0, true), 28);
-  EXPECT_EQ(GetDrumStaffOffset(doc, "X", 3, 0, true), -17);
-  EXPECT_EQ(GetDrumStaffOffset(doc, "x", 2, 0, true), 2);
-  EXPECT_EQ(GetDrumStaffOffset(doc, "", 3, 0, true), 2);
-  EXPECT_EQ(GetDrumStaffOffset(doc, "8", 3, 0, true), 2);  // a number is no letter
+  EXPECT_EQ(GetDrumStaffOffset(doc, "x", 3, 0), 28);
+  EXPECT_EQ(GetDrumStaffOffset(doc, "X", 3, 0), -17);
+  EXPECT_EQ(GetDrumStaffOffset(doc, "x", 2, 0), 2);
+  EXPECT_EQ(GetDrumStaffOffset(doc, "", 3, 0), 2);
+  EXPECT_EQ(GetDrumStaffOffset(doc, "8", 3, 0), 2);  // a number is no letter
 }
 
 }  // namespace
