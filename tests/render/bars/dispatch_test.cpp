@@ -5,6 +5,7 @@
 #include "bartest.h"
 #include "render/bar.h"
 #include "render/barmetrics.h"
+#include "render/pixelcanvas.h"
 
 namespace fl::test {
 namespace {
@@ -107,6 +108,61 @@ TEST(DrawBar, AnExportLeavesTheViewsLayoutAlone) {
   RenderContext bare{doc};
   DrawBar(picture, bare, 50, 100, 0, 0, 400);
   EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29);
+}
+
+TEST(DrawBar, ValuesFromADamagedFileDrawWithoutFailing) {
+  // Every count, code and text a file may hold out of range, on every kind of staff: the bar is drawn
+  // (frame, rhythm, beats, marks) and nothing throws or overflows.
+  const Staves shapes[] = {{true, true, true, false, 6}, {true, false, true, true, 7}, {false, true, false, false, 9},
+                           {true, true, false, false, -2}};
+  const char* frets[] = {"70000", "1e300", "-5", "2.5", "-70000", "x", "X", "s", "99999999999", ""};
+  for (const Staves& shape : shapes) {
+    Document doc = MakeSong(shape, 2, 4);
+    TrackHeader& header = doc.Tracks[0].Header;
+    header.Capo = 32000;
+    header.TuningOffset[0] = 32000;
+    header.TuningOffset[5] = -32000;
+    header.PercussionLines[0].DrumNote[0] = -300;
+    doc.Tracks[0].Bars[0].Key() = 1000;
+    doc.Info.BodyFont.Size = -40;
+    doc.BarInfos[0].RepeatCount = -3;
+    doc.BarInfos[1].RepeatCount = 32767;
+    doc.BarInfos[0].TimeSigNumerator = 1 << 30;
+    for (int b = 0; b < 2; ++b) {
+      for (int i = 0; i < 4; ++i) {
+        Beat& beat = BeatOf(doc, b, i);
+        beat.Duration = i == 0 ? 1 << 30 : -i;
+        beat.ChordTechnique = -3;
+        beat.Stroke = 77;
+        beat.HasTremoloBar = kTrue;
+        beat.TremoloBar.Shape = 1 << 30;
+        for (int s = 0; s < 7; ++s) {
+          Note& n = beat.Notes[static_cast<std::size_t>(s)];
+          n.Fret = frets[(b * 13 + i * 7 + s) % 10];
+          n.Tie = kTrue;
+          n.Technique = (i + s) % 12;
+          n.HasBend = kTrue;
+          n.Bend.Shape = 99;
+          n.Bend.Amount = -4;
+          n.Harmonic = 44;
+          n.HasTrill = kTrue;
+          n.Trill.Fret = -32768;
+        }
+      }
+    }
+    Scene scene(doc);
+    scene.Layout.SetRowStart(0, 0, true);
+    scene.Context.Edit = EditState{0, 0, 0, 0, 32767, 0, 0};
+    for (const int width : {-1000, 0, 129, 30000}) {
+      PixelCanvas pixels(300, 300, kPaper);
+      RecordingCanvas calls;
+      SCOPED_TRACE(testing::Message() << "strings " << shape.Strings << ", width " << width);
+      EXPECT_NO_THROW(DrawBar(pixels, scene.Context, 20, 100, 0, 0, width));
+      EXPECT_NO_THROW(DrawBar(pixels, scene.Context, 20, 100, 0, 1, width));
+      EXPECT_NO_THROW(DrawBar(calls, scene.Context, 20, 100, 0, 0, width));
+      EXPECT_TRUE(scene.Layout.HasSpacing(0, 1));
+    }
+  }
 }
 
 TEST(ViewBarLayout, KeepsItsValuesInTheBarsAndIgnoresMissingOnes) {

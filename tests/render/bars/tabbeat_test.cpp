@@ -139,6 +139,17 @@ TEST_F(TabBeat, TiesSpanTheGapToTheNextBeat) {
     SCOPED_TRACE(c.Fret + " at spacing " + std::to_string(c.Spacing));
     EXPECT_TRUE(Drew([&](Canvas& cv, const RenderContext& ctx) { DrawTie(cv, ctx, c.TieX, Cell(2) + 10, c.Gap); }));
   }
+  // The last beat of a bar: the same length as any other, ending at X + 30 - 2 (x 105, gap 17, six
+  // more), whatever the next bar holds or is drawn with.
+  canvas.Clear();
+  canvas.FixedMeasurer().SetMetrics("Arial", 8, 5, 13);
+  scene.Layout.SetBeatSpacing(0, 0, 30);
+  scene.Layout.SetBeatSpacing(0, 1, 60);
+  N(1, 3).Fret = "7";
+  N(1, 3).Tie = kTrue;
+  N(1, 0, 1).Fret = "12";
+  Draw(3);
+  EXPECT_TRUE(Drew([](Canvas& cv, const RenderContext& ctx) { DrawTie(cv, ctx, kX + 5, Cell(1) + 10, 17); }));
 }
 
 TEST_F(TabBeat, RestOfAnEmptyBeatUnlessATieRunsIntoIt) {
