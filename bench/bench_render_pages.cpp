@@ -7,8 +7,9 @@
 //
 // BM_RenderPages: 300 bars of four tracks (a guitar on treble staff and tablature, a four-string bass
 // on bass staff and tablature, a drum track, a seven-string guitar on all three staves), with eighths
-// and sixteenths, chords, effects and a lyric line; the rows from 130 down, the song's row spacing
-// apart.
+// and sixteenths, chords (as charts, the song's default), effects and a lyric line. Every page draws
+// the song header, the empty staves and the bars; the rows from below the header block down, the
+// song's row spacing apart.
 // BM_RenderNotationPages: standard notation and drum staves with their song headers: 300 bars of four
 // tracks (a six-string guitar on treble, bass and tablature staves, changing key every eight bars; a
 // seven-string guitar on treble and bass staves only, so that the beat marks go under the staves; a
@@ -88,8 +89,8 @@ Document MakePagesSong() {
         for (std::size_t s = 0; s < fl::kMaxStrings; ++s) {
           fl::Note& note = beat.Notes[s];
           if (static_cast<int>(s) >= track.Header.StringCount) note = fl::Note{};
-          if (t == 3 && s == 6) note.Fret = "2";
-          if (t == 2 && !note.Fret.empty()) note.Fret = (i + s) % 3 ? "x" : "X";
+          if (t == 3 && s == 6) note.Fret.assign(1, '2');
+          if (t == 2 && !note.Fret.empty()) note.Fret.assign(1, (i + s) % 3 ? 'x' : 'X');
           note.HasBend = fl::ToTruth((i + s) % 11 == 0);
           note.Technique = static_cast<std::int32_t>((i + s) % 13);
           note.Tie = fl::ToTruth((i + s) % 17 == 0);
@@ -97,6 +98,8 @@ Document MakePagesSong() {
         if (i % 4 == 0) {
           beat.HasChord = fl::kTrue;
           beat.Chord.Name = "Am7";
+          beat.Chord.StringCount = 6;
+          beat.Chord.Frets = {"0", "1", "0", "2", "0", "x", ""};
         }
         if (i % 3 == 0) beat.Stroke = 1 + static_cast<std::int32_t>(i % 2);
         if (i % 7 == 0) beat.Text = "let ring";
@@ -333,7 +336,7 @@ const Document& NotationSong() {
 
 void BM_RenderPages(benchmark::State& state) {
   const Document& doc = PagesSong();
-  RenderPages(state, doc, PageForm{kMargin + 80, doc.Info.RowSpacing, kPageHeight - kMargin, false}, "track");
+  RenderPages(state, doc, PageForm{54 + 140, doc.Info.RowSpacing, kPageHeight - kMargin, true}, "track");
 }
 BENCHMARK(BM_RenderPages)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
