@@ -1,7 +1,9 @@
 #include "common/numbertext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -29,11 +31,15 @@ std::optional<double> ParseNumber(std::string_view text) {
     ++i;
   }
   int digits = 0;
+  int before = 0;           // digits before the separator
+  int firstSignificant = -1;  // among all digits
   bool separator = false;
   for (; i < t.size(); ++i) {
     const char c = t[i];
     if (IsDigit(c)) {
+      if (firstSignificant < 0 && c != '0') firstSignificant = digits;
       ++digits;
+      if (!separator) ++before;
       n += c;
     } else if ((c == '.' || c == ',') && !separator) {
       separator = true;
@@ -43,10 +49,11 @@ std::optional<double> ParseNumber(std::string_view text) {
     }
   }
   if (digits == 0) return std::nullopt;
-  bool negativeExponent = false;
+  std::int64_t exponent = 0;  // held within ±10^12, far past any double
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
     n += 'e';
     ++i;
+    bool negativeExponent = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
       negativeExponent = t[i] == '-';
       if (negativeExponent) n += '-';
@@ -56,16 +63,21 @@ std::optional<double> ParseNumber(std::string_view text) {
     for (; i < t.size() && IsDigit(t[i]); ++i) {
       ++exponentDigits;
       n += t[i];
+      exponent = std::min<std::int64_t>(exponent * 10 + (t[i] - '0'), 1'000'000'000'000);
     }
     if (exponentDigits == 0) return std::nullopt;
+    if (negativeExponent) exponent = -exponent;
   }
   if (i != t.size()) return std::nullopt;
 
   double value = 0;
   const auto r = std::from_chars(n.data(), n.data() + n.size(), value, std::chars_format::general);
   if (r.ec == std::errc::result_out_of_range) {
-    // Too small to hold is zero; too large is not a number we can compare.
-    if (!negativeExponent) return std::nullopt;
+    // The power of ten of the first significant digit tells which way it fell out: too small to
+    // hold is zero; too large is not a number we can compare. A long run of digits with a
+    // negative exponent ("1000…0e-1") can be either.
+    const std::int64_t power = firstSignificant < 0 ? 0 : before - firstSignificant - 1 + exponent;
+    if (power > 0) return std::nullopt;
     return n[0] == '-' ? -0.0 : 0.0;
   }
   if (r.ec != std::errc() || r.ptr != n.data() + n.size() || !std::isfinite(value)) return std::nullopt;

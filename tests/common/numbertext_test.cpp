@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include "common/numbertext.h"
 
@@ -25,6 +26,25 @@ TEST(NumberText, Table) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ParseNumber(c.text), c.value) << '"' << c.text << '"';
+  }
+}
+
+TEST(NumberText, OutOfRangeByTheLeadingDigitNotTheExponentsSign) {
+  const std::string zeros(400, '0');
+  const struct {
+    std::string text;
+    std::optional<double> value;
+  } cases[] = {
+      {"1" + zeros + "e-50", {}},       // 1e350: too large, whatever the exponent's sign
+      {"1" + zeros + "e-300", 1e100},   // long, but in range
+      {"0." + zeros + "1", 0},          // 1e-401: too small, with no exponent at all
+      {"-0." + zeros + "1e5", -0.0},
+      {"0." + zeros + "1e500", 1e99},
+      {"1e99999999999999999999", {}},   // the exponent itself past 64 bits
+      {"1e-99999999999999999999", 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseNumber(c.text), c.value) << c.text.substr(0, 12) << "… (" << c.text.size() << " characters)";
   }
 }
 
