@@ -29,10 +29,6 @@ int PlaceOf(const BarRhythm& bar, std::int16_t code, std::int16_t line) {
   return GetDrumStaffOffset(bar.Doc(), letter, line, bar.Track());
 }
 
-int PlaceOfCode(const BarRhythm&, std::int16_t code) {
-  return GetDrumStaffOffset(code);
-}
-
 }  // namespace
 
 void DrawPercussionStemsAndBeams(Canvas& canvas, const RenderContext& context, const BarRhythm& bar,
@@ -141,7 +137,7 @@ void DrawPercussionRhythm(Canvas& canvas, const RenderContext& context, int X, i
   for (const TupletRun& run : ScanTupletRuns(bar)) {
     const int g = run.FirstBeat, e = run.LastBeat;
     if (TupletRunIsUniform(bar, g, e)) {
-      const int lowest = PlaceOfCode(bar, bar.BottomDrum(g, e).Code);
+      const int lowest = GetDrumStaffOffset(bar.BottomDrum(g, e).Code);
       DrawTupletBracket(canvas, context, Spacing * (e - g), true, X + g * Spacing - 2, Y + 36 + lowest, run.Number);
       continue;
     }
@@ -151,7 +147,7 @@ void DrawPercussionRhythm(Canvas& canvas, const RenderContext& context, int X, i
       if (!IsTrue(beat.IsTuplet)) continue;
       const std::string text = TupletNumberText(beat.TupletKind);
       if (text.empty()) continue;
-      SetCurrentXY(canvas, X + b * Spacing + 8, Y + PlaceOfCode(bar, bar[b].HighestDrumCode()));
+      SetCurrentXY(canvas, X + b * Spacing + 8, Y + GetDrumStaffOffset(bar[b].HighestDrumCode()));
       canvas.Print(text);
     }
   }
