@@ -15,8 +15,9 @@
 // seven-string guitar on treble and bass staves only, so that the beat marks go under the staves; a
 // drum track on its drum staff; a drum track on drum staff and tablature), chords of six notes with
 // seconds, accidentals and ledger lines, dotted and tied notes, dead notes, drum hits of every head
-// kind. Every page draws the song header, the empty staves and the bars, with the editing cursor on
-// the first page; the rows from below the header block down, 100 pixels between rows for the marks.
+// kind. Every page draws the song header, the empty staves and the bars, with the editing cursor in
+// the first bar of the page; the rows from below the header block down, 100 pixels between rows for
+// the marks.
 //
 // Figures per track of each: the mean time per page and the slowest page (counters ms_per_page and
 // slowest_ms), and the number of pages. Run with QT_QPA_PLATFORM=offscreen (set by default). With
