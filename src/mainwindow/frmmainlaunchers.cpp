@@ -14,6 +14,8 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmoptions.h"
 #include "mainwindow/launcherwindows.h"
+#include "mainwindow/playbacksettingsof.h"
+#include "playback/engine.h"
 
 namespace fl {
 
@@ -73,7 +75,12 @@ void frmMain::ConnectShellMenus() {
                               CurrentDocument,
                               CurrentEdit,
                               [this] { SetDefaultVars(); },
-                              [this] { ResetUndoBuffer(); },
+                              // Apply and Default end here; the engine takes the playback
+                              // settings at once, effects already running at their next step.
+                              [this] {
+                                ResetUndoBuffer();
+                                engine_->SetSettings(PlaybackSettingsOf(settings_));
+                              },
                               [this] { DrawDocument(); },
                               [this] { return PasswordCorrect(); },
                               [this](UndoRecord step) { commands_->StoreUndoStep(std::move(step)); },

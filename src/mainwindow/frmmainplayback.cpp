@@ -9,13 +9,12 @@
 #include "document/songlists.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/mainplaybackview.h"
+#include "mainwindow/playbacksettingsof.h"
 #include "playback/engine.h"
 #include "playback/playbackview.h"
 #include "playback/timerhost.h"
 
 namespace fl {
-
-namespace {
 
 PlaybackSettings PlaybackSettingsOf(const Settings& s) {
   PlaybackSettings p;
@@ -30,6 +29,8 @@ PlaybackSettings PlaybackSettingsOf(const Settings& s) {
   p.VibratoCount = s.VibratoCount;
   return p;
 }
+
+namespace {
 
 constexpr const char* kSoundPlayItems[] = {"mnuSoundPlayFromHere", "mnuSoundPlayFromStart", "mnuSoundPlayBar",
                                            "mnuSoundSpeedTraining"};

@@ -17,6 +17,7 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/documentview.h"
 #include "mainwindow/frmsplash.h"
+#include "mainwindow/playbacksettingsof.h"
 #include "playback/engine.h"
 #include "playback/midicommands.h"
 #include "render/qt/qtcanvas.h"
@@ -199,6 +200,8 @@ void frmMain::LoadMIDI() {
     }
   }
   SetInstrument(*midi_, 0, settings_.OutputProgram, 24);
+  // Auditions before the first playback use the settings read from the settings file too.
+  engine_->SetSettings(PlaybackSettingsOf(settings_));
 }
 
 void frmMain::StartImportTimer() {
