@@ -65,7 +65,9 @@ TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
   EXPECT_EQ(DumpMenuBar(*w.menuBar()), expected);
   EXPECT_EQ(designedDisabled, std::set<std::string>{"mnuEditUndo"});
 
-  // Every control is found by its name, once; only the commands built so far can be chosen.
+  // Every control is found by its name, once. The commands of the shell and of the Sound menu can
+  // be chosen; any other item only when the command table has its row (another part of the program
+  // built it), never without one.
   const std::set<std::string> withCommand = {
       "mnuFileNew",           "mnuFileOpen",           "mnuFileOpenRecentItem_0", "mnuFileSave",
       "mnuFileSaveAs",        "mnuFileExit",           "mnuHelpAbout",            "mnuSoundPlayFromHere",
@@ -81,7 +83,16 @@ TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
     if (name.empty() || action->isSeparator() || action->menu() != nullptr) continue;
     ++items;
     EXPECT_EQ(w.findChildren<QObject*>(action->objectName()).size(), 1u) << name;
-    EXPECT_EQ(action->isEnabled(), withCommand.count(name) == 1) << name;
+    if (withCommand.count(name) == 1) {
+      EXPECT_TRUE(action->isEnabled()) << name;
+    } else if (action->isEnabled()) {
+      const std::size_t at = name.rfind('_');
+      const MenuItemArray* array = at == std::string::npos ? nullptr : w.Menus().Array(name.substr(0, at));
+      EXPECT_TRUE(array != nullptr ? array->HasCommand() : w.Menus().HasCommand(name)) << name << ": no command";
+    }
+  }
+  for (const char* launcher : {"mnuFileChords", "mnuEditFindReplace", "mnuToolsDrumMachine", "mnuHelpHangman"}) {
+    EXPECT_FALSE(w.findChild<QAction*>(launcher)->isEnabled()) << launcher << ": its window is not built yet";
   }
   EXPECT_GT(items, 150);
   EXPECT_NE(w.findChild<QMenu*>("MnuView"), nullptr);

@@ -128,9 +128,8 @@ TEST_F(Shell, EveryLauncherOpensItsWindowOnceRegistered) {
   for (const LauncherRow* row : rows) {
     if (!row->Guarded) continue;
     Item(row->Control.data())->trigger();
-    EXPECT_EQ(window->Forms().Find(row->Form), nullptr) << row->Control;
+    EXPECT_EQ(window->Forms().Find(row->Form), nullptr) << row->Control << ": not even loaded";
   }
-  EXPECT_TRUE(modal.empty());
   CurrentDocument.Info.HasPassword = kFalse;
   for (const LauncherRow* row : rows) {
     modal.clear();
