@@ -82,9 +82,7 @@ void frmMain::SetToolbarCaptions() {
 
 void frmMain::LoadINISettings() {
   fl::LoadINISettings(SettingsFile(), settings_, *protector_);
-  for (int i = 0; i < kToolbarCount; ++i) {
-    ToolbarDocked[static_cast<std::size_t>(i)] = ToTruth(settings_.Toolbars[static_cast<std::size_t>(i)].Docked);
-  }
+  PublishToolbarDocked(settings_.Toolbars);
   Form_Resize();
 }
 
@@ -156,9 +154,7 @@ void frmMain::WriteFirstSettings() {
 
 void frmMain::SetDefaultVars() {
   fl::SetDefaultVars(settings_, *store_);
-  for (int i = 0; i < kToolbarCount; ++i) {
-    ToolbarDocked[static_cast<std::size_t>(i)] = ToTruth(settings_.Toolbars[static_cast<std::size_t>(i)].Docked);
-  }
+  PublishToolbarDocked(settings_.Toolbars);
   // Every toolbar shown and docked, placed in its row, so that the settings file has their places.
   mnuViewToolbarsAll_Click();
   mnuToolbarsDockAll_Click();
