@@ -1,14 +1,16 @@
 // links: fl_docfile
-// Saving and opening a large song: 8 tracks × 500 bars × 16 beats × 6 fretted strings (with bends),
-// no two bars alike. Save is the whole way to the disk (encode, encipher, atomic write with fsync);
-// open is file to song; decipher is the cipher alone over the same bytes, in memory, the floor that
-// open is measured against.
+// Saving and opening a large song: 8 tracks × 500 bars × 16 beats × 6 fretted strings, no two bars
+// alike. Save is the whole way to the disk (encode, encipher, atomic write with fsync); open is file
+// to song; decipher is the cipher alone over the same bytes, in memory, the floor that open is
+// measured against. The ...WithBends variants give every note a bend curve as well, which makes the
+// file about five times as large.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "docfile/cryptapi.h"
@@ -18,9 +20,10 @@
 
 namespace {
 
-const fl::Document& LargeSong() {
-  static const fl::Document song = fl::bench::MakeSong(8, 500, 16);
-  return song;
+const fl::Document& LargeSong(bool bends) {
+  static const fl::Document plain = fl::bench::MakeSong(8, 500, 16, false);
+  static const fl::Document bent = fl::bench::MakeSong(8, 500, 16, true);
+  return bends ? bent : plain;
 }
 
 // A folder of the benchmark's own, removed at exit.
@@ -39,17 +42,14 @@ const std::string& Folder() {
   return temp.path;
 }
 
-const std::string& SavedPath() {
-  static const std::string path = [] {
-    const std::string p = Folder() + "/large.flm";
-    fl::SaveDocumentFile(LargeSong(), p, fl::DocFileOptions{});
-    return p;
-  }();
+std::string SavedPath(bool bends) {
+  const std::string path = Folder() + (bends ? "/large-bends.flm" : "/large.flm");
+  if (!std::filesystem::exists(path)) fl::SaveDocumentFile(LargeSong(bends), path, fl::DocFileOptions{});
   return path;
 }
 
-void BM_SaveLargeSong(benchmark::State& state) {
-  const fl::Document& song = LargeSong();
+void Save(benchmark::State& state, bool bends) {
+  const fl::Document& song = LargeSong(bends);
   const std::string path = Folder() + "/save.flm";
   for (auto _ : state) {
     const fl::SaveResult r = fl::SaveDocumentFile(song, path, fl::DocFileOptions{});
@@ -57,27 +57,32 @@ void BM_SaveLargeSong(benchmark::State& state) {
   }
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
-BENCHMARK(BM_SaveLargeSong)->Unit(benchmark::kMillisecond);
 
-void BM_OpenLargeSong(benchmark::State& state) {
-  const std::string& path = SavedPath();
+// The song that an open makes is dropped outside the timing: dropping a song is no part of opening
+// one.
+void Open(benchmark::State& state, bool bends) {
+  const std::string path = SavedPath(bends);
   fl::MemorySettingsStore settings;
+  std::unique_ptr<fl::Document> previous;
   for (auto _ : state) {
-    fl::Document doc;
+    auto doc = std::make_unique<fl::Document>();
     fl::EditState edit;
-    fl::NewDocument(doc, edit, settings, "Times New Roman", 22);
+    fl::NewDocument(*doc, edit, settings, "Times New Roman", 22);
     fl::DocFileOptions options;
     options.State = &edit;
-    const fl::ReadResult r = fl::OpenDocumentFile(path, doc, options);
+    const fl::ReadResult r = fl::OpenDocumentFile(path, *doc, options);
     if (!r.Ok()) state.SkipWithError(fl::ReadErrorDetails(r).c_str());
-    benchmark::DoNotOptimize(doc);
+    benchmark::DoNotOptimize(*doc);
+    state.PauseTiming();
+    previous = std::move(doc);
+    previous.reset();
+    state.ResumeTiming();
   }
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
 }
-BENCHMARK(BM_OpenLargeSong)->Unit(benchmark::kMillisecond);
 
-void BM_DecipherLargeSong(benchmark::State& state) {
-  const fl::WriteResult written = fl::WriteDocumentFile(LargeSong(), fl::DocFileOptions{});
+void Decipher(benchmark::State& state, bool bends) {
+  const fl::WriteResult written = fl::WriteDocumentFile(LargeSong(bends), fl::DocFileOptions{});
   for (auto _ : state) {
     fl::clsCryptAPI cipher;
     std::string plain = cipher.DecryptString(written.Bytes, "pindol");
@@ -85,7 +90,20 @@ void BM_DecipherLargeSong(benchmark::State& state) {
   }
   state.counters["file_bytes"] = static_cast<double>(written.Bytes.size());
 }
-BENCHMARK(BM_DecipherLargeSong)->Unit(benchmark::kMillisecond);
+
+void BM_SaveLargeSong(benchmark::State& state) { Save(state, false); }
+void BM_OpenLargeSong(benchmark::State& state) { Open(state, false); }
+void BM_DecipherLargeSong(benchmark::State& state) { Decipher(state, false); }
+void BM_SaveLargeSongWithBends(benchmark::State& state) { Save(state, true); }
+void BM_OpenLargeSongWithBends(benchmark::State& state) { Open(state, true); }
+void BM_DecipherLargeSongWithBends(benchmark::State& state) { Decipher(state, true); }
+
+BENCHMARK(BM_SaveLargeSong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenLargeSong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecipherLargeSong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveLargeSongWithBends)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenLargeSongWithBends)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecipherLargeSongWithBends)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

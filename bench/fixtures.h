@@ -1,7 +1,7 @@
 #pragma once
 // Songs for the benchmarks: T tracks × B bars × N beats, no two bars alike (so that nothing a
 // writer or a cache does with equal bars flatters the figures), every beat with six fretted notes
-// whose bend curves are filled.
+// whose bend curves are filled (or, with bends false, six fretted notes without effects).
 #include <cstdint>
 #include <string>
 
@@ -10,7 +10,7 @@
 
 namespace fl::bench {
 
-inline Document MakeSong(int tracks, int bars, int beats) {
+inline Document MakeSong(int tracks, int bars, int beats, bool bends = true) {
   Document doc;
   EditState state;
   MemorySettingsStore settings;
@@ -33,6 +33,7 @@ inline Document MakeSong(int tracks, int bars, int beats) {
         for (int s = 0; s < 6; ++s) {
           Note& note = beat.Notes[static_cast<std::size_t>(s)];
           note.Fret = std::to_string(frets[s]);
+          if (!bends) continue;
           note.HasBend = kTrue;
           note.Bend.Shape = s % 5;
           note.Bend.Amount = 3;

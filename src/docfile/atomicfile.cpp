@@ -159,11 +159,13 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std:
     ::close(fd);
     return {Status::TooLarge, "the file is larger than " + std::to_string(maxBytes) + " bytes"};
   }
-  bytes.resize(static_cast<std::size_t>(st.st_size));
+  // One byte of room beyond the size fstat gave, so that the read which finds the end of a file that
+  // has not grown since needs no larger buffer (growing one copies all that was read).
+  bytes.resize(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t got = 0;
   for (;;) {
     if (got == bytes.size()) {
-      // The file may have grown since fstat; read on, within the limit.
+      // The file has grown since fstat; read on, within the limit.
       if (bytes.size() > maxBytes) {
         ::close(fd);
         bytes.clear();

@@ -1,12 +1,15 @@
 #include "docfile/docfile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -23,6 +26,10 @@ namespace fl {
 namespace {
 
 constexpr std::size_t kReportedPieceLength = 200;
+// Deciphering goes a piece of this size at a time; a document with more than kBackgroundDecipherBytes
+// still to decipher after its first line is deciphered while it is read.
+constexpr std::size_t kDecipherPiece = std::size_t{256} << 10;
+constexpr std::size_t kBackgroundDecipherBytes = std::size_t{1} << 20;
 
 const CryptoService& CryptoOf(const DocFileOptions& options) {
   return options.Crypto != nullptr ? *options.Crypto : SystemCryptoService();
@@ -62,13 +69,23 @@ std::string ReportablePiece(std::string_view piece) {
 // next is encoded and enciphered. At most two pieces wait; their buffers are used again.
 class BackgroundWriter {
  public:
-  explicit BackgroundWriter(AtomicFile& file) : file_(file), thread_([this] { Run(); }) {}
+  explicit BackgroundWriter(AtomicFile& file) : file_(file) {
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::system_error&) {
+      // No thread to be had: every piece is written as it comes.
+    }
+  }
   ~BackgroundWriter() { Finish(); }
   BackgroundWriter(const BackgroundWriter&) = delete;
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
   // Queues a copy of bytes; false once a write has failed.
   bool Write(std::string_view bytes) {
+    if (!thread_.joinable()) {
+      if (failure_.empty()) failure_ = file_.Write(bytes);
+      return failure_.empty();
+    }
     std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return queue_.size() < 2 || !failure_.empty(); });
     if (!failure_.empty()) return false;
@@ -121,6 +138,49 @@ class BackgroundWriter {
   std::vector<std::string> spare_;
   std::string failure_;
   bool done_ = false;
+  std::thread thread_;
+};
+
+// Deciphers the rest of a document on a thread of its own, a piece at a time, and tells how far it
+// has come. The reader only looks at what is deciphered, and the thread only writes behind it.
+class BackgroundDecipher {
+ public:
+  BackgroundDecipher(std::string& bytes, std::size_t deciphered, Rc4Stream& stream)
+      : bytes_(bytes), stream_(stream), available_(deciphered), thread_([this] { Run(); }) {}
+  ~BackgroundDecipher() {
+    stop_ = true;
+    thread_.join();
+  }
+  BackgroundDecipher(const BackgroundDecipher&) = delete;
+  BackgroundDecipher& operator=(const BackgroundDecipher&) = delete;
+
+  // Waits until at least need bytes are deciphered, or all; gives how many are.
+  std::size_t WaitFor(std::size_t need) {
+    need = std::min(need, bytes_.size());
+    std::size_t now = available_.load(std::memory_order_acquire);
+    while (now < need) {
+      available_.wait(now, std::memory_order_acquire);
+      now = available_.load(std::memory_order_acquire);
+    }
+    return now;
+  }
+
+ private:
+  void Run() {
+    std::size_t done = available_.load(std::memory_order_relaxed);
+    while (done < bytes_.size() && !stop_.load(std::memory_order_relaxed)) {
+      const std::size_t n = std::min(kDecipherPiece, bytes_.size() - done);
+      stream_.Apply(reinterpret_cast<std::uint8_t*>(bytes_.data()) + done, n);
+      done += n;
+      available_.store(done, std::memory_order_release);
+      available_.notify_all();
+    }
+  }
+
+  std::string& bytes_;
+  Rc4Stream& stream_;
+  std::atomic<std::size_t> available_;
+  std::atomic<bool> stop_{false};
   std::thread thread_;  // last: it starts once everything above exists
 };
 
@@ -188,12 +248,23 @@ ReadResult ReadDocumentFile(std::string bytes, Document& doc, const DocFileOptio
   if (bytes.empty()) return Failed(ReadFailure::UnreadableFile, "the file is empty");
 
   ShowStatus(options, options.Messages.str_DecryptingPleaseWait);
+  // Deciphered so far: all of a text in clear; of an enciphered one, its first line, which decides
+  // whether the rest is worth deciphering at all.
+  std::size_t deciphered = bytes.size();
+  std::unique_ptr<Rc4Stream> stream;
   if (CheckHeaderLine(bytes) != HeaderCheck::Pass) {
     clsCryptAPI cipher(CryptoOf(options));
-    cipher.Key(options.PassPhrase);
-    bytes = cipher.DecryptString(std::move(bytes));
+    stream = cipher.KeyStream(options.PassPhrase);
+    deciphered = 0;
+    bool lineEnded = false;
+    do {
+      const std::size_t n = std::min(kDecipherPiece, bytes.size() - deciphered);
+      stream->Apply(reinterpret_cast<std::uint8_t*>(bytes.data()) + deciphered, n);
+      lineEnded = std::string_view(bytes).substr(deciphered, n).find_first_of("\r\n") != std::string_view::npos;
+      deciphered += n;
+    } while (!lineEnded && deciphered < bytes.size());
   }
-  switch (CheckHeaderLine(bytes)) {
+  switch (CheckHeaderLine(std::string_view(bytes).substr(0, deciphered))) {
     case HeaderCheck::TooShort: return Failed(ReadFailure::MissingSeparator);
     case HeaderCheck::Mismatch: {
       ReadResult r;
@@ -204,12 +275,26 @@ ReadResult ReadDocumentFile(std::string bytes, Document& doc, const DocFileOptio
   }
 
   ShowStatus(options, options.Messages.str_OpeningPleaseWait);
+  // The rest is deciphered while the reader reads what is there: on a thread of its own for a large
+  // document, here and now for a small one.
+  std::optional<BackgroundDecipher> background;
+  TextArrival arrival;
+  if (stream && bytes.size() - deciphered >= kBackgroundDecipherBytes) {
+    try {
+      background.emplace(bytes, deciphered, *stream);
+      arrival = [&background](std::size_t need) { return background->WaitFor(need); };
+    } catch (const std::system_error&) {
+      // No thread to be had: deciphered here, below.
+    }
+  }
+  if (stream && !background)
+    stream->Apply(reinterpret_cast<std::uint8_t*>(bytes.data()) + deciphered, bytes.size() - deciphered);
   EditState localState;
   EditState& state = options.State != nullptr ? *options.State : localState;
   DocumentReader reader(doc, state);
   ReadFailure failure = ReadFailure::None;
   try {
-    reader.Read(bytes);
+    reader.Read(bytes, arrival);
   } catch (const ReadError& e) {
     failure = e.Kind;
   } catch (const IndexError&) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "docfile/docfileconstants.h"
+#include "docfile/parallel.h"
 #include "docfile/passworddigest.h"
 #include "docfile/values.h"
 #include "document/songlists.h"
@@ -66,9 +67,10 @@ class DocumentReader::Fields {
     return static_cast<std::int32_t>(v);
   }
   double Double(char d) {
+    const std::size_t start = pos_;
     std::int64_t v = 0;
     if (!PlainInteger(d, 15, v)) return ReadDouble(Next(d));
-    return v == 0 && tag_[pos_ - 2] == '-' ? -0.0 : static_cast<double>(v);
+    return v == 0 && tag_[start] == '-' ? -0.0 : static_cast<double>(v);
   }
   float Single(char d) { return ReadSingle(Next(d)); }
   TruthValue Boolean(char d) { return ReadBoolean(Next(d)); }
@@ -97,7 +99,7 @@ class DocumentReader::Fields {
 
 DocumentReader::DocumentReader(Document& doc, EditState& state) : doc_(doc), state_(state) {}
 
-void DocumentReader::Read(std::string_view text) {
+void DocumentReader::Read(std::string_view text, const TextArrival& arrival) {
   ClearUnstoredDefaults();
   barsPerTrackCap_ = doc_.BarInfos.size();
   totalBeats_ = 0;
@@ -107,14 +109,29 @@ void DocumentReader::Read(std::string_view text) {
   }
 
   pieceNumber_ = 0;
+  std::size_t available = arrival ? arrival(0) : text.size();
   std::size_t pos = 0;
-  for (;;) {
-    const std::size_t next = text.find('<', pos);
-    CurrentTag_ = text.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
-    Dispatch();
-    if (next == std::string_view::npos) break;
-    pos = next + 1;
-    ++pieceNumber_;
+  try {
+    for (;;) {
+      // A piece is taken only once the '<' that ends it (or the end of the text) is there.
+      std::size_t searched = pos;
+      std::size_t next = std::string_view(text.data(), available).find('<', searched);
+      while (next == std::string_view::npos && available < text.size()) {
+        searched = available;
+        available = arrival(available + 1);
+        next = std::string_view(text.data(), available).find('<', searched);
+      }
+      CurrentTag_ = text.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+      Dispatch();
+      if (next == std::string_view::npos) break;
+      pos = next + 1;
+      ++pieceNumber_;
+    }
+    ApplyBeatCounts();
+  } catch (...) {
+    // What the pieces before the failing one said stays said.
+    ApplyBeatCounts();
+    throw;
   }
   Normalize();
 }
@@ -160,6 +177,7 @@ void DocumentReader::Normalize() {
 
 void DocumentReader::Dispatch() {
   const std::string_view p = CurrentTag_;
+  if (!pendingCounts_.empty() && (p.empty() || static_cast<unsigned char>(p[0]) != 0xB5)) ApplyBeatCounts();
   if (p.empty()) return;
   SongInfo& info = doc_.Info;
   const auto starts = [p](std::string_view s) { return StartsWith(p, s); };
@@ -358,10 +376,34 @@ void DocumentReader::ReadBeatCount() {
   const std::int16_t t = f.Int16('|');
   const std::int16_t b = f.Int16('/');
   const std::int16_t n = f.Int16('>');
-  const Bar& bar = BarAt(t, b);
+  Bar& bar = BarAt(t, b);
   if (n < 0) IndexFailure();
-  AddBeats(bar.Beats().size(), static_cast<std::size_t>(n) + 1);
-  ResizeBeats(doc_, state_, t, b, n);
+  // A bar sized twice in one run: the first size is made before the second is counted.
+  if (!pendingBars_.insert(&bar).second) {
+    ApplyBeatCounts();
+    pendingBars_.insert(&bar);
+  }
+  const std::size_t count = static_cast<std::size_t>(n) + 1;
+  AddBeats(std::as_const(bar).Beats().size(), count);
+  // The bar's content is unshared here, on this thread, so that every list of the run is a list of
+  // its own when the run is made.
+  pendingCounts_.push_back({&bar.Beats(), count});
+  state_.RelayoutNeeded = 1;
+}
+
+// Makes the beat lists of a run of "<µ" tags. Most of the time goes into the fresh memory that the
+// zeroed beats fill (a beat record is over 3 KB), so a large run is spread over a few threads; every
+// list is its own, and nothing else runs meanwhile.
+void DocumentReader::ApplyBeatCounts() {
+  if (pendingCounts_.empty()) return;
+  std::vector<BeatCount> run;
+  run.swap(pendingCounts_);
+  pendingBars_.clear();
+  std::size_t beats = 0;
+  for (const BeatCount& c : run) beats += c.Count;
+  constexpr std::size_t kBeatsPerThread = 4096;
+  const std::size_t workers = std::min(ParallelWorkers(4), beats / kBeatsPerThread + 1);
+  ForEachInParallel(run.size(), workers, [&run](std::size_t i) { run[i].Beats->resize(run[i].Count); });
 }
 
 void DocumentReader::ReadBarFlag(TruthValue BarInfo::*flag, std::size_t start) {

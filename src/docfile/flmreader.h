@@ -3,13 +3,20 @@
 // that NewDocument made.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "docfile/readfailure.h"
 #include "document/document.h"
 #include "document/editstate.h"
 
 namespace fl {
+
+// For a text that is still arriving (being deciphered) while it is read: waits until at least need
+// bytes of it are there, or all of it, and gives how many are.
+using TextArrival = std::function<std::size_t(std::size_t need)>;
 
 class DocumentReader {
  public:
@@ -20,8 +27,8 @@ class DocumentReader {
   // Splits the text at every '<' and gives each piece to its tag. Before the first piece it clears
   // the flags and texts that the file stores only when they are set. A failure is a ReadError;
   // PieceNumber() and CurrentTag() then name the piece. After a complete read the song is made whole
-  // (Normalize).
-  void Read(std::string_view text);
+  // (Normalize). With an arrival, only the part of text that it says is there is looked at.
+  void Read(std::string_view text, const TextArrival& arrival = {});
 
   // The field readers of the track-header and key tags. Each acts on the current piece only when it
   // begins with TagText.
@@ -46,6 +53,7 @@ class DocumentReader {
   void ReadTrackCount();
   void ReadBarCount();
   void ReadBeatCount();
+  void ApplyBeatCounts();
   void ReadBarFlag(TruthValue BarInfo::*flag, std::size_t start);
   void ReadRepeatCount();
   void ReadTimeSignature(bool denominator);
@@ -96,6 +104,15 @@ class DocumentReader {
   // Sizes, for the budget.
   std::size_t barsPerTrackCap_ = 0;
   std::size_t totalBeats_ = 0;
+  // Beat lists that "<µ" tags have sized but that are not made yet: a file sizes every bar in one
+  // run of such tags, and the run is made at once (on several threads for a large song) before the
+  // next other tag. Each bar is in the run once.
+  struct BeatCount {
+    std::vector<Beat>* Beats;
+    std::size_t Count;
+  };
+  std::vector<BeatCount> pendingCounts_;
+  std::unordered_set<const Bar*> pendingBars_;
 };
 
 }  // namespace fl

@@ -1,16 +1,13 @@
 #include "docfile/flmwriter.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <exception>
 #include <limits>
-#include <mutex>
-#include <thread>
 #include <string_view>
 #include <unordered_map>
 
 #include "docfile/docfileconstants.h"
+#include "docfile/parallel.h"
 
 namespace fl {
 namespace {
@@ -346,28 +343,11 @@ std::vector<RenderedTrack> RenderAllTracks(const Document& doc) {
   std::size_t beats = 0;
   for (const Track& track : doc.Tracks)
     for (const Bar& bar : track.Bars) beats += bar.Beats().size();
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t workers = beats < 4096 ? 1 : std::min<std::size_t>(cores, doc.Tracks.size());
-  std::atomic<std::size_t> next{0};
-  std::exception_ptr failure;
-  std::mutex failureLock;
-  const auto work = [&] {
-    try {
-      for (std::size_t t = next++; t < doc.Tracks.size(); t = next++) {
-        rendered[t] = RenderTrack(doc.Tracks[t], t);
-        rendered[t].Repeated = RepeatsOf(rendered[t]);
-      }
-    } catch (...) {
-      const std::lock_guard<std::mutex> lock(failureLock);
-      if (!failure) failure = std::current_exception();
-      next = doc.Tracks.size();
-    }
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < workers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
-  if (failure) std::rethrow_exception(failure);
+  const std::size_t workers = beats < 4096 ? 1 : ParallelWorkers(doc.Tracks.size());
+  ForEachInParallel(doc.Tracks.size(), workers, [&](std::size_t t) {
+    rendered[t] = RenderTrack(doc.Tracks[t], t);
+    rendered[t].Repeated = RepeatsOf(rendered[t]);
+  });
   return rendered;
 }
 

@@ -229,6 +229,18 @@ TEST(Reader, SongIsMadeWholeAfterReading) {
   EXPECT_EQ(codes.Tracks[0].Bars[0].Beats()[0].Duration, 42);
 }
 
+// Size tags take effect in their order, also when one bar is sized twice in a row of them: a beat
+// that the first drops does not come back with the second.
+TEST(Reader, BeatCountsOfABarSizedTwice) {
+  const Document shrunk = ReadBack(Doc("<\xB5" "0|0/3><\xB5" "0|0/1>"));
+  EXPECT_EQ(shrunk.Tracks[0].Bars[0].Beats().size(), 2u);
+  const Document doc = ReadBack(Doc("<\xB5" "0|0/1><l:4><l:5><\xB5" "0|0/0><\xB5" "0|0/1>"));
+  const auto& beats = doc.Tracks[0].Bars[0].Beats();
+  ASSERT_EQ(beats.size(), 2u);
+  EXPECT_EQ(beats[0].Duration, 4);
+  EXPECT_EQ(beats[1], Beat{});
+}
+
 TEST(Reader, CursorInTabFollowsTheCursorTracksTablatureStaff) {
   EditState state;
   Document doc;

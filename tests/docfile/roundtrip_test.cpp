@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "docfile/cryptapi.h"
 #include "docfiletest.h"
 #include "tempfolder.h"
 
@@ -58,6 +59,27 @@ TEST(RoundTrip, BarsRebuiltFromReferencesAreIndependentCopies) {
   // The bass track ends with a reference; the drums after it still got their own beats.
   EXPECT_EQ(back.Tracks[1].Bars[3], back.Tracks[1].Bars[1]);
   EXPECT_EQ(back.Tracks[2].Bars[3].Beats().size(), 5u);
+}
+
+// A song of several megabytes: its text is deciphered while it is read, and its beat lists are made
+// on several threads. It comes back whole, and damage near its end is found where it is.
+TEST(RoundTrip, LargeSongReadsBackAndItsDamageIsFound) {
+  const Document song = testsongs::LargeSong();
+  const WriteResult written = WriteDocumentFile(song, DocFileOptions{});
+  ASSERT_TRUE(written.Ok);
+  ASSERT_GT(written.Bytes.size(), std::size_t{2} << 20);
+  EXPECT_EQ(ReadBack(written.Bytes), song);
+
+  // The last "<p" loses its closing bracket.
+  const std::string text = PlainText(song);
+  const std::size_t last = text.rfind("<p");
+  std::string damaged = text;
+  damaged.erase(text.find('>', last), 1);
+  Document doc;
+  const ReadResult r = testing::ReadInto(clsCryptAPI().EncryptString(damaged, "pindol"), doc);
+  EXPECT_EQ(r.Failure, ReadFailure::MissingSeparator);
+  EXPECT_EQ(r.PieceNumber, static_cast<std::int64_t>(testing::CountOf(text.substr(0, last), "<") + 1));
+  EXPECT_EQ(doc.Tracks[1].Bars.back().Beats().size(), 16u);
 }
 
 // A document written by hand from the format's description and enciphered with another program.

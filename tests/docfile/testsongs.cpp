@@ -35,6 +35,20 @@ Document PlainSong(int tracks, int bars, int beats) {
   return doc;
 }
 
+Document LargeSong() {
+  Document song = PlainSong(2, 160, 16);
+  for (Track& track : song.Tracks)
+    for (std::size_t b = 0; b < track.Bars.size(); ++b)
+      for (Beat& beat : track.Bars[b].Beats())
+        for (int s = 0; s < 6; ++s) {
+          Note& n = beat.Notes[s];
+          n.Fret = std::to_string((b + s) % 24);
+          n.HasBend = kTrue;
+          n.Bend.Curve[s] = 0.25 * static_cast<double>(b);
+        }
+  return song;
+}
+
 void ClearLayout(Document& doc) {
   for (Track& track : doc.Tracks)
     for (Bar& bar : track.Bars) {

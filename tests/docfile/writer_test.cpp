@@ -378,16 +378,7 @@ TEST(WriterChunks, PiecesMakeUpTheWholeTextAndTheSinkCanStopIt) {
 // A song of a few megabytes goes to the file in several enciphered pieces; the file holds what the
 // in-memory writer makes of it.
 TEST(WriterChunks, SavedFileEqualsTheWholeDocumentEnciphered) {
-  Document song = testsongs::PlainSong(2, 150, 16);
-  for (Track& track : song.Tracks)
-    for (std::size_t b = 0; b < track.Bars.size(); ++b)
-      for (Beat& beat : track.Bars[b].Beats())
-        for (int s = 0; s < 6; ++s) {
-          Note& n = beat.Notes[s];
-          n.Fret = std::to_string((b + s) % 24);
-          n.HasBend = kTrue;
-          n.Bend.Curve[s] = 0.25 * static_cast<double>(b);
-        }
+  Document song = testsongs::LargeSong();
   testing::TempFolder folder;
   const std::string path = folder.Path("big.flm");
   ASSERT_TRUE(SaveDocumentFile(song, path, DocFileOptions{}).Ok);
