@@ -14,6 +14,7 @@
 #include "mainwindow/core/layout.h"
 #include "mainwindow/documentview.h"
 #include "mainwindow/frmsplash.h"
+#include "mainwindow/keyboard.h"
 #include "mainwindow/mainplaybackview.h"
 #include "playback/engine.h"
 #include "playback/timerhost.h"
@@ -65,6 +66,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   setWindowTitle(QString::fromStdString(WindowCaption("")));
   BuildControls();
   StartPlayback();
+  keyboard_ = std::make_unique<frmMainKeyboard>(*this);
   BuildMenus();
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();
@@ -170,14 +172,7 @@ void frmMain::TrackChanged() {
   if (view_) view_->TrackChanged();
 }
 
-bool frmMain::PasswordCorrect() {
-  // Until the password dialog exists a song with an edit password cannot be unlocked.
-  if (!IsTrue(CurrentDocument.Info.HasPassword) || PasswordGiven) {
-    PasswordGiven = true;
-    return true;
-  }
-  return false;
-}
+bool frmMain::PasswordCorrect() { return keyboard_->Commands().PasswordCorrect(); }
 
 void frmMain::SetUndoEnabled(bool enabled) {
   if (QAction* undo = menus_->Action("mnuEditUndo")) undo->setEnabled(enabled);
@@ -207,10 +202,14 @@ void frmMain::MouseWheel(std::int32_t Keys, std::int32_t Delta, std::int32_t X, 
 void frmMain::Form_Activate() {}
 void frmMain::Form_Deactivate() {}
 
-void frmMain::Form_KeyDown(int, int) {}
+// The keys that reach the window itself: the document view's keys went to its dispatcher, which
+// plays and stops on Space itself.
+void frmMain::Form_KeyDown(int KeyCode, int Shift) {
+  keyboard_->Entry().HandlePlaybackKey(static_cast<std::int16_t>(KeyCode), static_cast<std::int16_t>(Shift));
+}
 
 void frmMain::keyPressEvent(QKeyEvent* event) {
-  Form_KeyDown(event->key(), static_cast<int>(event->modifiers()));
+  if (const std::optional<TranslatedKey> key = TranslateKey(*event)) Form_KeyDown(key->KeyCode, key->Shift);
   QMainWindow::keyPressEvent(event);
 }
 

@@ -50,6 +50,7 @@ class QComboBox;
 
 namespace fl {
 
+class frmMainKeyboard;
 class frmSplash;
 class MainPlaybackView;
 class QtDocumentView;
@@ -230,6 +231,8 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   FormRegistry& Forms() { return forms_; }
   PlaybackEngine& Playback() { return *engine_; }
   MainMenuBar& Menus() { return *menus_; }
+  // Keyboard entry and the Note and Chord commands (keyboard.h).
+  frmMainKeyboard& Keyboard() { return *keyboard_; }
   frmSplash* Splash() const;
   const Aesthetic& FretboardLook() const { return aesthetic_; }
   // The document view, its panels and the mixer (documentview.h).
@@ -339,6 +342,7 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   std::unique_ptr<MainPlaybackView> playbackSide_;
   std::unique_ptr<PlaybackViewQueue> playbackQueue_;
   std::unique_ptr<PlaybackEngine> engine_;
+  std::unique_ptr<frmMainKeyboard> keyboard_;
   std::unique_ptr<QtDocumentView> view_;
   QWidget* client_ = nullptr;
   std::array<QLabel*, 7> panels_{};

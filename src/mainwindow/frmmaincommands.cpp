@@ -3,6 +3,7 @@
 #include "mainwindow/documentview.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmsplash.h"
+#include "mainwindow/keyboard.h"
 
 namespace fl {
 
@@ -24,6 +25,36 @@ void frmMain::BuildMenus() {
       {"mnuHelpAbout", run(&frmMain::mnuHelpAbout_Click)},
       {"mnuViewVirtualFretboard", [this](int) { view_->mnuViewVirtualFretboard_Click(); }},
   };
+  // The Note and Chord commands that the keys run too (editing/editcommands.h).
+  const auto edit = [this](void (EditCommands::*command)()) {
+    return [this, command](int) { (keyboard_->Commands().*command)(); };
+  };
+  const auto editItem = [this](void (EditCommands::*command)(std::int16_t)) {
+    return [this, command](int index) { (keyboard_->Commands().*command)(static_cast<std::int16_t>(index)); };
+  };
+  const std::pair<const char*, void (EditCommands::*)()> editCommands[] = {
+      {"mnuNoteInsertBeat", &EditCommands::mnuNoteInsertBeat_Click},
+      {"mnuNoteDeleteBeat", &EditCommands::mnuNoteDeleteBeat_Click},
+      {"mnuNoteEffectsGhostNote", &EditCommands::mnuNoteEffectsGhostNote_Click},
+      {"mnuNoteEffectsLetRing", &EditCommands::mnuNoteEffectsLetRing_Click},
+      {"mnuNoteEffectsAccentuate", &EditCommands::mnuNoteEffectsAccentuate_Click},
+      {"mnuNoteEffectsBend", &EditCommands::mnuNoteEffectsBend_Click},
+      {"mnuNoteLinkNote", &EditCommands::mnuNoteLinkNote_Click},
+      {"mnuNoteUp", &EditCommands::mnuNoteUp_Click},
+      {"mnuNoteDown", &EditCommands::mnuNoteDown_Click},
+      {"mnuNoteShiftUp", &EditCommands::mnuNoteShiftUp_Click},
+      {"mnuNoteShiftDown", &EditCommands::mnuNoteShiftDown_Click},
+      {"mnuChordDotted", &EditCommands::mnuChordDotted_Click},
+      {"mnuChordText", &EditCommands::mnuChordText_Click},
+      {"mnuChordUpStroke", &EditCommands::mnuChordUpStroke_Click},
+      {"mnuChordDownStroke", &EditCommands::mnuChordDownStroke_Click},
+      {"mnuChordChord", &EditCommands::mnuChordChord_Click},
+  };
+  for (const auto& [control, command] : editCommands) commands[control] = edit(command);
+  commands["mnuNoteEffectsHarmonics"] = editItem(&EditCommands::mnuNoteEffectsHarmonics_Click);
+  commands["mnuNoteEffectsTechniques"] = editItem(&EditCommands::mnuNoteEffectsTechniques_Click);
+  commands["mnuChordXTuplets"] = editItem(&EditCommands::mnuChordXTuplets_Click);
+  commands["mnuChordTechniques"] = editItem(&EditCommands::mnuChordTechniques_Click);
   AddShellCommands(commands);
   menus_ = std::make_unique<MainMenuBar>(*menuBar(), commands);
   menuBar()->setObjectName("frmMainMenuBar");

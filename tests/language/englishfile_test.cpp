@@ -82,6 +82,7 @@ TEST_F(EnglishFile, MarkersStandBeforeEveryBlockAndOtherFreeLinesAreEmpty) {
 const std::set<std::string> kWordedWindows = {
     "frmMain",
     "frmOptions",
+    "kvex_frmPassword",
     "kvex_frmSpeedTrainer",
 };
 
