@@ -18,7 +18,7 @@ namespace {
 
 using testing::ReadInto;
 
-std::string Doc(const std::string& tags) { return "Fretloom 4.0\r\n" + tags; }
+std::string WithHeader(const std::string& tags) { return "Fretloom 4.0\r\n" + tags; }
 
 // What every successful read must leave, whatever the file said.
 void ExpectWholeSong(const Document& doc, const std::string& context) {
@@ -69,31 +69,31 @@ TEST(HostileFile, DamagedPiecesGiveTheirKindOfFailure) {
     ReadFailure failure;
     std::int64_t piece;
   } rows[] = {
-      {Doc("<l:3"), ReadFailure::MissingSeparator, 1},
-      {Doc("<\xB8" "2147483647>"), ReadFailure::SizeOverBudget, 1},
-      {Doc("<\xB8-1>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<\x90" "40000>"), ReadFailure::NumberOutOfRange, 1},
-      {Doc("<\x90-1>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<\xB5" "0|0/-1>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<\xB5" "1|0/3>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<\xB5" "0|5/3>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<\xB5" "0|0/x>"), ReadFailure::NotConvertible, 1},
-      {Doc("<p0|0\\0/9:5|5>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<p0|0\\0/0:5|5"), ReadFailure::MissingSeparator, 1},
-      {Doc("<p0|0\\0/0:5|"), ReadFailure::MissingSeparator, 1},
-      {Doc("<p"), ReadFailure::MissingSeparator, 1},
-      {Doc("<\x90" "1><TB=0\\1|7>"), ReadFailure::IndexOutOfRange, 2},
-      {Doc("<TB=0\\0|-1>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<l:2><l:2>"), ReadFailure::IndexOutOfRange, 2},  // the one track has run out
-      {Doc("<\x9E\x9E" "4><\x9E\x9E" "4>"), ReadFailure::IndexOutOfRange, 2},
-      {Doc("<f.t.vov:1><f.t.cap:1>"), ReadFailure::IndexOutOfRange, 2},
-      {Doc("<f.t.dbx7\\0|1>"), ReadFailure::IndexOutOfRange, 1},
-      {Doc("<bnd:0|0\\0/0:1\\2/3>"), ReadFailure::MissingSeparator, 1},
-      {Doc("<\xAA" "1e999>"), ReadFailure::NumberOutOfRange, 1},
-      {Doc("<\xB3" "32768>"), ReadFailure::NumberOutOfRange, 1},
-      {Doc("<km:0\\0/maybe>"), ReadFailure::NotConvertible, 1},
-      {Doc("<\x90" "32767><\xB8" "10>"), ReadFailure::SizeOverBudget, 2},
-      {Doc("<\xB8" "10><\x90" "32767>"), ReadFailure::SizeOverBudget, 2},
+      {WithHeader("<l:3"), ReadFailure::MissingSeparator, 1},
+      {WithHeader("<\xB8" "2147483647>"), ReadFailure::SizeOverBudget, 1},
+      {WithHeader("<\xB8-1>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<\x90" "40000>"), ReadFailure::NumberOutOfRange, 1},
+      {WithHeader("<\x90-1>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<\xB5" "0|0/-1>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<\xB5" "1|0/3>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<\xB5" "0|5/3>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<\xB5" "0|0/x>"), ReadFailure::NotConvertible, 1},
+      {WithHeader("<p0|0\\0/9:5|5>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<p0|0\\0/0:5|5"), ReadFailure::MissingSeparator, 1},
+      {WithHeader("<p0|0\\0/0:5|"), ReadFailure::MissingSeparator, 1},
+      {WithHeader("<p"), ReadFailure::MissingSeparator, 1},
+      {WithHeader("<\x90" "1><TB=0\\1|7>"), ReadFailure::IndexOutOfRange, 2},
+      {WithHeader("<TB=0\\0|-1>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<l:2><l:2>"), ReadFailure::IndexOutOfRange, 2},  // the one track has run out
+      {WithHeader("<\x9E\x9E" "4><\x9E\x9E" "4>"), ReadFailure::IndexOutOfRange, 2},
+      {WithHeader("<f.t.vov:1><f.t.cap:1>"), ReadFailure::IndexOutOfRange, 2},
+      {WithHeader("<f.t.dbx7\\0|1>"), ReadFailure::IndexOutOfRange, 1},
+      {WithHeader("<bnd:0|0\\0/0:1\\2/3>"), ReadFailure::MissingSeparator, 1},
+      {WithHeader("<\xAA" "1e999>"), ReadFailure::NumberOutOfRange, 1},
+      {WithHeader("<\xB3" "32768>"), ReadFailure::NumberOutOfRange, 1},
+      {WithHeader("<km:0\\0/maybe>"), ReadFailure::NotConvertible, 1},
+      {WithHeader("<\x90" "32767><\xB8" "10>"), ReadFailure::SizeOverBudget, 2},
+      {WithHeader("<\xB8" "10><\x90" "32767>"), ReadFailure::SizeOverBudget, 2},
   };
   for (const Row& r : rows) {
     Document doc;
@@ -113,18 +113,18 @@ TEST(HostileFile, BeatsBeyondTheBudgetAreRefusedBeforeTheyAreMade) {
   // Another 4000 beats made by a size tag are over it, and so is another copy; the failure is at
   // that last piece, so everything before it was taken.
   Document doc;
-  ReadResult r = ReadInto(Doc(tags + "<\xB5" "0|32/3999>"), doc);
+  ReadResult r = ReadInto(WithHeader(tags + "<\xB5" "0|32/3999>"), doc);
   EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
   EXPECT_EQ(r.PieceNumber, 34);
   EXPECT_LE(doc.Tracks[0].Bars[32].Beats().size(), 1u);
-  r = ReadInto(Doc(tags + "<TB=0\\32|0>"), doc);
+  r = ReadInto(WithHeader(tags + "<TB=0\\32|0>"), doc);
   EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
   EXPECT_EQ(r.PieceNumber, 34);
 }
 
 TEST(HostileFile, StringCountIsClampedAfterReading) {
   Document doc;
-  ASSERT_TRUE(ReadInto(Doc("<f.t.str:99>"), doc).Ok());
+  ASSERT_TRUE(ReadInto(WithHeader("<f.t.str:99>"), doc).Ok());
   EXPECT_EQ(doc.Tracks[0].Header.StringCount, 7);
   ExpectWholeSong(doc, "f.t.str:99");
 }
@@ -140,7 +140,7 @@ TEST(HostileFile, ShortOrEmptyFiles) {
   EXPECT_EQ(r.Outcome, ReadOutcome::ReadError);
   EXPECT_EQ(r.Failure, ReadFailure::UnreadableFile);
 
-  r = ReadInto(Doc(""), doc);  // a header line and nothing else: a fresh song
+  r = ReadInto(WithHeader(""), doc);  // a header line and nothing else: a fresh song
   EXPECT_TRUE(r.Ok());
   ExpectWholeSong(doc, "header only");
 }
@@ -154,7 +154,7 @@ TEST(HostileFile, RandomBytes) {
     if (round % 2 == 1) {
       static const char kAlphabet[] = "<>|\\/:0123456789-.,pltkcTBf\xB5\xB8\x90";
       for (char& c : bytes) c = kAlphabet[random() % (sizeof kAlphabet - 1)];
-      bytes = Doc(bytes);
+      bytes = WithHeader(bytes);
     }
     Document doc;
     const ReadResult r = ReadInto(bytes, doc);
@@ -164,17 +164,17 @@ TEST(HostileFile, RandomBytes) {
 
 TEST(HostileFile, ReportShowsNoPasswordAndCutsLongPieces) {
   Document doc;
-  ReadResult r = ReadInto(Doc("<#PW" + PasswordDigest("secret")), doc);
+  ReadResult r = ReadInto(WithHeader("<#PW" + PasswordDigest("secret")), doc);
   ASSERT_EQ(r.Failure, ReadFailure::MissingSeparator);
   EXPECT_EQ(r.PieceText, "#PW***");
   ExpectNoSecret(r, "#PW");
 
-  r = ReadInto(Doc("<\xAC" "secret"), doc);
+  r = ReadInto(WithHeader("<\xAC" "secret"), doc);
   ASSERT_EQ(r.Failure, ReadFailure::MissingSeparator);
   EXPECT_EQ(r.PieceText, "\xC2\xAC***");
   ExpectNoSecret(r, "clear password");
 
-  r = ReadInto(Doc("<txt:0|0/0\\" + std::string(1000, '\xBD')), doc);
+  r = ReadInto(WithHeader("<txt:0|0/0\\" + std::string(1000, '\xBD')), doc);
   ASSERT_EQ(r.Failure, ReadFailure::MissingSeparator);
   EXPECT_EQ(r.PieceText, "txt:0|0/0\\" + [] {
     std::string s;
