@@ -287,6 +287,54 @@ TEST(Writer, NoteTagsInTheirOrderOnlyForStoredStrings) {
   EXPECT_EQ(CountOf(text, "<p"), 1u);
 }
 
+// Values that the file keeps only while their flag is set, or not at all: each changes nothing in
+// the text, and the song reads back with the field's default.
+TEST(Writer, FieldsTheFileDoesNotStoreLeaveTheTextAsItIs) {
+  struct Row {
+    const char* what;
+    std::function<void(Document&)> edit;
+  } rows[] = {
+      {"tuplet kind of a beat that is no tuplet", [](Document& d) { BeatOf(d, 0, 0, 0).TupletKind = 5; }},
+      {"tremolo bar without its flag",
+       [](Document& d) {
+         BeatOf(d, 0, 0, 0).TremoloBar.Shape = 3;
+         BeatOf(d, 0, 0, 0).TremoloBar.Curve[4] = 2;
+         BeatOf(d, 0, 0, 0).TremoloBar.Depth = "2";
+       }},
+      {"chord diagram without its flag",
+       [](Document& d) {
+         BeatOf(d, 0, 0, 0).Chord.Name = "Am";
+         BeatOf(d, 0, 0, 0).Chord.Frets[1] = "1";
+       }},
+      {"bend, grace note and trill without their flags",
+       [](Document& d) {
+         Note& n = NoteOf(d, 0, 0, 0, 2);
+         n.Bend.Curve[3] = 4;
+         n.Grace.Fret = "5";
+         n.Trill.Fret = 7;
+       }},
+      {"volume of a string without a fret", [](Document& d) { NoteOf(d, 0, 0, 0, 1).Volume = 6; }},
+      {"beat text of blanks only", [](Document& d) { BeatOf(d, 0, 0, 0).Text = "   "; }},
+      {"a note beyond the track's strings", [](Document& d) { NoteOf(d, 0, 0, 0, 6).Fret = "9"; }},
+      {"repeat count below 1", [](Document& d) { d.BarInfos[0].RepeatCount = -3; }},
+      {"view state of a bar",
+       [](Document& d) {
+         d.Tracks[0].Bars[0].Left = 9;
+         d.Tracks[0].Bars[0].RowStart = kTrue;
+         d.Tracks[0].Bars[0].BeatSpacing = 12;
+       }},
+  };
+  const Document plain = PlainSong(1, 1, 1);
+  const std::string expected = PlainText(plain);
+  for (const Row& r : rows) {
+    Document doc = plain;
+    r.edit(doc);
+    const std::string text = PlainText(doc);
+    EXPECT_EQ(text, expected) << r.what;
+    EXPECT_EQ(ReadBack(text), plain) << r.what;
+  }
+}
+
 TEST(Writer, VolumeIsWrittenWithinItsCodes) {
   Document doc = PlainSong(1, 1, 2);
   NoteOf(doc, 0, 0, 0, 0).Fret = "1";
