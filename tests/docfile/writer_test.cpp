@@ -105,6 +105,8 @@ const Example kExamples[] = {
      "<txt:0|0/0\\ intro >", 0, 0, "<txt:0|0/0\\ intro >"},
     {"go-to point", 1, 9, 4, [](Document& d) { BeatOf(d, 0, 8, 3).GotoPoint = "Verse 2"; },
      "<goto:0|8\\3/Verse 2>", 0, 8, "<goto:0|0\\3/Verse 2>"},
+    {"go-to point named with separators", 1, 1, 1, [](Document& d) { BeatOf(d, 0, 0, 0).GotoPoint = "a|b\\c/d"; },
+     "<goto:0|0\\0/a|b\\c/d>", 0, 0, "<goto:0|0\\0/a|b\\c/d>"},
     {"chord diagram", 1, 4, 2,
      [](Document& d) {
        Beat& e = BeatOf(d, 0, 3, 1);
