@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -26,6 +27,7 @@ namespace fl {
 namespace {
 
 constexpr std::size_t kReportedPieceLength = 200;
+constexpr const char* kNoMemory = "there is not enough memory";
 // Deciphering goes a piece of this size at a time; a document with more than kBackgroundDecipherBytes
 // still to decipher after its first line is deciphered while it is read.
 constexpr std::size_t kDecipherPiece = std::size_t{256} << 10;
@@ -154,32 +156,43 @@ class BackgroundDecipher {
   BackgroundDecipher(const BackgroundDecipher&) = delete;
   BackgroundDecipher& operator=(const BackgroundDecipher&) = delete;
 
-  // Waits until at least need bytes are deciphered, or all; gives how many are.
+  // Waits until at least need bytes are deciphered, or all; gives how many are. A failure of the
+  // cipher is thrown here.
   std::size_t WaitFor(std::size_t need) {
     need = std::min(need, bytes_.size());
     std::size_t now = available_.load(std::memory_order_acquire);
-    while (now < need) {
+    for (;;) {
+      if (now == kFailed) std::rethrow_exception(failure_);
+      if (now >= need) return now;
       available_.wait(now, std::memory_order_acquire);
       now = available_.load(std::memory_order_acquire);
     }
-    return now;
   }
 
  private:
+  static constexpr std::size_t kFailed = static_cast<std::size_t>(-1);
+
   void Run() {
     std::size_t done = available_.load(std::memory_order_relaxed);
-    while (done < bytes_.size() && !stop_.load(std::memory_order_relaxed)) {
-      const std::size_t n = std::min(kDecipherPiece, bytes_.size() - done);
-      stream_.Apply(reinterpret_cast<std::uint8_t*>(bytes_.data()) + done, n);
-      done += n;
-      available_.store(done, std::memory_order_release);
+    try {
+      while (done < bytes_.size() && !stop_.load(std::memory_order_relaxed)) {
+        const std::size_t n = std::min(kDecipherPiece, bytes_.size() - done);
+        stream_.Apply(reinterpret_cast<std::uint8_t*>(bytes_.data()) + done, n);
+        done += n;
+        available_.store(done, std::memory_order_release);
+        available_.notify_all();
+      }
+    } catch (...) {
+      failure_ = std::current_exception();
+      available_.store(kFailed, std::memory_order_release);
       available_.notify_all();
     }
   }
 
   std::string& bytes_;
   Rc4Stream& stream_;
-  std::atomic<std::size_t> available_;
+  std::atomic<std::size_t> available_;  // kFailed once the cipher has failed
+  std::exception_ptr failure_;
   std::atomic<bool> stop_{false};
   std::thread thread_;  // last: it starts once everything above exists
 };
@@ -194,31 +207,35 @@ std::string DocumentPassPhrase(const SettingsStore& settings) {
 WriteResult WriteDocumentFile(const Document& doc, const DocFileOptions& options) {
   ShowStatus(options, options.Messages.str_SavingPleaseWait);
   WriteResult result;
-  EncodeResult encoded = EncodeDocumentText(doc);
-  if (!encoded.Ok) {
-    result.Reason = std::move(encoded.Reason);
-    return result;
+  try {
+    EncodeResult encoded = EncodeDocumentText(doc);
+    if (!encoded.Ok) {
+      result.Reason = std::move(encoded.Reason);
+      return result;
+    }
+    clsCryptAPI cipher(CryptoOf(options));
+    cipher.Key(options.PassPhrase);
+    result.Bytes = cipher.EncryptString(std::move(encoded.Text));
+    result.Replaced = encoded.Replaced;
+    result.Ok = true;
+  } catch (const std::bad_alloc&) {
+    result = WriteResult{};
+    result.Reason = kNoMemory;
+  } catch (const std::length_error&) {
+    result = WriteResult{};
+    result.Reason = kNoMemory;
   }
-  clsCryptAPI cipher(CryptoOf(options));
-  cipher.Key(options.PassPhrase);
-  result.Bytes = cipher.EncryptString(std::move(encoded.Text));
-  result.Replaced = encoded.Replaced;
-  result.Ok = true;
   return result;
 }
 
+namespace {
+
 // The document goes to the disk as it is encoded, enciphered piece by piece: the whole text is
 // never held in memory at once.
-SaveResult SaveDocumentFile(const Document& doc, const std::string& path, const DocFileOptions& options) {
-  ShowStatus(options, options.Messages.str_SavingPleaseWait);
-  SaveResult result;
-  result.Path = path;
-  result.Reason = CheckWritable(doc);
-  if (!result.Reason.empty()) return result;
-
+void SaveInPieces(const Document& doc, const std::string& path, const DocFileOptions& options, SaveResult& result) {
   AtomicFile file;
   result.Reason = file.Open(path);
-  if (!result.Reason.empty()) return result;
+  if (!result.Reason.empty()) return;
   clsCryptAPI cipher(CryptoOf(options));
   const std::unique_ptr<Rc4Stream> stream = cipher.KeyStream(options.PassPhrase);
   BackgroundWriter writer(file);
@@ -230,14 +247,35 @@ SaveResult SaveDocumentFile(const Document& doc, const std::string& path, const 
   result.Replaced = encoded.Replaced;
   if (!writeFailure.empty()) {
     result.Reason = writeFailure;
-    return result;
+    return;
   }
   if (!encoded.Ok) {
     result.Reason = encoded.Reason;
-    return result;
+    return;
   }
   result.Reason = file.Commit();
   result.Ok = result.Reason.empty();
+}
+
+}  // namespace
+
+SaveResult SaveDocumentFile(const Document& doc, const std::string& path, const DocFileOptions& options) {
+  ShowStatus(options, options.Messages.str_SavingPleaseWait);
+  SaveResult result;
+  result.Path = path;
+  result.Reason = CheckWritable(doc);
+  if (!result.Reason.empty()) return result;
+  // Running out of memory on the way is a failed save like any other: the new file is gone and the
+  // old one as it was.
+  try {
+    SaveInPieces(doc, path, options, result);
+  } catch (const std::bad_alloc&) {
+    result.Ok = false;
+    result.Reason = kNoMemory;
+  } catch (const std::length_error&) {
+    result.Ok = false;
+    result.Reason = kNoMemory;
+  }
   return result;
 }
 

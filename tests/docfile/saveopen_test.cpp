@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,59 @@ TEST(SaveDocument, FailureNamesThePathAndTouchesNothing) {
   const SaveResult onFolder = SaveDocumentFile(testsongs::PlainSong(1, 1, 1), folder.Folder(), DocFileOptions{});
   EXPECT_FALSE(onFolder.Ok);
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.flm"});
+}
+
+// A crypto service whose key stream gives out, as memory can, after a number of bytes.
+class GivingOutCrypto : public CryptoService {
+ public:
+  explicit GivingOutCrypto(std::size_t bytes) : bytes_(bytes) {}
+  Md5Digest Md5(std::string_view data) const override { return SystemCryptoService().Md5(data); }
+  Sha256Digest Sha256(std::string_view data) const override { return SystemCryptoService().Sha256(data); }
+  void Rc4(const Rc4Key& key, std::uint8_t* data, std::size_t length) const override {
+    StartRc4(key)->Apply(data, length);
+  }
+  std::unique_ptr<Rc4Stream> StartRc4(const Rc4Key& key) const override {
+    struct Stream : Rc4Stream {
+      std::unique_ptr<Rc4Stream> real;
+      std::size_t left = 0;
+      void Apply(std::uint8_t* data, std::size_t length) override {
+        if (length > left) throw std::bad_alloc();
+        left -= length;
+        real->Apply(data, length);
+      }
+    };
+    auto stream = std::make_unique<Stream>();
+    stream->real = SystemCryptoService().StartRc4(key);
+    stream->left = bytes_;
+    return stream;
+  }
+
+ private:
+  std::size_t bytes_;
+};
+
+TEST(SaveDocument, RunningOutOfMemoryFailsTheSaveOrTheOpen) {
+  TempFolder folder;
+  const std::string path = folder.Path("kept.flm");
+  WriteBytes(path, "the user's file");
+  const GivingOutCrypto crypto(100000);
+  DocFileOptions options;
+  options.Crypto = &crypto;
+  const SaveResult saved = SaveDocumentFile(testsongs::LargeSong(), path, options);
+  EXPECT_FALSE(saved.Ok);
+  EXPECT_FALSE(saved.Reason.empty());
+  EXPECT_EQ(ReadBytes(path), "the user's file");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.flm"});
+  EXPECT_FALSE(WriteDocumentFile(testsongs::LargeSong(), options).Ok);
+
+  // The cipher gives out while a large document is being read.
+  ASSERT_TRUE(SaveDocumentFile(testsongs::LargeSong(), path, DocFileOptions{}).Ok);
+  const GivingOutCrypto opening(std::size_t{1} << 20);
+  options.Crypto = &opening;
+  Document doc = testsongs::FreshDocument();
+  const ReadResult r = OpenDocumentFile(path, doc, options);
+  EXPECT_EQ(r.Outcome, ReadOutcome::ReadError);
+  EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
 }
 
 TEST(SaveDocument, ReportsTheTextsItHadToChange) {
