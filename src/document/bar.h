@@ -28,6 +28,7 @@ class Bar {
   std::int32_t Top = 0;
   TruthValue RowStart = kFalse;
   std::int16_t BeatSpacing = 0;
+  std::int16_t ViewWidth = 0;  // the width the view last drew the bar at
 
   const std::vector<Beat>& Beats() const { return content_->Beats; }
   std::vector<Beat>& Beats() { return content_.mut().Beats; }

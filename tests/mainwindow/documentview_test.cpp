@@ -5,6 +5,7 @@
 
 #include "mainwindow/core/documentview.h"
 #include "mainwindow/core/scrolling.h"
+#include "render/barmetrics.h"
 #include "viewfixtures.h"
 
 namespace fl {
@@ -266,6 +267,31 @@ TEST_F(ViewTest, ScrollToBarMovesByRowsAndHidesTheMarkerWhileFollowing) {
   v.ScrollToBar(5);
   EXPECT_EQ(v.VScroll1().Value, 12);
   EXPECT_EQ(host.calls, std::vector<std::string>{"HidePlayMarker"});
+}
+
+// A view a little under half a page high, as the main window's at its first start.
+class ShortViewTest : public ViewTest {
+ protected:
+  ShortViewTest() : ViewTest(900, 485) {}
+};
+
+// With Auto Scroll on, a cursor moved on bar by bar (the cursor keys redraw from the stored places)
+// keeps its row in view, also where it moves onto a page that no pass has laid out yet.
+TEST_F(ShortViewTest, AutoScrollKeepsTheCursorRowInViewOverPageBreaks) {
+  settings.AutoScroll = true;
+  DocumentView& v = View(QuarterNoteSong(40));
+  v.DrawDocument();
+  const int rowHeight = GetTrackRowHeight(doc, 0);
+  for (int b = 0; b < 40; ++b) {
+    edit.CursorBar = static_cast<std::int16_t>(b);
+    edit.RelayoutNeeded = 0;
+    v.DrawDocument();
+    const Bar& bar = doc.Tracks[0].Bars[static_cast<std::size_t>(b)];
+    ASSERT_TRUE(v.Placement().IsPlaced(0, static_cast<std::int16_t>(b))) << b;
+    EXPECT_GE(bar.Top, 40) << b;
+    EXPECT_LE(bar.Top + rowHeight + 40, 485) << b;
+  }
+  EXPECT_GT(v.VScroll1().Value, 2 * (1124 + 35) / 8) << "on the third page";
 }
 
 }  // namespace

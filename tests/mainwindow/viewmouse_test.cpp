@@ -6,6 +6,8 @@
 #include "mainwindow/core/rightmenu.h"
 #include "mainwindow/core/statusbar.h"
 #include "mainwindow/core/tips.h"
+#include "language/tiptexts.h"
+#include "render/barmetrics.h"
 #include "render/notegeometry.h"
 #include "render/percussion.h"
 #include "render/pixelcanvas.h"
@@ -28,8 +30,8 @@ struct PlacedBar {
     bar.BeatSpacing = 40;
     doc.Tracks[0].Bars[0].Top = 100;  // page 0's first bar, well above
     placement.BeginPass(0, 2);
-    placement.Place(0, 100);
-    placement.Place(1, 169);
+    placement.Place(0);
+    placement.Place(1);
     edit.CursorBar = 0;
   }
   PressOutcome Press(double x, double y) {
@@ -197,6 +199,66 @@ TEST_F(MouseTest, TheHeaderOpensTheLinkOrTheProperties) {
   }
 }
 
+TEST_F(MouseTest, APressBetweenTwoPagesIsOnTheHeaderOfTheLowerOne) {
+  DocumentView& v = View(QuarterNoteSong(40));
+  v.SetVScrollValue(80);  // the foot of page 0, the top of page 1's frame and the gap between them
+  const double last = doc.Tracks[0].Bars[14].Top;  // page 0's last row
+  const double next = doc.Tracks[0].Bars[15].Top;  // page 1's first row, below the view
+  ASSERT_TRUE(v.Placement().IsPlaced(0, 15));
+  const double left = v.PageLeftX() + 10, right = v.PageLeftX() + PageWidth / 3.0 + 1;
+  struct Case {
+    double x, y;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {left, last + 61, {"TrackProperties"}},
+      {right, last + 61, {"FileProperties"}},
+      {left, next - 171, {"TrackProperties"}},  // above page 1's link line
+      {left, last + 60, {}},  // still the band of page 0's last row: no header, and no bar left of the rows
+  };
+  for (const Case& c : cases) {
+    host.calls.clear();
+    v.picDocument_MouseDown(1, 0, c.x, c.y);
+    EXPECT_EQ(host.calls, c.calls) << c.y;
+  }
+}
+
+TEST_F(MouseTest, OnlyAPressOnTheFillStatePanelShowsAMessage) {
+  DocumentView& v = View(QuarterNoteSong(2));
+  for (int panel = 1; panel <= 7; ++panel) {
+    host.calls.clear();
+    v.StatusBar1_PanelClick(panel);
+    EXPECT_EQ(host.calls.size(), panel == 2 ? 1u : 0u) << panel;
+  }
+}
+
+TEST_F(MouseTest, TheTipFollowsTheCursorBeatAndWaitsWhileTheSongPlays) {
+  settings.ShowTips = true;
+  const std::string before = TipTexts[0];
+  TipTexts[0] = "The first tip";
+  auto tipPrint = [&]() -> const CanvasCall* {
+    for (const CanvasCall& c : host.canvas.Calls()) {
+      if (c.Op == CanvasCall::Kind::Print && c.Text == "The first tip") return &c;
+    }
+    return nullptr;
+  };
+  View(QuarterNoteSong(8));
+  view->SetTipRandom([] { return 0.1; });  // never a new tip
+  edit.CursorBar = 6;
+  edit.CursorBeat = 2;
+  host.canvas.Clear();
+  view->DrawDocument();
+  const Bar& bar = doc.Tracks[0].Bars[6];
+  ASSERT_NE(tipPrint(), nullptr);
+  // The anchor: the beat's x less 7, 25 below the row; the text 10 right of it and 12 down.
+  EXPECT_EQ(tipPrint()->Args[0], bar.Left + 2 * bar.BeatSpacing - 7 + 10);
+  EXPECT_EQ(tipPrint()->Args[1], bar.Top + GetTrackRowHeight(doc, 0) + 25 + 12);
+  host.playback.Playing = true;
+  host.canvas.Clear();
+  view->DrawDocument();
+  EXPECT_EQ(tipPrint(), nullptr);
+  TipTexts[0] = before;
+}
+
 TEST_F(MouseTest, ARightPressOnARowOpensTheMenuThatFlipsAtTheEdges) {
   DocumentView& v = View(QuarterNoteSong(8));
   const Bar& bar = doc.Tracks[0].Bars[6];
@@ -321,6 +383,21 @@ TEST(Mixer, RowsScrollRangeAndTexts) {
       EXPECT_EQ(v, c.volume) << c.x;
     }
   }
+}
+
+TEST(Mixer, RowsStartAtTheScrolledTrack) {
+  Document doc = Tracks(3);
+  const char* names[3] = {"One", "Two", "Three"};
+  for (int t = 0; t < 3; ++t) doc.Tracks[static_cast<std::size_t>(t)].Header.Name = names[t];
+  RecordingCanvas canvas(600, 89);
+  EXPECT_EQ(DrawMixerRows(canvas, doc, 0, 1, "", 0), 40);
+  std::vector<std::pair<std::string, double>> shown;
+  for (const CanvasCall& c : canvas.Calls()) {
+    if (c.Op == CanvasCall::Kind::Print && (c.Text == "One" || c.Text == "Two" || c.Text == "Three")) {
+      shown.emplace_back(c.Text, c.Args[1]);
+    }
+  }
+  EXPECT_EQ(shown, (std::vector<std::pair<std::string, double>>{{"Two", 5}, {"Three", 25}}));
 }
 
 TEST(Mixer, TheLevelFillsTheTroughByTheVolume) {
@@ -495,6 +572,11 @@ TEST(StatusBar, PanelsShowLengthsFillStateAndPosition) {
   EXPECT_EQ(ComputeStatusTexts(doc, edit, m, '.').Panels[0], "Correct: 64.0 64ths -- Current: 5.333 64ths");
   EXPECT_EQ(FillStateMessageOf(doc, edit, m, '.').Text, "This bar is 5.33333333333333 but should be 64 long");
   EXPECT_EQ(FormatBarLength(42.0 + 2.0 / 3, '.'), "42.667");
+  // Three triplet eighths fill 16 64ths exactly.
+  const Beat triplet = b;
+  ResizeBeats(doc, e, 0, 0, 2);
+  for (Beat& t : doc.Tracks[0].Bars[0].Beats()) t = triplet;
+  EXPECT_EQ(ComputeStatusTexts(doc, edit, m, '.').Panels[0], "Correct: 64.0 64ths -- Current: 16.0 64ths");
 }
 
 }  // namespace

@@ -145,7 +145,10 @@ void DocumentView::DrawPages(bool playing) {
   while (c <= lastPage && FirstBarOfPage(c) <= edit_.CursorBar) ++c;
   const int cursorPage = c - 1;
 
-  const bool relayout = playing || thumbScrolling_ || edit_.RelayoutNeeded == 1;
+  // A cursor bar without a position of the latest pass (it moved onto a page that pass did not
+  // reach) is laid out too: the follow scroll below and the tip go by the cursor bar's position.
+  const bool cursorPlaced = placement_.IsPlaced(track, edit_.CursorBar);
+  const bool relayout = playing || thumbScrolling_ || edit_.RelayoutNeeded == 1 || !cursorPlaced;
   const long long h = playing ? 400000000LL : scaleHeight;
   const long long pitch = static_cast<long long>(PageHeight) + kPageGap;
   auto frameTop = [&](long long p) { return p * pitch + y0 - kPageGap; };
@@ -172,7 +175,9 @@ void DocumentView::DrawPages(bool playing) {
   if (relayout) placement_.BeginPass(track, TrackAt(doc_, track).Bars.size());
 
   int next = 0;
-  for (int p = 0; frameTop(p) <= h && p <= lastPage; ++p) {
+  // A relayout pass goes on to the cursor's page, below the view as it may be; pages out of view
+  // are only laid out, not drawn.
+  for (int p = 0; (frameTop(p) <= h || (relayout && p <= cursorPage)) && p <= lastPage; ++p) {
     const long long pageTop = y0 + p * pitch;
     if (scaleHeight > pageTop && pageTop > -(PageHeight + 55LL)) {
       const std::string label = m_.str_Page + " " + std::to_string(p + 1) + " " + m_.str_Of + " " +
@@ -201,7 +206,8 @@ void DocumentView::DrawPages(bool playing) {
         stored.Left = ToInt16Clamped(static_cast<long long>(PageLeftMargin) + x0 + x);
         stored.Top = static_cast<std::int32_t>(std::clamp<long long>(rowY, std::numeric_limits<std::int32_t>::min(),
                                                                      std::numeric_limits<std::int32_t>::max()));
-        placement_.Place(bar, w);
+        stored.ViewWidth = ToInt16Clamped(w);
+        placement_.Place(bar);
         x += w;
       }
       rowY += rowPitch;
@@ -218,7 +224,7 @@ void DocumentView::DrawPages(bool playing) {
       const Bar& stored = bars[static_cast<std::size_t>(b)];
       if (stored.Top > scaleHeight) break;
       if (stored.Top > -(rowHeight + 40)) {
-        DrawBar(canvas, context, stored.Left, stored.Top, track, bar, placement_.ViewWidth(track, bar));
+        DrawBar(canvas, context, stored.Left, stored.Top, track, bar, stored.ViewWidth);
       }
     }
   }
@@ -576,6 +582,9 @@ void DocumentView::picMixTable_DblClick() {
 
 void DocumentView::DrawTips() {
   if (PlayingOrCounting()) return;
+  // A cursor bar the latest pass did not reach has no place on screen to point at: its stored
+  // position is an older pass's, or none.
+  if (!placement_.IsPlaced(edit_.CursorTrack, edit_.CursorBar)) return;
   DrawViewTip(host_.DocumentCanvas(), doc_, edit_, TipTexts.data(), kShownTipTexts, lastTipIndex_, random_);
 }
 

@@ -6,16 +6,16 @@ void ViewPlacement::BeginPass(std::int16_t Track, std::size_t BarCount) {
   ++generation_;
   if (generation_ == 0) {
     // After four thousand million passes the counter starts again; old entries must not match.
-    bars_.assign(bars_.size(), Entry{});
+    bars_.assign(bars_.size(), 0);
     generation_ = 1;
   }
   track_ = Track;
   bars_.resize(BarCount);
 }
 
-void ViewPlacement::Place(std::int16_t Bar, int Width) {
+void ViewPlacement::Place(std::int16_t Bar) {
   if (Bar < 0 || static_cast<std::size_t>(Bar) >= bars_.size()) return;
-  bars_[static_cast<std::size_t>(Bar)] = {generation_, Width};
+  bars_[static_cast<std::size_t>(Bar)] = generation_;
 }
 
 void ViewPlacement::Clear() {
@@ -25,11 +25,7 @@ void ViewPlacement::Clear() {
 
 bool ViewPlacement::IsPlaced(std::int16_t Track, std::int16_t Bar) const {
   return generation_ != 0 && Track == track_ && Bar >= 0 && static_cast<std::size_t>(Bar) < bars_.size() &&
-         bars_[static_cast<std::size_t>(Bar)].Generation == generation_;
-}
-
-int ViewPlacement::ViewWidth(std::int16_t Track, std::int16_t Bar) const {
-  return IsPlaced(Track, Bar) ? bars_[static_cast<std::size_t>(Bar)].Width : 0;
+         bars_[static_cast<std::size_t>(Bar)] == generation_;
 }
 
 }  // namespace fl
