@@ -1,7 +1,8 @@
 #include "mainwindow/core/tips.h"
 
-#include <chrono>
 #include <cmath>
+#include <memory>
+#include <random>
 
 #include "common/helpers.h"
 #include "document/access.h"
@@ -37,9 +38,8 @@ void DrawTipBalloon(Canvas& canvas, const std::string& Text, std::int32_t& X, st
   canvas.Print(Text);
 }
 
-TipRandom MakeTipRandom() {
-  auto engine = std::make_shared<std::mt19937>(
-      static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
+TipRandom MakeTipRandom(std::uint32_t Seed) {
+  auto engine = std::make_shared<std::mt19937>(Seed);
   return [engine] { return std::generate_canonical<double, 32>(*engine); };
 }
 

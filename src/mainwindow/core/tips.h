@@ -21,8 +21,12 @@ void DrawTipBalloon(Canvas& canvas, const std::string& Text, std::int32_t& X, st
                     std::int32_t& PointerX);
 
 // Numbers in [0, 1) for the tip choice. The program seeds one generator once; tests script it.
+// The seed is fixed rather than taken from the clock: the choice still changes two times in ten and
+// is uniform over the tips, and the same start shows the same screens, which pictures of the window
+// are compared by.
 using TipRandom = std::function<double()>;
-TipRandom MakeTipRandom();
+inline constexpr std::uint32_t kTipSeed = 404;
+TipRandom MakeTipRandom(std::uint32_t Seed = kTipSeed);
 
 // The view's tip: two times in ten a new one of the sixteen (uniform), else the last one shown
 // (LastTipIndex, which it updates). Drawn below the cursor bar's row, its pointer at the cursor beat.
