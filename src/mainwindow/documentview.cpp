@@ -477,6 +477,13 @@ PanelSelection QtDocumentView::Selection() {
   return s;
 }
 
+void QtDocumentView::EnsureKeySelected() {
+  if (w_.cmbKey->currentIndex() < 0 && w_.cmbKey->count() > 0) {
+    const QSignalBlocker block(w_.cmbKey);
+    w_.cmbKey->setCurrentIndex(0);
+  }
+}
+
 void QtDocumentView::EnsureDisplaySelected() {
   if (w_.cmbPianoDisplay->currentIndex() < 0 && w_.cmbPianoDisplay->count() > 0) {
     const QSignalBlocker block(w_.cmbPianoDisplay);
@@ -489,6 +496,8 @@ int QtDocumentView::FretboardPicture() { return w_.FretboardLook().FretboardPict
 Colour QtDocumentView::FretboardColour() { return static_cast<Colour>(w_.FretboardLook().FretboardColour); }
 
 void QtDocumentView::UnhighlightToolbars(bool) { w_.picDocument->Refresh(); }
+
+void QtDocumentView::HideAllSelectors() { w_.HideAllSelectors(); }
 
 bool QtDocumentView::PasswordCorrect() { return w_.PasswordCorrect(); }
 

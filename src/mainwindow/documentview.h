@@ -85,11 +85,13 @@ class QtDocumentView : public QObject, public DocumentViewHost, private TrackCha
   void FocusMixer() override;
   void SetPanelChecks(bool PianoShown) override;
   PanelSelection Selection() override;
+  void EnsureKeySelected() override;
   void EnsureDisplaySelected() override;
   ViewPlayback Playback() override { return playback_; }
   int FretboardPicture() override;
   Colour FretboardColour() override;
   void UnhighlightToolbars(bool UpdateStates) override;
+  void HideAllSelectors() override;
   bool PasswordCorrect() override;
   void mnuTrackProperties_Click() override;
   void mnuFileProperties_Click() override;

@@ -1,7 +1,10 @@
 // The document view on the main window: the song drawn into the view's image, presses, the
 // right-click menu, the wheel and the no-row message.
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include "common/widgets/picturebox.h"
 #include "document/current.h"
 #include "mainwindow/documentview.h"
+#include "playback/engine.h"
 #include "qtfixture.h"
 
 namespace fl {
@@ -76,6 +80,35 @@ TEST_F(ViewWindowTest, PressesMoveTheCursorAndARightPressOpensTheMenu) {
   EXPECT_EQ(v.shpHighLight->y(), 192 - 5);
   QTest::mouseClick(w.picDocument, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_FALSE(w.picRightMenu->isVisible()) << "every press in the view closes it";
+}
+
+TEST_F(ViewWindowTest, ARightClickOpensTheMenuAndAnIconRunsItsItemAtItsRelease) {
+  frmMain& w = LoadSong();
+  QtDocumentView& v = w.View();
+  const Bar& bar = CurrentDocument.Tracks[0].Bars[2];
+  QTest::mouseClick(w.picDocument, Qt::RightButton, {}, QPoint(bar.Left + 20, bar.Top + 117 + 5));
+  ASSERT_TRUE(w.picRightMenu->isVisible()) << "the release in the view runs no item";
+  EXPECT_EQ(CurrentEdit.CursorBar, 2);
+  // "Play this Bar": a press and a release on its icon play the cursor bar and close the menu.
+  QTest::mouseClick(v.imgMenu[7], Qt::LeftButton, {}, QPoint(4, 4));
+  EXPECT_FALSE(w.picRightMenu->isVisible());
+  EXPECT_FALSE(v.picRightMenuShadow->isVisible());
+  EXPECT_TRUE(w.Playback().IsPlaying());
+  w.findChild<QAction*>("mnuSoundStop")->trigger();
+}
+
+TEST_F(ViewWindowTest, TheFretboardSelectsTheFirstKeyWhenTheKeySelectorHasNone) {
+  frmMain& w = LoadSong();
+  w.findChild<QAction*>("mnuViewVirtualFretboard")->trigger();
+  ASSERT_TRUE(w.picFretboard->isVisible());
+  ASSERT_GT(w.cmbKey->count(), 0);
+  {
+    const QSignalBlocker quiet(w.cmbKey);  // as a list refilled without a choice
+    w.cmbKey->setCurrentIndex(-1);
+  }
+  w.DrawDocument();
+  EXPECT_EQ(w.cmbKey->currentIndex(), 0);
+  EXPECT_EQ(w.cmbKey->currentText().toStdString(), "A");
 }
 
 TEST_F(ViewWindowTest, TheWheelScrollsTheViewTwoStepsANotch) {

@@ -2,6 +2,8 @@
 // the track change.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 
 #include "common/folders.h"
@@ -10,6 +12,7 @@
 #include "mainwindow/core/documentview.h"
 #include "mainwindowtest.h"
 #include "render/pixelcanvas.h"
+#include "render/recordingcanvas.h"
 #include "tools/scales/scalefile.h"
 #include "viewfixtures.h"
 
@@ -34,6 +37,15 @@ Document BeatOf(std::vector<std::string> frets) {
   }
   for (std::size_t s = 0; s < frets.size(); ++s) doc.Tracks[0].Bars[0].Beats()[0].Notes[s].Fret = frets[s];
   return doc;
+}
+
+// A scale pattern of one note on the standard strings: the open low E, the root in the key of E.
+ScaleDiagram OpenLowE() {
+  ScaleDiagram scale;
+  scale.Strings = 6;
+  scale.Tunings = {64, 59, 55, 50, 45, 40, 35};
+  scale.Values[0][5] = true;
+  return scale;
 }
 
 // The bounding box of the pixels of one colour.
@@ -110,6 +122,51 @@ TEST(Piano, MarksShowTheShownBeatInRedOverFramedOnes) {
   EXPECT_EQ(BoxOf(canvas, kRed), PixelRect{});
 }
 
+TEST(Piano, TheBarTheScaleInItsKeyAndWhatIsNeverMarked) {
+  PixelCanvas canvas(kPianoWidth, kPianoHeight);
+  // "Entire Bar" on beat 2 of E 64, F 65, G 67, G 67: the others framed, G red though beat 3 frames it.
+  Document doc = BeatOf({"0"});
+  auto& beats = doc.Tracks[0].Bars[0].Beats();
+  beats[1].Notes[0].Fret = "1";
+  beats[2].Notes[0].Fret = "3";
+  beats[3].Notes[0].Fret = "3";
+  PanelView view;
+  view.Display = kPanelEntireBar;
+  view.ShownBeat = 2;
+  DrawPianoPanel(canvas, doc, 0, view);
+  EXPECT_EQ(BoxOf(canvas, kBlue), (PixelRect{302, 38, 16, 9}));
+  EXPECT_EQ(BoxOf(canvas, kRed), (PixelRect{322, 38, 6, 9}));
+
+  // A scale of one note, the open low E of the pattern: framed three octaves down and up from it,
+  // shifted by the key.
+  const ScaleDiagram e = OpenLowE();
+  view.Display = kPanelChordAndScale;
+  view.Scale = &e;
+  view.ShownBeat = 0;  // E 64 red on top
+  auto framed = [&](int pitch) { return canvas.PixelAt(GetPianoKeyX(std::to_string(pitch)) + 2, 38) == kBlue; };
+  DrawPianoPanel(canvas, doc, 0, view);
+  for (int pitch : {16, 28, 40, 52, 76}) EXPECT_TRUE(framed(pitch)) << pitch;
+  EXPECT_FALSE(framed(88)) << "four octaves up";
+  EXPECT_EQ(BoxOf(canvas, kRed), (PixelRect{302, 38, 6, 9}));
+  EXPECT_FALSE(framed(45));
+  view.KeyOffset = 5;  // A
+  DrawPianoPanel(canvas, doc, 0, view);
+  for (int pitch : {21, 33, 45, 57, 69, 81}) EXPECT_TRUE(framed(pitch)) << pitch;
+  EXPECT_FALSE(framed(40));
+
+  // A drum track's hit symbols are no pitches; pitch 100 is off the keyboard, in the hidden strip.
+  view = PanelView{};
+  Document drums = BeatOf({"x", "o"});
+  drums.Tracks[0].IsPercussion = kTrue;
+  DrawPianoPanel(canvas, drums, 0, view);
+  EXPECT_EQ(BoxOf(canvas, kRed), PixelRect{});
+  Document high = BeatOf({"24"});
+  high.Tracks[0].Header.Capo = 12;
+  DrawPianoPanel(canvas, high, 0, view);
+  const PixelRect mark = BoxOf(canvas, kRed);
+  EXPECT_LT(mark.x + mark.w, 24) << "left of the panel's visible part";
+}
+
 TEST(Piano, AClickEntersOrTakesAwayThePitchOnTheFirstStringThatReachesIt) {
   Document doc = BeatOf({});
   EditState edit;
@@ -170,6 +227,73 @@ TEST(Fretboard, ClicksToggleTheFretCountingFromTheCapo) {
   EXPECT_EQ(FretboardClick(doc, edit, d * 3, 0, 492, 50), (PanelEdit{0, ""})) << "the same fret again removes it";
 }
 
+// The labels a drawing printed: text, fret position X and Y, fill and border.
+struct Label {
+  std::string Text;
+  int X = 0, Y = 0;
+  Colour Fill = 0, Border = 0;
+  bool operator==(const Label&) const = default;
+};
+std::vector<Label> LabelsOf(const RecordingCanvas& canvas) {
+  std::vector<Label> labels;
+  const auto& calls = canvas.Calls();
+  for (std::size_t i = 2; i < calls.size(); ++i) {
+    if (calls[i].Op != CanvasCall::Kind::Print) continue;
+    labels.push_back({calls[i].Text, static_cast<int>(calls[i].Args[0]), static_cast<int>(calls[i].Args[1]) + 5,
+                      calls[i - 1].Color, calls[i - 2].Color});
+  }
+  return labels;
+}
+bool HasLabel(const std::vector<Label>& labels, const Label& wanted) {
+  return std::find(labels.begin(), labels.end(), wanted) != labels.end();
+}
+
+TEST(Fretboard, LabelsNameTheSoundingNote) {
+  constexpr Colour kShown = Rgb(255, 255, 142), kOther = Rgb(55, 55, 55), kWhite = 0xFFFFFF;
+  const double d = (492 - 65) / 24.0;
+  auto x = [&](int fret) { return static_cast<int>(std::nearbyint(d * fret - 3)); };
+  RecordingCanvas canvas(kFretboardWidth, kFretboardHeight);
+  // The lowest string a whole tone down: its open string sounds D. A dead note and empty strings get
+  // no label.
+  Document doc = BeatOf({"", "x", "", "", "", "0"});
+  doc.Tracks[0].Header.TuningOffset[5] = -2;
+  PanelView view;
+  DrawFretboardPanel(canvas, doc, 0, view, 0, 0);
+  EXPECT_EQ(LabelsOf(canvas), (std::vector<Label>{{"D", x(0), 8 * 5 + 5, kShown, 0}}));
+
+  // The scale display: the pattern's open low E in key D is that open string, a root.
+  const ScaleDiagram root = OpenLowE();
+  view.Display = kPanelChordAndScale;
+  view.Scale = &root;
+  view.KeyText = "D";
+  view.KeyOffset = 10;
+  canvas.Clear();
+  DrawFretboardPanel(canvas, doc, 0, view, 0, 0);
+  EXPECT_TRUE(HasLabel(LabelsOf(canvas), {"D", x(0), 45, kOther, kShown}));
+  EXPECT_TRUE(HasLabel(LabelsOf(canvas), {"D", x(10), 8 * 0 + 5, kOther, kShown})) << "the high e at fret 10";
+
+  // Key A# in a bar of two flats: the root is found by its sharp name and reads Bb.
+  doc.Tracks[0].Header.TuningOffset[5] = 0;
+  doc.Tracks[0].Bars[0].Key() = -2;
+  view.KeyText = "A#";
+  view.KeyOffset = 6;
+  canvas.Clear();
+  DrawFretboardPanel(canvas, doc, 0, view, 0, 0);
+  EXPECT_TRUE(HasLabel(LabelsOf(canvas), {"Bb", x(6), 45, kOther, kShown}));
+
+  // A seven-string pattern on a six-string track: its seventh row lies below the last string.
+  ScaleDiagram seven = root;
+  seven.Strings = 7;
+  seven.Values[0][5] = false;
+  seven.Values[0][6] = true;  // B
+  view.Scale = &seven;
+  view.KeyText = "E";
+  view.KeyOffset = 0;
+  canvas.Clear();
+  DrawFretboardPanel(canvas, doc, 0, view, 0, 0);
+  EXPECT_TRUE(HasLabel(LabelsOf(canvas), {"B", x(0), 8 * 6 + 5, kOther, kWhite}));
+}
+
 TEST(Fretboard, ScaleLabelsMarkTheRootByItsSharpName) {
   ScaleDiagram major;
   major.Strings = 6;
@@ -190,7 +314,13 @@ class PanelClickTest : public ::testing::Test {
  protected:
   struct Host : test::FakeViewHost {
     Canvas* FretboardCanvas() override { return &fretboard; }
+    Canvas* PianoCanvas() override { return pianoShown ? &piano : nullptr; }
+    void SetPanelChecks(bool PianoShown) override { checks.push_back(PianoShown); }
+    void EnsureDisplaySelected() override { calls.push_back("EnsureDisplaySelected"); }
     PixelCanvas fretboard{kFretboardWidth, kFretboardHeight};
+    PixelCanvas piano{kPianoWidth, kPianoHeight};
+    bool pianoShown = true;
+    std::vector<bool> checks;
   };
   PanelClickTest() : doc(BeatOf({})), view(doc, edit, settings, messages, host) {
     messages.str_CantAddPitch = "A drum track has no pitch";
@@ -219,6 +349,32 @@ TEST_F(PanelClickTest, EveryEditKeepsAnUndoStepFirst) {
   host.passwordOk = false;
   view.picFretboard_MouseDown(1, 0, 100, 0);
   EXPECT_EQ(host.undo.size(), 2u);
+}
+
+TEST_F(PanelClickTest, WhilePlayingThePanelsShowThePlayedBeatAndAClickEditsTheCursorBeat) {
+  doc.Tracks[0].Bars[1].Beats()[3].Notes[0].Fret = "3";  // G 67 on the played bar's last beat
+  host.playback.Playing = true;
+  host.playback.PlayBar = 1;
+  host.playback.PlayBeats = {9};  // past that bar's last beat
+  view.DrawPiano();
+  EXPECT_EQ(BoxOf(host.piano, kRed), (PixelRect{322, 38, 6, 9}));
+  view.DrawFretboard();
+  const int x = static_cast<int>(std::nearbyint((492 - 65) / 24.0 * 3 - 3));
+  EXPECT_EQ(host.fretboard.PixelAt(x + 2, 5), Rgb(255, 255, 142)) << "the played fret 3 on string 0";
+  view.picFretboard_MouseDown(1, 0, 5 * (492 - 65) / 24.0, 0);
+  EXPECT_EQ(doc.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret, "5");
+  EXPECT_EQ(doc.Tracks[0].Bars[1].Beats()[3].Notes[0].Fret, "3");
+}
+
+TEST_F(PanelClickTest, AHiddenPianoIsNotDrawnAndLeavesTheMenuChecks) {
+  host.pianoShown = false;
+  view.DrawPiano();
+  EXPECT_TRUE(host.checks.empty());
+  EXPECT_TRUE(host.calls.empty());
+  host.pianoShown = true;
+  view.DrawPiano();
+  EXPECT_EQ(host.checks, std::vector<bool>{true});
+  EXPECT_EQ(host.calls, std::vector<std::string>{"EnsureDisplaySelected"});
 }
 
 TEST_F(PanelClickTest, ADrumTrackRefusesPitchesOnBothPanels) {
