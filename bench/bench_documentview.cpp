@@ -9,8 +9,10 @@
 // cursor-page search of the redraw for a cursor on the last bar. Target: under 1 ms.
 // BM_Redraw/0: a relayout redraw in a view one page high (900 × 1159) scrolled to each of the ten
 // pages in turn, drawn through QtCanvas into the view's image; time per page. Target: under 50 ms.
-// BM_Redraw/1: the cached redraw at each page (positions reused). BM_Redraw/2: the playing redraw,
-// which lays out every page of the song.
+// BM_Redraw/1: the cached redraw at each page (positions reused), the cursor left on the first bar,
+// so that the rulers are drawn again for every page from the first down to the view. BM_Redraw/2:
+// the playing redraw, which lays out every page of the song. BM_Redraw/3: the cached redraw of a
+// cursor move on the page in view, the common one.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -65,7 +67,7 @@ class ImageHost : public DocumentViewHost {
 };
 
 void BM_Redraw(benchmark::State& state) {
-  const int mode = static_cast<int>(state.range(0));  // 0 relayout, 1 cached, 2 playing
+  const int mode = static_cast<int>(state.range(0));  // 0 relayout, 1 cached, 2 playing, 3 cached on the page
   SetPageDefaults();
   DrawingEnabled = true;
   Document doc = ViewSong(150);
@@ -86,7 +88,9 @@ void BM_Redraw(benchmark::State& state) {
       host.playback.Playing = false;
       view.SetVScrollValue(RoundHalfEven(p * (1124 + 35) / 8.0));
       host.playback.Playing = mode == 2;
-      edit.RelayoutNeeded = mode == 1 ? 0 : 1;
+      const bool cached = mode == 1 || mode == 3;
+      if (mode == 3) edit.CursorBar = static_cast<std::int16_t>(view.FirstBarOfPage(p));
+      edit.RelayoutNeeded = cached ? 0 : 1;
       state.ResumeTiming();
       times.Start();
       view.DrawDocument();
@@ -96,7 +100,7 @@ void BM_Redraw(benchmark::State& state) {
   times.Report(state);
   state.counters["pages"] = pages;
 }
-BENCHMARK(BM_Redraw)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
