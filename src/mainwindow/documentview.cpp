@@ -164,12 +164,6 @@ void QtDocumentView::BuildRightMenu() {
   menu->setMouseTracking(true);
   menu->setCursor(Qt::ArrowCursor);
   menu->installEventFilter(this);
-  Canvas& c = menu->canvas();
-  c.SetBackColor(w_.Colours().RightMenuBack);
-  c.Line(1, 1, 25, 239, kSysButtonFace, LineForm::FilledBox);  // the icon strip
-  c.Line(0, 0, kRightMenuWidth - 1, kRightMenuHeight - 1, kSysButtonShadow, LineForm::Box);
-  c.Line(32, 104, 152, 104, kSysButtonShadow);
-  c.Line(32, 184, 152, 184, kSysButtonShadow);
 
   picRightMenuShadow = new PictureBox(w_.picDocument);
   picRightMenuShadow->setObjectName("picRightMenuShadow");
@@ -181,8 +175,6 @@ void QtDocumentView::BuildRightMenu() {
   shpHighLight->setObjectName("shpHighLight");
   shpHighLight->setGeometry(3, 360, 153, 25);
   shpHighLight->setAttribute(Qt::WA_TransparentForMouseEvents);
-  shpHighLight->canvas().SetBackColor(w_.Colours().RightMenuHoverFill);
-  shpHighLight->canvas().Line(0, 0, 152, 24, w_.Colours().RightMenuHoverBorder, LineForm::Box);
 
   for (int i = 0; i < kRightMenuItems; ++i) {
     QImage icon(16, 16, QImage::Format_RGB32);
@@ -207,6 +199,22 @@ void QtDocumentView::BuildRightMenu() {
     label->raise();
     img->raise();
   }
+}
+
+void QtDocumentView::PaintRightMenu() {
+  // The window is built before start-up works out the colours from the desktop's scheme: the menu
+  // takes them when it is first shown, and again should they ever change.
+  const DisplayColours& colours = w_.Colours();
+  if (menuColours_ == colours) return;
+  menuColours_ = colours;
+  Canvas& c = w_.picRightMenu->canvas();
+  c.SetBackColor(colours.RightMenuBack);
+  c.Line(1, 1, 25, 239, kSysButtonFace, LineForm::FilledBox);  // the icon strip
+  c.Line(0, 0, kRightMenuWidth - 1, kRightMenuHeight - 1, kSysButtonShadow, LineForm::Box);
+  c.Line(32, 104, 152, 104, kSysButtonShadow);
+  c.Line(32, 184, 152, 184, kSysButtonShadow);
+  shpHighLight->canvas().SetBackColor(colours.RightMenuHoverFill);
+  shpHighLight->canvas().Line(0, 0, 152, 24, colours.RightMenuHoverBorder, LineForm::Box);
 }
 
 void QtDocumentView::BuildFillPictures() {
@@ -427,6 +435,7 @@ void QtDocumentView::PostNoRowMessage() {
 }
 
 void QtDocumentView::ShowRightMenu(const MenuPlace& place) {
+  PaintRightMenu();
   for (int i = 0; i < kRightMenuItems; ++i) {
     w_.lblMenu[static_cast<std::size_t>(i)]->setEnabled(MenuItemAvailable(static_cast<RightMenuItem>(i)));
   }

@@ -13,10 +13,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "common/widgets/picturebox.h"
 #include "editing/trackchanged.h"
 #include "mainwindow/core/documentview.h"
+#include "mainwindow/core/viewglobals.h"
 #include "playback/playbackview.h"
 
 namespace fl {
@@ -113,6 +115,7 @@ class QtDocumentView : public QObject, public DocumentViewHost, private TrackCha
   void HidePercussionAssistant() override;
 
   void BuildRightMenu();
+  void PaintRightMenu();
   void BuildFillPictures();
   void TriggerMenu(const char* control);
   bool HasMenuCommand(const char* control) const;
@@ -121,6 +124,7 @@ class QtDocumentView : public QObject, public DocumentViewHost, private TrackCha
   std::unique_ptr<DocumentView> core_;
   std::function<PanelSelection()> selection_;
   ViewPlayback playback_;
+  std::optional<DisplayColours> menuColours_;  // the colours the menu is painted in
   bool noRowMessagePosted_ = false;
   int wheelRest_ = 0;  // wheel distance short of a notch
 };

@@ -89,6 +89,12 @@ TEST_F(ViewWindowTest, ARightClickOpensTheMenuAndAnIconRunsItsItemAtItsRelease) 
   QTest::mouseClick(w.picDocument, Qt::RightButton, {}, QPoint(bar.Left + 20, bar.Top + 117 + 5));
   ASSERT_TRUE(w.picRightMenu->isVisible()) << "the release in the view runs no item";
   EXPECT_EQ(CurrentEdit.CursorBar, 2);
+  // The menu wears the colours start-up worked out from the desktop, which come after the window's
+  // controls are made.
+  auto rgb = [](Colour c) { return qRgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF) & 0xFFFFFF; };
+  EXPECT_EQ(w.picRightMenu->image().pixel(140, 100) & 0xFFFFFF, rgb(w.Colours().RightMenuBack));
+  EXPECT_EQ(v.shpHighLight->image().pixel(50, 12) & 0xFFFFFF, rgb(w.Colours().RightMenuHoverFill));
+  EXPECT_NE(rgb(w.Colours().RightMenuBack), 0u);
   // "Play this Bar": a press and a release on its icon play the cursor bar and close the menu.
   QTest::mouseClick(v.imgMenu[7], Qt::LeftButton, {}, QPoint(4, 4));
   EXPECT_FALSE(w.picRightMenu->isVisible());
