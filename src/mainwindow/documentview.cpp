@@ -525,6 +525,11 @@ void QtDocumentView::mnuTrackProperties_Click() { TriggerMenu("mnuTrackPropertie
 void QtDocumentView::mnuFileProperties_Click() { TriggerMenu("mnuFileProperties"); }
 void QtDocumentView::mnuViewPercAss_Click() { TriggerMenu("mnuViewPercAss"); }
 
+bool QtDocumentView::PercussionAssistantVisible() {
+  const QWidget* assistant = w_.Forms().Find("kvex_frmPercAssTAB");
+  return assistant != nullptr && assistant->isVisible();
+}
+
 void QtDocumentView::SendKey(int KeyCode, int Shift) {
   const Qt::Key key = KeyCode == 39 ? Qt::Key_Right : KeyCode == 67 ? Qt::Key_C : static_cast<Qt::Key>(KeyCode);
   Qt::KeyboardModifiers modifiers;

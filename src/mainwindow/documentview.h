@@ -98,6 +98,7 @@ class QtDocumentView : public QObject, public DocumentViewHost, private TrackCha
   void mnuTrackProperties_Click() override;
   void mnuFileProperties_Click() override;
   void mnuViewPercAss_Click() override;
+  bool PercussionAssistantVisible() override;
   void SendKey(int KeyCode, int Shift) override;
   void OpenLink(const std::string& Url) override;
   void StopAudition() override;

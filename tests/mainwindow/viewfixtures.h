@@ -1,6 +1,7 @@
 #pragma once
 // Songs for the document view's tests: a 6-string track on treble and tablature staves, four
 // quarter notes a bar with a fret on every beat; and a fake window that records what the view asks.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,9 @@ class FakeViewHost : public DocumentViewHost {
   void TrackChanged() override { calls.push_back("TrackChanged"); }
   void HidePlayMarker() override { calls.push_back("HidePlayMarker"); }
   void UpdateMenuChecks() override { ++menuChecks; }
+  void SetPercussionAssistantStrings(const std::array<std::int16_t, 12>& notes) override { assistantNotes = notes; }
+  bool PercussionAssistantVisible() override { return assistantVisible; }
+  void mnuViewPercAss_Click() override { calls.push_back("PercAss"); }
 
   RecordingCanvas canvas;
   RecordingCanvas mixer;
@@ -95,6 +99,8 @@ class FakeViewHost : public DocumentViewHost {
   bool passwordOk = true;
   std::vector<std::string> calls;
   int menuChecks = 0;
+  std::array<std::int16_t, 12> assistantNotes{};
+  bool assistantVisible = false;
   std::vector<UndoRecord> undo;
 };
 

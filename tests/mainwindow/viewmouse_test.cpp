@@ -222,6 +222,25 @@ TEST_F(MouseTest, APressBetweenTwoPagesIsOnTheHeaderOfTheLowerOne) {
   }
 }
 
+TEST_F(MouseTest, APressOnADrumTrackHandsTheLinesDrumsToThePercussionAssistant) {
+  Document song = QuarterNoteSong(2, true, false);
+  song.Tracks[0].IsPercussion = kTrue;
+  auto& drums = song.Tracks[0].Header.PercussionLines[1].DrumNote;
+  for (std::size_t i = 0; i < drums.size(); ++i) drums[i] = static_cast<std::int16_t>(30 + i);
+  settings.AlwaysShowPercussionAssistant = true;
+  DocumentView& v = View(std::move(song));
+  edit.CursorString = 1;
+  const Bar& bar = doc.Tracks[0].Bars[1];
+  v.picDocument_MouseDown(1, 0, bar.Left + 20, bar.Top + 30);
+  // The drums of hit symbols x, o, r, f, s, c, t, X, O, ~, F and S.
+  EXPECT_EQ(host.assistantNotes, (std::array<std::int16_t, 12>{32, 31, 33, 34, 36, 38, 40, 30, 35, 39, 41, 37}));
+  EXPECT_EQ(host.calls, std::vector<std::string>{"PercAss"}) << "shown, as the setting asks";
+  host.calls.clear();
+  host.assistantVisible = true;
+  v.picDocument_MouseDown(1, 0, bar.Left + 20, bar.Top + 30);
+  EXPECT_TRUE(host.calls.empty());
+}
+
 TEST_F(MouseTest, OnlyAPressOnTheFillStatePanelShowsAMessage) {
   DocumentView& v = View(QuarterNoteSong(2));
   for (int panel = 1; panel <= 7; ++panel) {
