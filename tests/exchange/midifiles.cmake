@@ -1,0 +1,2 @@
+# The tests of the MIDI files: reader and writer, export, import. Included by CMakeLists.txt.
+list(APPEND _exchange_tests midifile_test.cpp)
