@@ -5,6 +5,7 @@
 
 #include "playback/beatplayer.h"
 #include "playback/midicommands.h"
+#include "playback/playorder.h"
 #include "playback/playqueries.h"
 #include "playback/songaccess.h"
 
@@ -424,34 +425,8 @@ bool PlaybackEngine::SongPositionTick() {
     return false;
   }
 
-  if (!play_.InRepeat && info->RepeatCount > 0) {
-    play_.RepeatsLeft = info->RepeatCount;
-    play_.InRepeat = true;
-  }
-  if (play_.InRepeat) {
-    if (info->RepeatCount > 0) {
-      if (play_.RepeatsLeft > 0) {
-        --play_.RepeatsLeft;
-        play_.PlayBar = play_.RepeatStartBar;
-      } else {
-        play_.InRepeat = false;
-      }
-    } else {
-      ++play_.PlayBar;
-    }
-  }
-  if (!play_.InRepeat) {
-    const BarInfo* here = FindBarInfo(playSong_, play_.PlayBar);
-    if (here != nullptr && IsTrue(here->ToCoda) && play_.DalSegnoDone && play_.CodaBar >= 0) {
-      play_.PlayBar = static_cast<std::int16_t>(play_.CodaBar - 1);
-    }
-    here = FindBarInfo(playSong_, play_.PlayBar);
-    if (here != nullptr && IsTrue(here->DSAlCoda) && !play_.DalSegnoDone) {
-      play_.PlayBar = static_cast<std::int16_t>(std::max<std::int16_t>(play_.SignBar, 0) - 1);
-      play_.DalSegnoDone = true;
-    }
-    ++play_.PlayBar;
-  }
+  AdvancePlayBar(playSong_, play_.PlayBar, play_.RepeatStartBar, play_.RepeatsLeft, play_.InRepeat,
+                 play_.DalSegnoDone, play_.SignBar, play_.CodaBar);
   std::fill(play_.PlayBeats.begin(), play_.PlayBeats.end(), std::int16_t{-1});
   std::fill(play_.PlayBeatTicks.begin(), play_.PlayBeatTicks.end(), 0.0);
 

@@ -166,6 +166,14 @@ TEST(PlayOrder, RepeatsSignCodaAndTheEndOfTheRange) {
          d.BarInfos[2].ToCoda = kTrue;
        },
        0, 4, {0, 1, 2, 3, 1, 2, 3, 4}},
+      {"a coda mark at or before the To Coda bar is not jumped to", 6,
+       [](Document& d) {
+         d.BarInfos[4].DSAlCoda = kTrue;
+         d.BarInfos[1].Segno = kTrue;
+         d.BarInfos[3].ToCoda = kTrue;
+         d.BarInfos[2].Coda = kTrue;
+       },
+       0, 5, {0, 1, 2, 3, 4, 1, 2, 3, 4, 5}},
       {"the range ends playback", 5, [](Document&) {}, 0, 2, {0, 1, 2}},
       {"one bar", 8, [](Document&) {}, 5, 5, {5}},
       {"a range past the song stops at its end", 3, [](Document&) {}, 1, 300, {1, 2}},
