@@ -1,7 +1,6 @@
 #include "mainwindow/core/selectors.h"
 
-#include <algorithm>
-#include <system_error>
+#include "tools/scales/library.h"
 
 namespace fl {
 
@@ -12,16 +11,7 @@ int GetKeyOffset(int ListIndex) {
   return ListIndex >= 0 && ListIndex < 12 ? kOffsets[ListIndex] : 0;
 }
 
-std::vector<std::string> ListScaleFiles(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
+std::vector<std::string> ListScaleFiles(const std::filesystem::path& folder) { return ListLibraryFiles(folder); }
 
 FretboardLookChoice NextFretboardPicture(std::int16_t current) {
   switch (current) {

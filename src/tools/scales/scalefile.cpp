@@ -1,11 +1,14 @@
 #include "tools/scales/scalefile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <string_view>
 #include <vector>
 
 #include "common/folders.h"
+#include "common/helpers.h"
+#include "docfile/atomicfile.h"
 
 namespace fl {
 
@@ -34,10 +37,7 @@ std::int16_t WholeNumber(std::string_view line, const std::filesystem::path& pat
 
 std::filesystem::path ScaleFolder() { return DataFolder() / "My Scales"; }
 
-bool IsScaleName(const std::string& ScaleName) {
-  if (ScaleName.empty() || ScaleName == "." || ScaleName == "..") return false;
-  return ScaleName.find_first_of("/\\") == std::string::npos && ScaleName.find('\0') == std::string::npos;
-}
+bool IsScaleName(const std::string& ScaleName) { return IsLibraryName(ScaleName); }
 
 ScaleDiagram ReadScaleFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -65,6 +65,73 @@ ScaleDiagram ReadScaleFile(const std::filesystem::path& path) {
 ScaleDiagram LoadScale(const std::string& ScaleName) {
   if (!IsScaleName(ScaleName)) throw ScaleFileError("\"" + ScaleName + "\" is not a scale name");
   return ReadScaleFile(ScaleFolder() / ScaleName);
+}
+
+bool ScaleExists(const std::string& ScaleName) {
+  return IsScaleName(ScaleName) && FileExists((ScaleFolder() / ScaleName).string());
+}
+
+std::string ScaleFileText(std::int16_t sStrings, const ScaleValues& sValues, const ScaleTunings& sTunings,
+                          const std::string& tKeyWords) {
+  std::string text = LibraryNumberLine(sStrings);
+  for (int p = 0; p < 7; ++p) {
+    for (int s = 0; s < 7; ++s) text += sValues[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)] ? "1\r\n" : "0\r\n";
+  }
+  for (std::int16_t tuning : sTunings) text += LibraryNumberLine(tuning);
+  return text + tKeyWords + "\r\n";
+}
+
+void WriteScaleFile(const std::string& sName, std::int16_t sStrings, const ScaleValues& sValues,
+                    const ScaleTunings& sTunings, const std::string& tKeyWords) {
+  if (!IsScaleName(sName)) throw ScaleFileError("\"" + sName + "\" is not a scale name");
+  const std::filesystem::path path = ScaleFolder() / sName;
+  const std::string failure = WriteFileAtomically(path.string(), ScaleFileText(sStrings, sValues, sTunings, tKeyWords));
+  if (!failure.empty()) throw ScaleFileError(path.string() + ": " + failure);
+}
+
+namespace {
+
+constexpr BuiltInScale kBuiltInScales[] = {
+#include "tools/scales/builtinscales.inc"
+};
+
+}  // namespace
+
+std::span<const BuiltInScale> BuiltInScales() { return kBuiltInScales; }
+
+ScaleDiagram BuiltInScaleDiagram(const BuiltInScale& scale) {
+  ScaleDiagram d;
+  d.Strings = 6;
+  d.KeyWords = std::string(scale.KeyWords);
+  for (int s = 0; s < 6; ++s) {
+    const std::string_view text = scale.Patterns[static_cast<std::size_t>(5 - s)];
+    for (int p = 0; p < 7; ++p) {
+      d.Values[static_cast<std::size_t>(p)][static_cast<std::size_t>(s)] = text.find(static_cast<char>('0' + p)) != std::string_view::npos;
+    }
+  }
+  d.Values[0][6] = true;
+  d.Tunings = {64, 59, 55, 50, 45, 40, 35};
+  return d;
+}
+
+int WriteBuiltInScales() {
+  int written = 0;
+  for (const BuiltInScale& scale : kBuiltInScales) {
+    const ScaleDiagram d = BuiltInScaleDiagram(scale);
+    if (!WriteNewLibraryFile(ScaleFolder() / std::string(scale.Name), ScaleFileText(d.Strings, d.Values, d.Tunings, d.KeyWords))) break;
+    ++written;
+  }
+  return written;
+}
+
+int CreateAllScales() {
+  std::error_code ec;
+  if (!std::filesystem::create_directory(ScaleFolder(), ec) || ec) return 0;
+  return WriteBuiltInScales();
+}
+
+bool DeleteAllScales() {
+  return DeleteLibraryFolder(ScaleFolder());
 }
 
 ScaleCache::ScaleCache(std::filesystem::path folder) : folder_(std::move(folder)) {}

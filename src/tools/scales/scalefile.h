@@ -10,17 +10,26 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/scales/library.h"
 
 namespace fl {
+
+// Values[p][s]: the scale has a note at position p (fret offset 0..6) on string s (0 the highest).
+using ScaleValues = std::array<std::array<bool, 7>, 7>;
+// The MIDI note of each open string, string 0 first.
+using ScaleTunings = std::array<std::int16_t, 7>;
 
 struct ScaleDiagram {
   std::string KeyWords;
   std::int16_t Strings = 0;
-  // Values[p][s]: the scale has a note at position p (fret offset 0..6) on string s (0 the highest).
-  std::array<std::array<bool, 7>, 7> Values{};
-  std::array<std::int16_t, 7> Tunings{};  // MIDI note of each open string
+  ScaleValues Values{};
+  ScaleTunings Tunings{};
   bool operator==(const ScaleDiagram&) const = default;
 };
 
@@ -46,6 +55,49 @@ ScaleDiagram ReadScaleFile(const std::filesystem::path& path);
 // The scale of that name in the library (ScaleFolder()). ScaleFileError as ReadScaleFile, and for a
 // name that IsScaleName refuses.
 ScaleDiagram LoadScale(const std::string& ScaleName);
+
+// True when the library holds a file of that name; false for a name IsScaleName refuses and
+// whenever the file cannot be reached.
+bool ScaleExists(const std::string& ScaleName);
+
+// The text of a scale file, 58 lines ending in CR LF: every cell and every tuning, also those of
+// the strings at or above sStrings.
+std::string ScaleFileText(std::int16_t sStrings, const ScaleValues& sValues, const ScaleTunings& sTunings,
+                          const std::string& tKeyWords);
+
+// Creates or replaces the library's file sName (through a new file renamed over the old one, so a
+// failed write leaves the old scale). ScaleFileError, with nothing written, for a name that
+// IsScaleName refuses, a missing library folder or a failed write.
+void WriteScaleFile(const std::string& sName, std::int16_t sStrings, const ScaleValues& sValues,
+                    const ScaleTunings& sTunings, const std::string& tKeyWords);
+
+// One built-in scale as the program keeps it: the pattern texts of strings 5, 4, 3, 2, 1 and 0 (the
+// lowest first). A digit 0-6 in a string's text sets that position; other characters set nothing.
+struct BuiltInScale {
+  std::string_view Name;
+  std::array<std::string_view, 6> Patterns;
+  std::string_view KeyWords;
+};
+
+// The 38 built-in scales in the order they are written.
+std::span<const BuiltInScale> BuiltInScales();
+
+// The scale a built-in stands for: six strings tuned 64, 59, 55, 50, 45, 40, 35 from string 0, the
+// cells of its pattern texts, and the seventh string's position 0 set.
+ScaleDiagram BuiltInScaleDiagram(const BuiltInScale& scale);
+
+// Writes the built-in scales into the library folder in order, each replacing a file of its name;
+// stops at the first that cannot be written. Returns the number written.
+int WriteBuiltInScales();
+
+// Creates the library folder and, only when it could create it (it did not exist), writes the
+// built-in scales into it. Any failure ends it silently, the scales written so far staying. Returns
+// the number of scales written.
+int CreateAllScales();
+
+// Deletes every file of the library folder, then the folder. True when the folder is gone
+// afterwards; files and folders that cannot be removed stay.
+bool DeleteAllScales();
 
 // Scales as LoadScale reads them, kept by name and the file's modification time, so that panels
 // redrawn on every playback tick read each file once until it changes.

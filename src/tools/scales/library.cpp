@@ -1,0 +1,45 @@
+#include "tools/scales/library.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace fl {
+
+bool IsLibraryName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+std::vector<std::string> ListLibraryFiles(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+bool DeleteLibraryFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (const std::string& name : ListLibraryFiles(folder)) std::filesystem::remove(folder / name, ec);
+  std::filesystem::remove(folder, ec);
+  return !std::filesystem::exists(folder, ec);
+}
+
+std::string LibraryNumberLine(int value) {
+  std::string line(1, value < 0 ? '-' : ' ');
+  line += std::to_string(value < 0 ? -static_cast<long>(value) : static_cast<long>(value));
+  line += " \r\n";
+  return line;
+}
+
+bool WriteNewLibraryFile(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+}  // namespace fl

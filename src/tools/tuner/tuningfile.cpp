@@ -1,0 +1,110 @@
+#include "tools/tuner/tuningfile.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "common/folders.h"
+#include "common/midinotes.h"
+#include "common/numbertext.h"
+#include "docfile/atomicfile.h"
+#include "tools/scales/library.h"
+
+namespace fl {
+
+namespace {
+
+constexpr std::array<int, 7> kStandardPitches = {64, 59, 55, 50, 45, 40, 35};
+
+constexpr BuiltInTuning kBuiltInTunings[] = {
+#include "tools/tuner/builtintunings.inc"
+};
+
+std::string TuningText(const TuningRecord& t) {
+  return TuningFileText(t.StringCount, t.Notes[0], t.Notes[1], t.Notes[2], t.Notes[3], t.Notes[4], t.Notes[5],
+                        t.Notes[6]);
+}
+
+}  // namespace
+
+int StandardPitchOfString(int StringNumber) {
+  if (StringNumber < 1 || StringNumber > 7) return 0;
+  return kStandardPitches[static_cast<std::size_t>(StringNumber - 1)];
+}
+
+std::vector<std::string> TuningNoteNames(int StringNumber) {
+  std::vector<std::string> names;
+  const int standard = StandardPitchOfString(StringNumber);
+  if (standard == 0) return names;
+  for (int k = 0; k < kNoteIndexCount; ++k) names.push_back(PitchToTuningName(StringNumber, standard + k - kStandardNoteIndex));
+  return names;
+}
+
+std::filesystem::path TuningFolder() { return DataFolder() / "My Tunings"; }
+
+TuningRecord LoadTuningFile(const std::string& Name) {
+  if (!IsLibraryName(Name)) throw TuningFileError("\"" + Name + "\" is not a tuning name");
+  const std::filesystem::path path = TuningFolder() / Name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw TuningFileError(path.string() + ": cannot be read");
+  std::array<double, 8> values{};
+  std::string line;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (!std::getline(in, line)) throw TuningFileError(path.string() + ": not a tuning file (too short)");
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::optional<double> value = common::ParseNumber(line);
+    if (!value) throw TuningFileError(path.string() + ": line " + std::to_string(i + 1) + " is not a number");
+    values[i] = *value;
+  }
+  TuningRecord t;
+  const double count = std::floor(values[0]);
+  if (count < 4 || count > 7) throw TuningFileError(path.string() + ": the string count is not 4 to 7");
+  t.StringCount = static_cast<std::int16_t>(count);
+  for (std::size_t i = 0; i < 7; ++i) {
+    const double note = std::nearbyint(values[i + 1]);
+    if (note < 0 || note >= kNoteIndexCount) throw TuningFileError(path.string() + ": a note lies outside its string's list");
+    t.Notes[i] = static_cast<std::int16_t>(note);
+  }
+  return t;
+}
+
+std::string TuningFileText(std::int16_t StringCount, std::int16_t Note7, std::int16_t Note6, std::int16_t Note5,
+                           std::int16_t Note4, std::int16_t Note3, std::int16_t Note2, std::int16_t Note1) {
+  std::string text;
+  for (int v : {StringCount, Note7, Note6, Note5, Note4, Note3, Note2, Note1}) text += LibraryNumberLine(v);
+  return text;
+}
+
+void WriteTuningFile(const std::string& Name, std::int16_t StringCount, std::int16_t Note7, std::int16_t Note6,
+                     std::int16_t Note5, std::int16_t Note4, std::int16_t Note3, std::int16_t Note2,
+                     std::int16_t Note1) {
+  if (!IsLibraryName(Name)) throw TuningFileError("\"" + Name + "\" is not a tuning name");
+  const std::filesystem::path path = TuningFolder() / Name;
+  const std::string failure = WriteFileAtomically(
+      path.string(), TuningFileText(StringCount, Note7, Note6, Note5, Note4, Note3, Note2, Note1));
+  if (!failure.empty()) throw TuningFileError(path.string() + ": " + failure);
+}
+
+std::span<const BuiltInTuning> BuiltInTunings() { return kBuiltInTunings; }
+
+int WriteBuiltInTunings() {
+  int written = 0;
+  for (const BuiltInTuning& b : kBuiltInTunings) {
+    if (!WriteNewLibraryFile(TuningFolder() / std::string(b.Name), TuningText({b.StringCount, b.Notes}))) break;
+    ++written;
+  }
+  return written;
+}
+
+int CreateAllTunings() {
+  std::error_code ec;
+  if (!std::filesystem::create_directory(TuningFolder(), ec) || ec) return 0;
+  return WriteBuiltInTunings();
+}
+
+bool DeleteAllTunings() {
+  return DeleteLibraryFolder(TuningFolder());
+}
+
+std::vector<std::string> ListTunings() { return ListLibraryFiles(TuningFolder()); }
+
+}  // namespace fl
