@@ -47,4 +47,72 @@ ScaleDiagram ScaleWith(std::initializer_list<std::pair<int, int>> cells, std::in
   return d;
 }
 
+namespace {
+thread_local bool tInTick = false;
+}
+
+VirtualToolTimer::VirtualToolTimer(VirtualTimerHost& host, std::function<void()> onTick) : host_(host) {
+  Locked([&] {
+    timer_.emplace(host, [onTick = std::move(onTick)] {
+      tInTick = true;
+      onTick();
+      tInTick = false;
+    });
+    timer_->SetPeriodic(true);
+  });
+}
+
+VirtualToolTimer::~VirtualToolTimer() {
+  Locked([&] { timer_.reset(); });
+}
+
+template <class F>
+void VirtualToolTimer::Locked(F f) const {
+  if (tInTick) {
+    f();
+  } else {
+    std::lock_guard<std::mutex> lock(host_.Mutex());
+    f();
+  }
+}
+
+bool VirtualToolTimer::Enabled() const {
+  bool enabled = false;
+  Locked([&] { enabled = timer_->Enabled(); });
+  return enabled;
+}
+
+void VirtualToolTimer::SetEnabled(bool enabled) {
+  Locked([&] { timer_->SetEnabled(enabled); });
+}
+
+std::int32_t VirtualToolTimer::Interval() const {
+  std::int32_t interval = 0;
+  Locked([&] { interval = timer_->Interval(); });
+  return interval;
+}
+
+void VirtualToolTimer::SetInterval(std::int32_t ms) {
+  Locked([&] { timer_->SetInterval(ms); });
+}
+
+VirtualTools::VirtualTools() { out.SetRecordingSink(this); }
+VirtualTools::~VirtualTools() { out.SetRecordingSink(nullptr); }
+
+void VirtualTools::Received(const MidiShortMessage& message) { sent.push_back({NowMs(), message}); }
+
+std::vector<std::pair<std::int64_t, int>> VirtualTools::NoteOns() const {
+  std::vector<std::pair<std::int64_t, int>> notes;
+  for (const TimedMessage& m : sent) {
+    if ((m.Message.Status & 0xF0) == 0x90 && m.Message.Data2 > 0) notes.emplace_back(m.Ms, m.Message.Data1);
+  }
+  return notes;
+}
+
+int VirtualTools::CountOf(int status) const {
+  int n = 0;
+  for (const TimedMessage& m : sent) n += m.Message.Status == status ? 1 : 0;
+  return n;
+}
+
 }  // namespace fl::test

@@ -4,9 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/clock.h"
+#include "platform/midiout.h"
+#include "playback/timerhost.h"
 #include "tools/scales/scalefile.h"
+#include "tools/scales/toolplayer.h"
 
 namespace fl::test {
 
@@ -31,5 +38,50 @@ std::filesystem::path SourceDataFolder();
 
 // A scale with the given cells set (position, string) and the standard six-string tuning.
 ScaleDiagram ScaleWith(std::initializer_list<std::pair<int, int>> cells, std::int16_t strings = 6);
+
+// A tool timer on a virtual clock: an engine timer of a VirtualTimerHost, periodic, whose ticks run
+// the handler given. Calls from outside a tick take the host's mutex, as the engine's entry points do.
+class VirtualToolTimer : public ToolTimer {
+ public:
+  VirtualToolTimer(VirtualTimerHost& host, std::function<void()> onTick);
+  ~VirtualToolTimer() override;
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  std::int32_t Interval() const override;
+  void SetInterval(std::int32_t ms) override;
+
+ private:
+  template <class F>
+  void Locked(F f) const;
+  VirtualTimerHost& host_;
+  std::optional<EngineTimer> timer_;
+};
+
+// The MIDI messages sent, each with the virtual time it was sent at, in whole milliseconds.
+struct TimedMessage {
+  std::int64_t Ms = 0;
+  MidiShortMessage Message;
+  bool operator==(const TimedMessage&) const = default;
+};
+
+// A virtual clock with its timer host and a MIDI output that notes the time of every message.
+class VirtualTools : public MidiSink {
+ public:
+  VirtualTools();
+  ~VirtualTools() override;
+  void Received(const MidiShortMessage& message) override;
+  // Runs every tick due in the next ms milliseconds.
+  void AdvanceMs(double ms) { host.AdvanceMs(ms); }
+  std::int64_t NowMs() const { return clock.NowNs() / 1000000; }
+  // The times of the note-ons with a velocity, and their notes.
+  std::vector<std::pair<std::int64_t, int>> NoteOns() const;
+  // How many messages of that status were sent.
+  int CountOf(int status) const;
+
+  ManualClock clock;
+  VirtualTimerHost host{clock};
+  MidiOut out;
+  std::vector<TimedMessage> sent;
+};
 
 }  // namespace fl::test
