@@ -74,6 +74,47 @@ void EditCommands::Done(std::optional<UndoRecord>& before, bool changed, bool re
   before.reset();
 }
 
+bool SameSong(const Document& a, const Document& b) {
+  if (a.LinkAddress != b.LinkAddress || a.LinkText != b.LinkText || !(a.Info == b.Info) || a.BarInfos != b.BarInfos ||
+      a.Tracks.size() != b.Tracks.size()) {
+    return false;
+  }
+  for (std::size_t t = 0; t < a.Tracks.size(); ++t) {
+    const Track& x = a.Tracks[t];
+    const Track& y = b.Tracks[t];
+    if (!(x.Header == y.Header) || x.ShowTreble != y.ShowTreble || x.ShowBass != y.ShowBass || x.ShowTab != y.ShowTab ||
+        x.IsPercussion != y.IsPercussion || x.Bars.size() != y.Bars.size()) {
+      return false;
+    }
+    for (std::size_t k = 0; k < x.Bars.size(); ++k) {
+      // A bar an undo step still shares is the same without a look inside it.
+      if (!x.Bars[k].SharesContentWith(y.Bars[k]) && !(x.Bars[k].Content() == y.Bars[k].Content())) return false;
+    }
+  }
+  return true;
+}
+
+bool EditCommands::ChangedSince(const std::optional<UndoRecord>& before) const {
+  return !before || !SameSong(before->Snapshot, c_.Doc);
+}
+
+void EditCommands::KeepStepIfChanged(std::optional<UndoRecord>& before) {
+  if (!before || SameSong(before->Snapshot, c_.Doc)) return;
+  c_.Window.StoreUndoStep(std::move(*before));
+  before.reset();
+}
+
+bool EditCommands::RunDialog(EditDialog dialog, bool guarded) {
+  // A window this program does not have opens nothing, and asks nothing first.
+  if (!c_.Window.EditDialogAvailable(dialog)) return false;
+  if (guarded && !PasswordCorrect()) return false;
+  auto before = TakeStep();
+  // The window changes the song, lays the view out and redraws by itself.
+  c_.Window.ShowEditDialog(dialog);
+  KeepStepIfChanged(before);
+  return true;
+}
+
 void EditCommands::Redraw() {
   if (!InDispatch()) c_.Window.DrawDocument();
 }

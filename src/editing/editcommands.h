@@ -20,6 +20,14 @@
 
 namespace fl {
 
+// A duration code one note value shorter (towards the sixty-fourth, 6) or longer (towards the whole
+// note, 0); a code at the limit of its direction, or outside 0..6, stays as it is.
+std::int32_t ShorterDuration(std::int32_t Code);
+std::int32_t LongerDuration(std::int32_t Code);
+
+// Whether two songs hold the same music: everything but the view's layout state of their bars.
+bool SameSong(const Document& a, const Document& b);
+
 class EditCommands {
  public:
   explicit EditCommands(EditingContext context);
@@ -56,6 +64,82 @@ class EditCommands {
   void mnuNoteEffectsAccentuate_Click();
   void mnuNoteEffectsHarmonics_Click(std::int16_t Index);  // 0..6: harmonic kind Index + 1
   void mnuNoteEffectsTechniques_Click(std::int16_t Index);  // 0..9, see kTechniqueOfItem
+
+  // Note > Left Hand Fingering and Right Hand Fingering: item Index (0..4) marks finger Index + 1;
+  // the finger the note carries already takes the mark away.
+  void mnuNoteLHFS_Click(std::int16_t Index);
+  void mnuNoteRHFS_Click(std::int16_t Index);
+  void SetLeftHandFinger(std::int32_t Finger);
+  void SetRightHandFinger(std::int32_t Finger);
+
+  // Note > Volume: item Index (0..7, FFF down to PPP) sets the cursor note's dynamic; the last item
+  // gives the cursor note's dynamic to every string of the beat.
+  void mnuNoteVolumes_Click(std::int16_t Index);
+  void mnuNoteVolumesWholeChord_Click();
+  // The dynamic code of each item: the song keeps mf as 0, the louder marks rising, the softer ones
+  // from 4.
+  static constexpr std::int32_t kVolumeOfItem[8] = {3, 2, 1, 0, 4, 5, 6, 7};
+
+  // Chord > Length: the cursor beat one note value shorter or longer.
+  void mnuChordLengthIncrease_Click();
+  void mnuChordLengthDecrease_Click();
+
+  // Bar menu. Cut, Copy, Paste, Insert, Remove, Time Signature, Key Signature and Coda open their
+  // windows; navigation asks no edit lock.
+  void mnuBarCut_Click();
+  void mnuBarCopy_Click();
+  void mnuBarPaste_Click();
+  void mnuBarInsert_Click();
+  void mnuRemoveBar_Click();
+  void mnuBarClear_Click();
+  void mnuBarFirst_Click();
+  void mnuBarPrev_Click();
+  void mnuBarNext_Click();
+  void mnuBarLast_Click();
+  void mnuBarTimeSignature_Click();
+  void mnuBarKeySignature_Click();
+  void mnuBarCoda_Click();
+  void mnuBarRepeatOpen_Click();
+  void mnuBarRepeatClose_Click();
+  // An incomplete set of coda marks (not every one of segno, D.S. al Coda, To Coda and coda set on
+  // some bar) is reported and cleared from every bar. Neither redraws nor lays out.
+  void CheckCodas();
+
+  // Go menu: a jump to the point of item Index of Go > Go To, by its caption (no edit lock); the
+  // windows that add and list the points.
+  void mnuGoGoTos_Click(std::int16_t Index);
+  void mnuGoAddGotoPoint_Click();
+  void mnuGoShowPoints_Click();
+
+  // File > Import > MIDI Track... and Tab from Web Page...
+  void mnuImportMIDITrack_Click();
+  void mnuImportTabFromWeb_Click();
+
+  // Operations menu.
+  void mnuOperationsBatchMute_Click();
+  void mnuRemoveAllRests_Click();
+  void mnuIncreaseLengths_Click();
+  void MnuDecreaseLengths_Click();
+  void mnuBatchPushString_Click();
+  void mnuBatchPullString_Click();
+  void mnuOperationsCheckBar_Click();
+  void mnuFixAllBars_Click();
+  void mnuFixThisBar_Click();
+  // The fix of every bar of the cursor track; neither asks the edit lock nor redraws.
+  void FixAllBars();
+  void mnuOperationsTranspose_Click();
+  void mnuOperationsCapoCheck_Click();
+
+  // Track menu.
+  void mnuTrackProperties_Click();
+  void mnuTrackFirst_Click();
+  void mnuTrackPrevious_Click();
+  void mnuTrackNext_Click();
+  void mnuTrackLast_Click();
+  void mnuTrackAdd_Click();
+  void mnuTrackDelete_Click();
+  void mnuTrackMoveUp_Click();
+  void mnuTrackMoveDown_Click();
 
   // The setters behind the three value lists: a value that differs from the stored one is stored,
   // the stored value chosen again clears the field to 0.
@@ -107,6 +191,23 @@ class EditCommands {
   void AuditionIfTyping();
   void ToggleStroke(std::int32_t Stroke);
   void ToggleExclusiveFlag(bool accent);
+  // Whether the song differs from the step taken before a command (always true when no step was
+  // taken, so that a change outside the undo ring still lays the view out).
+  bool ChangedSince(const std::optional<UndoRecord>& before) const;
+  // Keeps the step when the song differs from it (what the view lays out of its bars aside).
+  void KeepStepIfChanged(std::optional<UndoRecord>& before);
+  // Opens the window behind the lock (when guarded) and keeps a step when it changed the song; false
+  // when the window does not exist or the lock refused.
+  bool RunDialog(EditDialog dialog, bool guarded = true);
+  void StepCursorBeatLength(bool longer);
+  void StepTrackLengths(bool longer);
+  void ToggleFinger(bool left, std::int16_t Index);
+  // Push (later) or pull the cursor string's notes from the cursor on.
+  void MoveStringNotes(bool later);
+  // The cursor bar trimmed until under-full, then filled with rests.
+  void TrimBar(std::int16_t Bar);
+  void MoveCursorTrack(std::int16_t Track);
+  void MoveTrack(int by);
 
   EditingContext c_;
   int dispatchDepth_ = 0;

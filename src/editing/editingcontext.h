@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "document/document.h"
 #include "document/editstate.h"
@@ -14,6 +16,29 @@
 #include "playback/engine.h"
 
 namespace fl {
+
+// The windows the Bar, Go, Operations, Track and File > Import commands open. Each does its work at
+// the cursor itself (and lays the view out and redraws where it changes the song); all are modal
+// but the note-settings window, which stays open beside the main window.
+enum class EditDialog : std::uint8_t {
+  CutBars,          // kvex_frmCutCopyPaste with its cut panel
+  CopyBars,         // the same with its copy panel
+  PasteBars,        // the same with its paste panel
+  InsertBar,        // kvex_frmInsertBar
+  RemoveBar,        // kvex_frmRemoveBar
+  TimeSignature,    // kvex_frmBarTimeSig
+  KeySignature,     // kvex_frmBarKeySig
+  Coda,             // kvex_frmCoda; it may close itself while it loads
+  EndRepeat,        // kvex_frmEndRepeat
+  AddGotoPoint,     // kvex_frmAddGoToPoint
+  GotoPoints,       // kvex_frmGotoPoints
+  NoteSettings,     // kvex_frmBatch, beside the main window
+  Transpose,        // kvex_frmTranspose
+  AddTrack,         // kvex_frmAddTrack
+  TrackProperties,  // frmTrackProperties, filled from the cursor track
+  MidiTrackImport,  // kvex_frmMIDIImport: one MIDI track into the song, the file asked at once
+  WebTabImport,     // kvex_frmASCIIImport with its web-address panel, in the language in force
+};
 
 // The window's side. Every member but the redraw has a harmless default, so that a window (or a
 // test) gives what it has; the windows of parts not built yet stay defaults: their commands then do
@@ -51,6 +76,25 @@ class EditingWindow {
   virtual void SetPercussionAssistantStrings(const std::array<std::int16_t, 12>& DrumNotes) {}
   // View > Percussion Assistant: shows it for the cursor line.
   virtual void mnuViewPercAss_Click() {}
+  // Closes the percussion assistant (the window is discarded) when it is shown.
+  virtual void ClosePercussionAssistant() {}
+
+  // The windows of EditDialog: whether the window exists in this program, and showing it.
+  virtual bool EditDialogAvailable(EditDialog) { return false; }
+  virtual void ShowEditDialog(EditDialog) {}
+
+  // The document view's vertical scroll bar at its end, and the bar brought into view.
+  virtual void ScrollToEnd() {}
+  virtual void ScrollToBar(std::int16_t Bar) {}
+  // The check mark of a menu item.
+  virtual void SetMenuChecked(std::string_view Control, bool Checked) {}
+  // The captions of the Go > Go To items, in item order, as they stand now.
+  virtual std::vector<std::string> GotoItemCaptions() { return {}; }
+  virtual void UpdateGotoPoints() {}
+  // The report of the cursor bar's fill that a click on the status bar's fill panel gives.
+  virtual void ShowBarFillReport() {}
+  // The window brought in line with the current track after CursorTrack or its staves changed.
+  virtual void TrackChanged() {}
 };
 
 // The settings, as the window keeps them: the options dialog may change them between two keys, and

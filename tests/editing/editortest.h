@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "editing/keyboardentry.h"
 #include "editing/keycodes.h"
 #include "mainwindow/core/filecommands.h"
+#include "mainwindow/core/runtimemenus.h"
 #include "mainwindow/core/settings.h"
 #include "mainwindow/core/undoring.h"
 #include "platform/settingsstore.h"
@@ -83,10 +86,33 @@ class RecordingWindow : public EditingWindow, public DocumentWindow {
     assistantStrings.push_back(notes);
   }
   void mnuViewPercAss_Click() override { calls.push_back("assistant"); }
+  void ClosePercussionAssistant() override { calls.push_back("close assistant"); }
 
-  // DocumentWindow (the undo walk's side).
-  void TrackChanged() override {}
-  void UpdateGotoPoints() override {}
+  // The windows of the Bar, Go, Operations, Track and Import commands: those in available exist;
+  // onDialog is what the window does while it is open.
+  std::set<EditDialog> available;
+  std::function<void(EditDialog)> onDialog;
+  std::vector<EditDialog> dialogs;
+  bool EditDialogAvailable(EditDialog d) override { return available.count(d) != 0; }
+  void ShowEditDialog(EditDialog d) override {
+    dialogs.push_back(d);
+    calls.push_back("dialog");
+    if (onDialog) onDialog(d);
+  }
+  void ScrollToEnd() override { calls.push_back("scroll to end"); }
+  void ScrollToBar(std::int16_t bar) override { calls.push_back("scroll to bar " + std::to_string(bar)); }
+  std::vector<std::pair<std::string, bool>> checks;
+  void SetMenuChecked(std::string_view control, bool checked) override { checks.emplace_back(control, checked); }
+  // The Go > Go To captions: the song's points unless a test gives others.
+  std::optional<std::vector<std::string>> gotoCaptions;
+  std::vector<std::string> GotoItemCaptions() override { return gotoCaptions ? *gotoCaptions : GotoPointNames(*doc); }
+  void ShowBarFillReport() override { calls.push_back("fill report"); }
+
+  // DocumentWindow (the undo walk's side), and the commands' too; kept apart from calls, since the
+  // undo walk and File > New run them as well.
+  std::vector<std::string> followUps;
+  void TrackChanged() override { followUps.push_back("track changed"); }
+  void UpdateGotoPoints() override { followUps.push_back("goto points"); }
   void RebuildRecentFileMenu() override {}
   void Form_Resize() override {}
   void SetUndoEnabled(bool enabled) override { undoEnabled = enabled; }
@@ -151,6 +177,13 @@ class Editor {
     texts.str_ShouldAddBass = "bass?";
     texts.str_TurnOffChecker = "stop asking?";
     texts.str_Checker = "Checker";
+    texts.str_OpDone = "done";
+    texts.str_WillRemoveCodas = "codas go";
+    texts.str_NoUseForCapo = "no capo";
+    texts.str_AddCapo1 = "capo on";
+    texts.str_AddCapo2 = "?";
+    texts.str_ConfirmDeleteTrack1 = "delete '";
+    texts.str_ConfirmDeleteTrack2 = "'?";
     window.engine = &rig.engine;
     window.doc = &doc;
     window.edit = &edit;

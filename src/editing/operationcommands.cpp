@@ -1,0 +1,123 @@
+// The Operations menu's commands on the cursor track: note settings and transposing (their
+// windows), removing the rests, the report of the cursor bar's fill, and the capo check.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "document/beatediting.h"
+#include "document/notequeries.h"
+#include "document/numbers.h"
+#include "document/songlists.h"
+#include "editing/editcommands.h"
+
+namespace fl {
+
+namespace {
+
+// Every note of the track's strings, in song order, whose fret text is a number; the callback
+// gives the new value, or nothing to leave the text. A bar is unshared from the undo step only when
+// one of its frets changes.
+void RewriteTrackFrets(Track& track, const std::function<std::optional<double>(double)>& rewrite) {
+  const int strings = std::clamp<int>(track.Header.StringCount, 0, kMaxStrings);
+  for (Bar& bar : track.Bars) {
+    const std::vector<Beat>& read = std::as_const(bar).Beats();
+    for (std::size_t k = 0; k < read.size(); ++k) {
+      for (int s = 0; s < strings; ++s) {
+        const std::optional<double> fret = ParseNumber(read[k].Notes[static_cast<std::size_t>(s)].Fret);
+        if (!fret) continue;
+        const std::optional<double> value = rewrite(*fret);
+        if (value) bar.Beats()[k].Notes[static_cast<std::size_t>(s)].Fret = FormatNumber(*value);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void EditCommands::mnuOperationsBatchMute_Click() { RunDialog(EditDialog::NoteSettings); }
+void EditCommands::mnuOperationsTranspose_Click() { RunDialog(EditDialog::Transpose); }
+
+// Only a report: no lock, no change.
+void EditCommands::mnuOperationsCheckBar_Click() { c_.Window.ShowBarFillReport(); }
+
+void EditCommands::mnuRemoveAllRests_Click() {
+  if (!PasswordCorrect()) return;
+  const frmMainMessages& t = c_.Texts;
+  if (c_.Ask.message(t.str_ConfirmRemoveRests, t.str_RemoveAllRests, PromptButtons::YesNo, PromptIcon::Question) !=
+      PromptAnswer::Yes) {
+    return;
+  }
+  EditState& e = c_.Edit;
+  if (e.CursorTrack < 0 || static_cast<std::size_t>(e.CursorTrack) >= c_.Doc.Tracks.size()) return;
+  auto before = TakeStep();
+  // One pass on the window thread: nothing else can change the song meanwhile.
+  const std::int32_t lastBar = NumberOfBars(c_.Doc, e.CursorTrack);
+  for (std::int32_t b = 0; b <= lastBar; ++b) {
+    const auto bar = static_cast<std::int16_t>(b);
+    // A bar of rests keeps its last one: a bar is never left without a beat.
+    std::int16_t k = 0;
+    while (k <= NumberOfBeats(c_.Doc, e.CursorTrack, bar)) {
+      if (NumberOfBeats(c_.Doc, e.CursorTrack, bar) > 0 && BeatIsEmpty(c_.Doc, e.CursorTrack, bar, k)) {
+        DeleteBeat(c_.Doc, e, e.CursorTrack, bar, k);
+      } else {
+        ++k;
+      }
+    }
+  }
+  // The cursor stays on a beat that exists.
+  e.CursorBeat = std::min(e.CursorBeat, NumberOfBeats(c_.Doc, e.CursorTrack, e.CursorBar));
+  Done(before, ChangedSince(before));
+  c_.Ask.message(t.str_OpDone, t.str_Done, PromptButtons::OK, PromptIcon::Information);
+  Redraw();
+}
+
+void EditCommands::mnuOperationsCapoCheck_Click() {
+  if (!PasswordCorrect()) return;
+  const EditState& e = c_.Edit;
+  if (e.CursorTrack < 0 || static_cast<std::size_t>(e.CursorTrack) >= c_.Doc.Tracks.size()) return;
+  Track& track = c_.Doc.Tracks[static_cast<std::size_t>(e.CursorTrack)];
+  if (IsTrue(track.IsPercussion)) return;
+  const frmMainMessages& t = c_.Texts;
+
+  // One step for the whole check, whichever question ends it.
+  auto before = TakeStep();
+  // A capo already on comes off first: every fret rises by it, with no upper bound.
+  if (track.Header.Capo > 0) {
+    if (c_.Ask.message(t.str_MustRemoveCapoFirst, t.str_CapoCheck, PromptButtons::YesNo, PromptIcon::Question) !=
+        PromptAnswer::Yes) {
+      return;
+    }
+    const double capo = track.Header.Capo;
+    RewriteTrackFrets(track, [capo](double fret) { return fret + capo; });
+    track.Header.Capo = 0;
+    c_.Edit.RelayoutNeeded = 1;
+    Redraw();
+  }
+
+  double lowest = 30;
+  RewriteTrackFrets(track, [&lowest](double fret) -> std::optional<double> {
+    lowest = std::min(lowest, fret);
+    return std::nullopt;
+  });
+  // An open string (or a fret below 0) leaves no room for a capo, nor does a track without frets
+  // below 30; a capo sits on a fret, so a lowest fret between two frets gives none either. A capo
+  // taken off above stays off.
+  if (lowest <= 0 || lowest >= 30 || lowest != std::floor(lowest)) {
+    c_.Ask.message(t.str_NoUseForCapo, t.str_CapoCheck, PromptButtons::OK, PromptIcon::Information);
+    KeepStepIfChanged(before);
+    return;
+  }
+  const std::string offer = t.str_AddCapo1 + " " + FormatNumber(lowest) + t.str_AddCapo2;
+  if (c_.Ask.message(offer, t.str_CapoCheck, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+    KeepStepIfChanged(before);
+    return;
+  }
+  RewriteTrackFrets(track, [lowest](double fret) { return fret - lowest; });
+  track.Header.Capo = static_cast<std::int16_t>(lowest);
+  Done(before, true);
+  Redraw();
+}
+
+}  // namespace fl
