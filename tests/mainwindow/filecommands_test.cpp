@@ -199,7 +199,7 @@ TEST_F(FileCommands, AFileThatDoesNotOpenKeepsSongPathUndoAndRecentList) {
 
 TEST_F(FileCommands, ALegacyDocumentGoesToItsReaderAndOpensUntitled) {
   std::vector<std::string> read;
-  commands.ReadLegacyDocument = [&](const std::string& file, Document& fresh, EditState&) {
+  commands.ReadLegacyDocument = [&](const std::string& file, Document& fresh, EditState&, std::string&) {
     read.push_back(file);
     fresh.Info.Title = "Old song";
     return true;
@@ -214,6 +214,25 @@ TEST_F(FileCommands, ALegacyDocumentGoesToItsReaderAndOpensUntitled) {
   EXPECT_EQ(path, "") << "Save asks for a name and writes an FLM file";
   EXPECT_EQ(options.RecentFiles, RecentFileList{});
   EXPECT_EQ(commands.FileDialogFileName, "");
+}
+
+TEST_F(FileCommands, ALegacyDocumentThatDoesNotOpenSaysWhyAndKeepsTheSong) {
+  commands.ReadLegacyDocument = [&](const std::string&, Document& fresh, EditState&, std::string& reason) {
+    fresh.Info.Title = "Half read";
+    reason = "The document ends after line 5, before its first track has a name.";
+    return false;
+  };
+  const std::string legacy = folder / "cut.fl4";
+  WriteBytes(legacy, "Fretloom 3.5\r\nnotes\r\n");
+  path = "/home/jo/open.flm";
+  const Document before = doc;
+  ask.answer(PromptAnswer::No).answerOpenFile(legacy).answer(PromptAnswer::OK);
+  commands.mnuFileOpen_Click();
+  EXPECT_EQ(ask.shown().back().text,
+            texts.str_InvalidFile + "\n\nThe document ends after line 5, before its first track has a name.");
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(doc, before);
+  EXPECT_EQ(path, "/home/jo/open.flm");
 }
 
 TEST_F(FileCommands, AMissingRecentFileIsNamedAndStaysInTheList) {

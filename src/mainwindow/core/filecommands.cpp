@@ -133,9 +133,10 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName) {
   bool opened = false;
   const std::optional<std::string> first = FirstLine(FileName);
   if (first && IsLegacyHeaderLine(*first)) {
+    std::string reason;
     if (ReadLegacyDocument) {
       const BusyWindow busy(c_.Window);
-      opened = ReadLegacyDocument(FileName, fresh, freshState);
+      opened = ReadLegacyDocument(FileName, fresh, freshState, reason);
     }
     if (opened) {
       // A legacy document opens untitled, so that Save asks for a name and writes an FLM file; the
@@ -144,7 +145,8 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName) {
       ReplaceSong(std::move(fresh), freshState, std::string());
       c_.Window.UpdateGotoPoints();
     } else {
-      c_.Ask.message(c_.Texts.str_InvalidFile, c_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+      c_.Ask.message(reason.empty() ? c_.Texts.str_InvalidFile : c_.Texts.str_InvalidFile + "\n\n" + reason,
+                     c_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
     }
   } else {
     ReadResult result;

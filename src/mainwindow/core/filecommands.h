@@ -96,9 +96,11 @@ class DocumentCommands {
   std::string FileDialogFileName;
   // Set by a Save that was cancelled or failed; the save question reads and clears it.
   std::uint8_t SaveCancelled = 0;
-  // Reads a document of versions 3.5 to 3.7 into a new song; until a reader is given such a file
-  // is reported as not valid.
-  std::function<bool(const std::string& FileName, Document& fresh, EditState& freshState)> ReadLegacyDocument;
+  // Reads a document of versions 3.5 to 3.7 into a new song; false, with the reason when there is
+  // one, for a file that does not open. Until a reader is given such a file is reported as not
+  // valid.
+  std::function<bool(const std::string& FileName, Document& fresh, EditState& freshState, std::string& reason)>
+      ReadLegacyDocument;
 
   static constexpr std::string_view kOpenFilter = "Fretloom Music|*.flm|Old Fretloom Music|*.fl4|";
   static constexpr std::string_view kSaveFilter = "Fretloom Music|*.flm";
