@@ -1,0 +1,225 @@
+// The drum machine's file, export, print, help and song commands.
+#include <filesystem>
+#include <stdexcept>
+
+#include "common/folders.h"
+#include "tools/drums/drumfiles.h"
+#include "tools/drums/drummachine.h"
+#include "tools/drums/drummidi.h"
+#include "tools/drums/drumprint.h"
+#include "tools/drums/drumsong.h"
+
+namespace fl {
+
+bool DrumMachine::QuerySaveFile() {
+  const PromptAnswer answer = s_.Ask.message(s_.Texts.str_saveFileQ, s_.Texts.str_ConfirmationRequired,
+                                             PromptButtons::YesNoCancel, PromptIcon::Question);
+  if (answer == PromptAnswer::Yes) return SaveFile(Beat.IsUntitled);
+  return answer == PromptAnswer::No;
+}
+
+bool DrumMachine::SaveFile(std::uint8_t AskForName) {
+  std::string path = FileName;
+  if (AskForName == 1) {
+    FileQuestion question;
+    question.Filter = kK4DFilter;
+    question.FileName = FileName;
+    question.DefaultExtension = "k4d";
+    question.ConfirmOverwrite = true;
+    const std::optional<std::string> chosen = s_.Ask.saveFile(question);
+    if (!chosen) return false;
+    path = *chosen;
+  }
+  if (path.empty() || !SaveK4DFile(path, Beat).empty()) return false;
+  FileName = path;
+  RefreshDocument();
+  Beat.IsUntitled = 0;
+  return true;
+}
+
+void DrumMachine::ForceNewFile() {
+  Beat.BeatInterval = 4;
+  NewFile();
+  ResetWindow();
+  FileName.clear();
+  RefreshDocument();
+  Beat.IsUntitled = 1;
+}
+
+std::string DrumMachine::ForceOpenFile(const std::string& s) {
+  if (std::string error = LoadK4DFile(s, Beat); !error.empty()) return error;
+  controls_.valBox3 = Beat.Tempo;
+  FileName = s;
+  RefreshDocument();
+  SetScrollBars();
+  Beat.IsUntitled = 0;
+  return {};
+}
+
+void DrumMachine::mnuFileNew_Click() {
+  if (QuerySaveFile()) ForceNewFile();
+}
+
+void DrumMachine::mnuFileOpen_Click() {
+  if (!QuerySaveFile()) return;
+  FileQuestion question;
+  question.Filter = kK4DFilter;
+  question.FileName = FileName;
+  question.MustExist = true;
+  const std::optional<std::string> chosen = s_.Ask.openFile(question);
+  // A file that does not read ends the command without a word; the beat stays as it was.
+  if (chosen) ForceOpenFile(*chosen);
+}
+
+void DrumMachine::mnuFileSave_Click() { SaveFile(Beat.IsUntitled); }
+void DrumMachine::mnuFileSaveAs_Click() { SaveFile(1); }
+
+void DrumMachine::mnuImport_Click() {
+  FileQuestion question;
+  question.Filter = kFQDFilter;
+  question.FileName = FileName;
+  question.MustExist = true;
+  const std::optional<std::string> chosen = s_.Ask.openFile(question);
+  if (!chosen) return;
+  if (const std::string error = LoadFQDFile(*chosen, Beat); !error.empty()) {
+    s_.Ask.message(s_.Texts.str_TheFile + *chosen + s_.Texts.str_FileError + error, s_.Texts.str_Error,
+                   PromptButtons::OK, PromptIcon::Critical);
+    // The reader leaves the beat as it was: a file that fails costs the user nothing.
+    return;
+  }
+  controls_.valBox3 = Beat.Tempo;
+  // Save proposes the K4D file beside the old one, never the old file itself.
+  FileName = ConvertedFileName(*chosen).value_or(std::string());
+  RefreshDocument();
+  SetScrollBars();
+  Beat.IsUntitled = 1;
+}
+
+std::string DrumMachine::ConvertFile(const std::string& absFlname) {
+  if (std::string error = LoadFQDFile(absFlname, Beat); !error.empty()) return error;
+  MnuRemove_Click();
+  const std::optional<std::string> target = ConvertedFileName(absFlname);
+  if (!target) return "the file name is too short";
+  return SaveK4DFile(*target, Beat);
+}
+
+void DrumMachine::mnuBatchImport_Click() {
+  if (s_.Host.FormAvailable("frm_BatchDrumImport")) s_.Host.ShowModalForm("frm_BatchDrumImport");
+}
+
+void DrumMachine::mnuFileGenerate_Click() {
+  if (!s_.Host.FormAvailable("frmDrumBeatGenerator")) return;
+  s_.Host.ShowModalForm("frmDrumBeatGenerator");
+  Beat.IsUntitled = 1;
+}
+
+void DrumMachine::mnuFileExport2_Click() {
+  FileQuestion question;
+  question.Filter = kMidiFilter;
+  question.DefaultExtension = "mid";
+  question.ConfirmOverwrite = true;
+  const std::optional<std::string> chosen = s_.Ask.saveFile(question);
+  if (!chosen) return;
+  s_.Host.SetBusy(true);
+  // A file that cannot be written ends the command without a word, as a cancelled dialog does.
+  ExportDrumMidiFile(*chosen, Beat);
+  s_.Host.SetBusy(false);
+}
+
+void DrumMachine::mnuFilePrint_Click() {
+  s_.Host.PrintPage([this](Canvas& page) { PrintDrumBeat(page, Beat); });
+}
+
+void DrumMachine::mnuHelp_Click() {
+  if (s_.Desktop != nullptr) s_.Desktop->Open((DataFolder() / "Help" / "drummachine.htm").string());
+}
+
+std::optional<UndoRecord> DrumMachine::SongStep() const {
+  UndoRecord step;
+  step.Snapshot = song_.Doc;
+  step.CursorDrumRow = song_.Edit.CursorDrumRow;
+  step.CursorString = song_.Edit.CursorString;
+  step.CursorBeat = song_.Edit.CursorBeat;
+  step.CursorBar = song_.Edit.CursorBar;
+  step.CursorTrack = song_.Edit.CursorTrack;
+  step.InUse = 1;
+  return step;
+}
+
+bool DrumMachine::WriteIntoSong(const std::function<void()>& write) {
+  std::optional<UndoRecord> before = SongStep();
+  const EditState edit = song_.Edit;
+  try {
+    write();
+  } catch (const std::exception& e) {
+    // A song that cannot take the beat (it would outgrow its bar limit) stays as it was.
+    song_.Doc = before->Snapshot;
+    song_.Edit = edit;
+    s_.Ask.message(e.what(), s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+    return false;
+  }
+  if (song_.StoreUndoStep) song_.StoreUndoStep(std::move(*before));
+  if (song_.DrawDocument) song_.DrawDocument();
+  return true;
+}
+
+void DrumMachine::mnuAdd_Click() {
+  if (song_.PasswordCorrect && !song_.PasswordCorrect()) return;
+  const int used = CountUsedTracks(Beat);
+  if (used == 0) {
+    ShowInformation(s_.Texts.str_NoNeedToAdd, s_.Texts.str_AddtoMusicFile);
+    return;
+  }
+  if (used > kMaxPercussionLines) {
+    ShowInformation(s_.Texts.str_CantAdd1, s_.Texts.str_AddtoMusicFile);
+    return;
+  }
+  WriteIntoSong([this] { AddBeatAsNewTrack(song_.Doc, song_.Edit, Beat); });
+}
+
+void DrumMachine::mnuOver_Click() {
+  if (song_.PasswordCorrect && !song_.PasswordCorrect()) return;
+  const int used = CountUsedTracks(Beat);
+  if (used == 0) {
+    ShowInformation(s_.Texts.str_NoNeedToAdd, s_.Texts.str_AddtoMusicFile);
+    return;
+  }
+  if (used > kMaxPercussionLines) {
+    ShowInformation(s_.Texts.str_CantAdd1, s_.Texts.str_AddtoMusicFile);
+    return;
+  }
+  if (s_.Ask.message(s_.Texts.str_DataWillBeLost, s_.Texts.str_ConfirmationRequired, PromptButtons::YesNo,
+                     PromptIcon::Question) != PromptAnswer::Yes) {
+    return;
+  }
+  const std::int16_t t = song_.Edit.CursorTrack;
+  const bool percussion = t >= 0 && static_cast<std::size_t>(t) < song_.Doc.Tracks.size() &&
+                          IsTrue(song_.Doc.Tracks[static_cast<std::size_t>(t)].IsPercussion);
+  if (!percussion) {
+    s_.Ask.message(s_.Texts.str_IsNotPercTrack, s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+    return;
+  }
+  WriteIntoSong([this, t] { OverwriteTrackWithBeat(song_.Doc, song_.Edit, Beat, t); });
+}
+
+void DrumMachine::mnuLoad_Click() {
+  if (song_.PasswordCorrect && !song_.PasswordCorrect()) return;
+  Beat.IsUntitled = 1;
+  const std::int16_t t = song_.Edit.CursorTrack;
+  const bool percussion = t >= 0 && static_cast<std::size_t>(t) < song_.Doc.Tracks.size() &&
+                          IsTrue(song_.Doc.Tracks[static_cast<std::size_t>(t)].IsPercussion);
+  if (!percussion) {
+    s_.Ask.message(s_.Texts.str_CantLoadTrack, s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+    return;
+  }
+  if (s_.Ask.message(s_.Texts.str_BeatWillBeLost, s_.Texts.str_ConfirmationRequired, PromptButtons::YesNo,
+                     PromptIcon::Question) != PromptAnswer::Yes) {
+    return;
+  }
+  ForceNewFile();
+  if (!LoadBeatFromTrack(song_.Doc, t, Beat)) ShowError(s_.Texts.str_MustHaveAtLeastOneTrack);
+  SetScrollBars();
+  RefreshDocument();
+}
+
+}  // namespace fl
