@@ -1,5 +1,6 @@
 #include "platform/internet.h"
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -102,7 +103,176 @@ class TempFile {
   bool kept_ = false;
 };
 
+// A host name: letters, digits, '-', '_' and dots between labels; an IPv4 address is one too.
+bool IsHostName(const std::string& s) {
+  if (s.empty() || s.size() > 253 || s.front() == '.' || s.find("..") != std::string::npos) return false;
+  for (const char c : s) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                    c == '_' || c == '.';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+bool IsIPv6Address(const std::string& s) {
+  in6_addr address{};
+  return s.find(':') != std::string::npos && ::inet_pton(AF_INET6, s.c_str(), &address) == 1;
+}
+
+bool IsPlainFileName(const std::string& s) {
+  if (s.empty() || s == "." || s == "..") return false;
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F || c == '/' || c == '\\') return false;
+  }
+  return true;
+}
+
+bool HasLineBreakOrNul(const std::string& s) { return s.find_first_of(std::string("\r\n\0", 3)) != std::string::npos; }
+
+// Every byte but the unreserved ones as %XX, so that a name reaches the server as it is.
+std::string EscapedPathSegment(const std::string& s) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const char c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      out += c;
+    } else {
+      out += '%';
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+    }
+  }
+  return out;
+}
+
+// The bytes of the file to send. In an ASCII transfer libcurl puts a CR before every LF, as the
+// protocol wants lines ended by CR LF; a file whose lines end with CR LF already would arrive with
+// CR CR LF, so such a CR is dropped here and comes back from libcurl. A lone CR goes as it is.
+struct UploadSource {
+  std::FILE* File = nullptr;
+  bool Ascii = false;
+  bool HeldCR = false;  // a CR read whose next byte decides whether it goes
+  char Chunk[16384];
+  size_t ChunkSize = 0;
+  size_t ChunkPos = 0;
+};
+
+size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
+  auto* source = static_cast<UploadSource*>(user);
+  const size_t room = size * count;
+  if (!source->Ascii) return std::fread(buffer, 1, room, source->File);
+  size_t out = 0;
+  while (out < room) {
+    if (source->ChunkPos == source->ChunkSize) {
+      source->ChunkSize = std::fread(source->Chunk, 1, sizeof source->Chunk, source->File);
+      source->ChunkPos = 0;
+      if (source->ChunkSize == 0) {
+        if (source->HeldCR) {
+          buffer[out++] = '\r';
+          source->HeldCR = false;
+        }
+        break;
+      }
+    }
+    const char c = source->Chunk[source->ChunkPos];
+    if (source->HeldCR) {
+      source->HeldCR = false;
+      if (c != '\n') {
+        buffer[out++] = '\r';
+        continue;  // c is looked at again with the next byte of room
+      }
+    }
+    ++source->ChunkPos;
+    if (c == '\r') {
+      source->HeldCR = true;
+    } else {
+      buffer[out++] = c;
+    }
+  }
+  if (out == 0 && std::ferror(source->File)) return CURL_READFUNC_ABORT;
+  return out;
+}
+
 }  // namespace
+
+std::optional<std::string> FtpPutAddress(const std::string& Server, long Port, const std::string& RemoteName) {
+  if (Port < 1 || Port > 65535 || !IsPlainFileName(RemoteName)) return std::nullopt;
+  std::string host;
+  if (IsHostName(Server)) {
+    host = Server;
+  } else if (Server.size() > 2 && Server.front() == '[' && Server.back() == ']' &&
+             IsIPv6Address(Server.substr(1, Server.size() - 2))) {
+    host = Server;
+  } else if (IsIPv6Address(Server)) {
+    host = "[" + Server + "]";
+  } else {
+    return std::nullopt;
+  }
+  // One slash after the port: the name is taken in the folder the login opens.
+  return "ftp://" + host + ":" + std::to_string(Port) + "/" + EscapedPathSegment(RemoteName);
+}
+
+std::int32_t Internet::FtpPutFile(const FtpLogin&, const std::string&, const std::string&, std::int32_t) {
+  return kUploadNotAvailable;
+}
+
+std::int32_t CurlInternet::FtpPutFile(const FtpLogin& login, const std::string& LocalName,
+                                      const std::string& RemoteName, std::int32_t Mode) {
+  InitCurlOnce();
+  const std::optional<std::string> address = FtpPutAddress(login.Server, login.Port, RemoteName);
+  if (!address) return kUploadBadAddress;
+  // A line break in the name or the password would end the login command and start another.
+  if (HasLineBreakOrNul(login.User) || HasLineBreakOrNul(login.Password)) return kUploadLoginDenied;
+  if (LocalName.find('\0') != std::string::npos) return kUploadCannotRead;
+
+  // Opened without waiting, so that a named pipe in the file's place is refused at once.
+  const int fd = ::open(LocalName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return kUploadCannotRead;
+  struct stat st {};
+  std::FILE* file = nullptr;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fcntl(fd, F_SETFL, 0) == 0) file = ::fdopen(fd, "rb");
+  if (file == nullptr) {
+    ::close(fd);
+    return kUploadCannotRead;
+  }
+  CURL* curl = curl_easy_init();
+  if (curl == nullptr) {
+    std::fclose(file);
+    return CURLE_FAILED_INIT;
+  }
+  UploadSource source;
+  source.File = file;
+  source.Ascii = (Mode & 3) == kFtpTransferTypeAscii;
+  CURLcode rc = CURLE_OK;
+  auto set = [&](CURLoption option, auto value) {
+    if (rc == CURLE_OK) rc = curl_easy_setopt(curl, option, value);
+  };
+  set(CURLOPT_URL, address->c_str());
+  set(CURLOPT_PROTOCOLS_STR, "ftp");
+  set(CURLOPT_USERNAME, login.User.c_str());
+  set(CURLOPT_PASSWORD, login.Password.c_str());
+  set(CURLOPT_UPLOAD, 1L);
+  set(CURLOPT_READFUNCTION, ReadUpload);
+  set(CURLOPT_READDATA, static_cast<void*>(&source));
+  set(CURLOPT_INFILESIZE_LARGE, source.Ascii ? curl_off_t{-1} : static_cast<curl_off_t>(st.st_size));
+  set(CURLOPT_TRANSFERTEXT, source.Ascii ? 1L : 0L);
+  // Active mode: the server connects back to the address of this end of the control connection.
+  set(CURLOPT_FTPPORT, "-");
+  set(CURLOPT_CONNECTTIMEOUT, uploadLimits_.ConnectTimeoutSeconds);
+  set(CURLOPT_ACCEPTTIMEOUT_MS, uploadLimits_.AnswerTimeoutSeconds * 1000);
+  set(CURLOPT_SERVER_RESPONSE_TIMEOUT, uploadLimits_.AnswerTimeoutSeconds);
+  set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  set(CURLOPT_LOW_SPEED_TIME, uploadLimits_.StallSeconds);
+  set(CURLOPT_NOSIGNAL, 1L);
+  if (rc == CURLE_OK) rc = curl_easy_perform(curl);
+  curl_easy_cleanup(curl);
+  std::fclose(file);
+  return static_cast<std::int32_t>(rc);
+}
 
 std::int32_t CurlInternet::DownloadFile(const std::string& address, const std::string& fileName) {
   InitCurlOnce();

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "loopbacksocket.h"
 #include "platform/internet.h"
 
 namespace fl {
@@ -37,16 +38,7 @@ class LoopbackServer {
   static constexpr std::int64_t kCap = 32 * 1024 * 1024;
 
   LoopbackServer() {
-    listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    ::bind(listen_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(listen_, 8);
-    socklen_t len = sizeof a;
-    ::getsockname(listen_, reinterpret_cast<sockaddr*>(&a), &len);
-    port_ = ntohs(a.sin_port);
+    listen_ = test::BindLoopback(port_);
     thread_ = std::thread([this] { Run(); });
   }
   ~LoopbackServer() {
