@@ -8,8 +8,7 @@
 
 #include "exchange/midifile.h"
 
-namespace fl {
-namespace {
+namespace fl::midifile_tests {
 
 std::string Bytes(std::initializer_list<int> values) {
   std::string s;
@@ -222,5 +221,4 @@ TEST(MidiFileReader, NamesTheFileItCannotRead) {
   std::filesystem::remove_all(dir);
 }
 
-}  // namespace
-}  // namespace fl
+}  // namespace fl::midifile_tests
