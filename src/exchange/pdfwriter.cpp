@@ -1,5 +1,6 @@
 #include "exchange/pdfwriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -141,7 +142,8 @@ void PdfWriter::WritePdfLine(std::string_view Text, bool Flush) {
 }
 
 void PdfWriter::BeginObject(std::int32_t n) {
-  s_.ObjectCount = n;
+  // The catalog and the page tree come last under the numbers reserved for them at the start.
+  s_.ObjectCount = std::max(s_.ObjectCount, n);
   if (s_.ObjectOffsets.size() < static_cast<std::size_t>(n)) s_.ObjectOffsets.resize(static_cast<std::size_t>(n));
   s_.ObjectOffsets[static_cast<std::size_t>(n - 1)] = s_.BytePosition;
   WritePdfLine(pwd::Num(n) + " 0 obj");

@@ -25,7 +25,13 @@ bool IsConvertDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool IsMark(char32_t c) { return c == kLineMark || c == kBlockMark; }
 
 TabText MarkLinesAndBlocks(const TabText& text) {
-  TabText out = text;
+  // Line breaks at either end of the text (the end of a file's last line, the lines of a header
+  // that the clean-up emptied) would open empty lines in the first or last block, and a block with
+  // an empty line gives nothing.
+  std::size_t begin = 0, end = text.size();
+  while (end >= begin + 2 && text[end - 2] == U'\r' && text[end - 1] == U'\n') end -= 2;
+  while (begin + 2 <= end && text[begin] == U'\r' && text[begin + 1] == U'\n') begin += 2;
+  TabText out = text.substr(begin, end - begin);
   std::replace(out.begin(), out.end(), U'-', U' ');
   const char32_t blockStart[2] = {kBlockMark, kLineMark};
   for (int n = 40; n >= 3; --n) {

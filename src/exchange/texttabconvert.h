@@ -5,7 +5,8 @@
 // which a line shows a fret number becomes one beat, the line deciding the string (the first line
 // the highest). The beat's length follows the blank columns before it, or is fixed. Bars come from
 // the time signature alone: a beat that fills or overfills its bar closes it, and the next beat
-// goes into the next bar of the song, which is appended past the song's last bar.
+// goes into the next bar of the song, which is appended past the song's last bar. Line breaks at
+// the very start and end of the text open no lines.
 #include <cstdint>
 
 #include "document/document.h"

@@ -1,1 +1,167 @@
+// The conversion of cleaned text tablature into beats: blocks and lines, fret numbers, lengths from
+// the spacing, bars closed by the time signature.
 #include <gtest/gtest.h>
+
+#include <vector>
+
+#include "exchange/texttabconvert.h"
+#include "texttabtesting.h"
+
+namespace fl {
+namespace {
+
+using texttabtest::Beats;
+using texttabtest::Song;
+using texttabtest::T;
+
+// A one-track 4/4 song made ready as the import makes it, converted from text.
+struct Converted {
+  Document doc = Song();
+  EditState state;
+  explicit Converted(const std::string& text, TabConversionSettings settings = {}, int tracks = 1, int bars = 1,
+                     std::int16_t track = 0) {
+    doc = Song(tracks, bars);
+    state.CursorTrack = track;
+    PrepareImportTrack(doc, state, track, TextImportSettings{}, T(""));
+    ConvertTabText(doc, state, track, T(text), settings);
+  }
+  // The frets on one string of every beat of bar 0, empty beats included.
+  std::vector<std::string> Frets(int string, int bar = 0) const {
+    std::vector<std::string> frets;
+    for (const Beat& b : Beats(doc, state.CursorTrack, bar)) frets.push_back(b.Notes[static_cast<std::size_t>(string)].Fret);
+    return frets;
+  }
+};
+
+using Frets = std::vector<std::string>;
+
+TEST(TextTabConvert, ThreeStaffLinesGiveOneBeatOfTheirColumn) {
+  const Converted c("--3--\r\n-----\r\n--0--\r\n\r\n\r\n");
+  const std::vector<Beat>& beats = Beats(c.doc, 0, 0);
+  ASSERT_EQ(beats.size(), 2u);
+  EXPECT_EQ(beats[0].Notes[0].Fret, "3");
+  EXPECT_EQ(beats[0].Notes[1].Fret, "");
+  EXPECT_EQ(beats[0].Notes[2].Fret, "0");
+  EXPECT_EQ(beats[0].Duration, 3) << "two blank columns before it: an eighth";
+  // The bar is still under-full: it ends in the empty beat prepared for a further column.
+  EXPECT_EQ(beats[1], Beat{});
+  EXPECT_EQ(c.state.RelayoutNeeded, 1);
+}
+
+TEST(TextTabConvert, DigitPairsFrom10To28AreOneFret) {
+  const struct {
+    const char* line;
+    Frets frets;  // the frets of the beats in order, the closing empty beat included
+  } rows[] = {
+      {"12", {"12", ""}},          {"35", {"3", "5", ""}},     {"05", {"0", "5", ""}},
+      {"28-29", {"28", "2", "9", ""}}, {"5-10", {"5", "10", ""}}, {"9", {"9", ""}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(Converted(row.line).Frets(0), row.frets) << row.line;
+}
+
+TEST(TextTabConvert, TheLastLineWithADigitDecidesTheStep) {
+  // Line 2's single 7 makes the step 1, so the 2 of line 0's 12 is read again as fret 2.
+  const Converted c("12--\r\n----\r\n7---");
+  EXPECT_EQ(c.Frets(0), (Frets{"12", "2", ""}));
+  EXPECT_EQ(c.Frets(2), (Frets{"7", "", ""}));
+}
+
+TEST(TextTabConvert, ABlockHasAtMostSevenLinesAndNoEmptyLine) {
+  std::string eight;
+  for (int k = 0; k < 8; ++k) eight += std::string(k == 0 ? "" : "\r\n") + std::to_string(k) + "-";
+  const Converted seven(eight);
+  ASSERT_EQ(Beats(seven.doc, 0, 0).size(), 2u);
+  for (int k = 0; k < 7; ++k) EXPECT_EQ(Beats(seven.doc, 0, 0)[0].Notes[static_cast<std::size_t>(k)].Fret, std::to_string(k));
+
+  const char* nothing[] = {
+      "3-\r\n\r\n5-",        // an empty line inside a block: width 0
+      "3-\r\n\r\n\r\n\r\n",  // the block after the last break is empty, the first is read
+  };
+  EXPECT_EQ(Converted(nothing[0]).Frets(0), (Frets{""}));
+  EXPECT_EQ(Converted(nothing[1]).Frets(0), (Frets{"3", ""}));
+  EXPECT_EQ(Converted("3-\r\n\r\n5-\r\n\r\n\r\n3-\r\n--\r\n\r\n7-").Frets(0), (Frets{""}))
+      << "one empty line parts no blocks";
+}
+
+TEST(TextTabConvert, LineBreaksAtTheEndsOfTheTextOpenNoLines) {
+  // The end of a file's last line, and header lines the clean-up left empty.
+  const Converted c("\r\n\r\n3-\r\n-5\r\n");
+  EXPECT_EQ(c.Frets(0), (Frets{"3", "", ""}));
+  EXPECT_EQ(c.Frets(1), (Frets{"", "5", ""}));
+}
+
+TEST(TextTabConvert, BlocksFollowEachOtherInTheSameBar) {
+  // Two empty lines part blocks; the beat and bar go on, the gap starts afresh.
+  const Converted c("3---\r\n---5\r\n\r\n\r\n----7\r\n--8--");
+  EXPECT_EQ(c.Frets(0), (Frets{"3", "", "", "7", ""}));
+  EXPECT_EQ(c.Frets(1), (Frets{"", "5", "8", "", ""}));
+  std::vector<std::int32_t> durations;
+  for (const Beat& b : Beats(c.doc, 0, 0)) durations.push_back(b.Duration);
+  EXPECT_EQ(durations, (std::vector<std::int32_t>{4, 3, 3, 4, 0}));
+}
+
+TEST(TextTabConvert, LengthsFollowTheBlankColumnsBeforeANote) {
+  const struct {
+    int index;
+    int gap;
+    std::int32_t code;
+  } rows[] = {
+      {4, 0, 4}, {4, 1, 4}, {4, 2, 3}, {4, 3, 3}, {4, 4, 2}, {4, 7, 2}, {4, 8, 1}, {4, 15, 1}, {4, 16, 0},
+      {6, 0, 6}, {6, 1, 6}, {6, 2, 5}, {6, 64, 0}, {0, 0, 0}, {0, 1, 0}, {3, 1, 3}, {3, 2, 2},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(ColumnDuration(row.gap, TabConversionSettings{row.index, false}), row.code)
+        << "index " << row.index << " gap " << row.gap;
+  }
+  EXPECT_EQ(ColumnDuration(16, TabConversionSettings{3, true}), 3) << "enforced";
+
+  const Converted enforced("3------------5-7", TabConversionSettings{3, true});
+  for (const Beat& b : Beats(enforced.doc, 0, 0)) {
+    if (!b.Notes[0].Fret.empty()) {
+      EXPECT_EQ(b.Duration, 3);
+    }
+  }
+}
+
+TEST(TextTabConvert, AFullBarAppendsTheNextAndAnOverfullOneStaysSo) {
+  std::string line;
+  for (int k = 0; k < 17; ++k) line += "3-";
+  const Converted c(line);
+  ASSERT_EQ(c.doc.Tracks[0].Bars.size(), 2u);
+  EXPECT_EQ(c.doc.BarInfos.size(), 2u);
+  EXPECT_EQ(Beats(c.doc, 0, 0).size(), 16u) << "sixteen sixteenths fill 4/4 exactly";
+  EXPECT_EQ(BarFillStatus(c.doc, 0, 0), kBarExact);
+  EXPECT_EQ(c.Frets(0, 1), (Frets{"3", ""})) << "the seventeenth lands in bar 1";
+  EXPECT_EQ(c.doc.BarInfos[1].TimeSigNumerator, 4);
+
+  // A whole note after a sixteenth overfills the bar; the next note, a whole, fills bar 1.
+  const std::string sixteenBlanks(16, '-');
+  const Converted over("3" + sixteenBlanks + "3" + sixteenBlanks + "5");
+  EXPECT_EQ(over.Frets(0, 0), (Frets{"3", "3"}));
+  EXPECT_EQ(BarFillStatus(over.doc, 0, 0), kBarOverfull);
+  EXPECT_EQ(over.Frets(0, 1), (Frets{"5"}));
+  ASSERT_EQ(over.doc.Tracks[0].Bars.size(), 3u);
+  EXPECT_EQ(Beats(over.doc, 0, 2)[0].Duration, 2) << "an appended bar's beat";
+}
+
+TEST(TextTabConvert, InASongOfSeveralTracksTheTrackGoesOnInItsNextBar) {
+  std::string line;
+  for (int k = 0; k < 40; ++k) line += "----3";  // quarters: ten bars of 4/4
+  const Converted c(line, {}, 2, 2, 1);
+  ASSERT_EQ(c.doc.Tracks[0].Bars.size(), 11u);
+  ASSERT_EQ(c.doc.Tracks[1].Bars.size(), 11u);
+  ASSERT_EQ(c.doc.BarInfos.size(), 11u);
+  for (int bar = 0; bar < 10; ++bar) EXPECT_EQ(Beats(c.doc, 1, bar).size(), 4u) << bar;
+  EXPECT_EQ(Beats(c.doc, 1, 10).size(), 1u);
+  EXPECT_EQ(Beats(c.doc, 0, 5).size(), 1u) << "the other track gets blank bars";
+}
+
+TEST(TextTabConvert, LettersOfTheTextAreNeverTakenForLineMarks) {
+  // With letters accepted the text keeps them; they are blank columns, not lines or blocks.
+  const Converted c("S3B5-S");
+  EXPECT_EQ(c.Frets(0), (Frets{"3", "5", ""}));
+  EXPECT_EQ(c.Frets(1), (Frets{"", "", ""}));
+}
+
+}  // namespace
+}  // namespace fl

@@ -1,0 +1,217 @@
+// The import as a whole: its question, the three sources, the web page's offer of a document, and
+// the messages of its failures.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "exchange/texttabimport.h"
+#include "testprompter.h"
+#include "texttabtesting.h"
+
+namespace fl {
+namespace {
+
+using texttabtest::Beats;
+using texttabtest::Song;
+
+// Serves pages from memory; an address it does not know fails as an unknown host does.
+class PageServer : public Internet {
+ public:
+  std::map<std::string, std::string> pages;
+  std::vector<std::string> asked;
+  std::int32_t DownloadFile(const std::string& address, const std::string& fileName) override {
+    asked.push_back(address);
+    const auto it = pages.find(address);
+    if (it == pages.end()) return 6;
+    texttabtest::Write(fileName, it->second);
+    return kDownloadOk;
+  }
+};
+
+kvex_frmASCIIImportMessages Texts() {
+  kvex_frmASCIIImportMessages t;
+  t.str_CurrTrackWilLBeLost = "track lost?";
+  t.str_ConfirmationRequired = "Confirm";
+  t.str_PleaseSpecifyFile = "choose a file";
+  t.str_Error = "Error";
+  t.str_Downloading = "Downloading...";
+  t.str_FLMAvailable = "document offered";
+  t.str_Download = "Download";
+  t.str_CurrFileWillBeLost = "song lost?";
+  t.str_PleaseConnect = "connect";
+  t.str_ErrorImporting = "Error importing: ";
+  return t;
+}
+
+struct Import {
+  Document doc = Song();
+  EditState state;
+  std::string path = "/songs/old.flm";
+  test::TestPrompter ask;
+  PageServer net;
+  texttabtest::Folder folder;
+  std::string clipboard;
+  std::vector<std::string> opened;  // ForceOpenFile, with the file's content
+  std::vector<std::string> status;
+  int draws = 0;
+  TabText T;
+  TextImportServices services{ask, net, {}, {}, {}, {}, {}, {}};
+
+  Import() {
+    services.ClipboardText = [this] { return clipboard; };
+    services.ForceOpenFile = [this](const std::string& file) {
+      opened.push_back(texttabtest::Read(file));
+      doc = Song(2, 1);
+      path = file;
+    };
+    services.DrawDocument = [this] { ++draws; };
+    services.ShowStatus = [this](const std::string& s) { status.push_back(s); };
+    services.DownloadFolder = folder.path() + "/Data";
+  }
+  TextImportOutcome Run(TextImportSource source, const std::string& file = "", const std::string& address = "") {
+    TextImportRequest request;
+    request.Source = source;
+    request.FileName = file;
+    request.Address = address;
+    request.Settings.EnforcedNumerator = 4;
+    request.Settings.EnforcedDenominator = 4;
+    return ASCIIToFLM(doc, state, path, request, Texts(), services, T);
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& s : ask.shown()) texts.push_back(s.text);
+    return texts;
+  }
+};
+
+using Texts_ = std::vector<std::string>;
+
+TEST(TextTabImport, NoAtTheQuestionOrNoFileChangesNothing) {
+  Import i;
+  i.doc.LinkText = "kept";
+  const Document before = i.doc;
+  i.ask.answer(PromptAnswer::No);
+  EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::NotStarted);
+  i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  EXPECT_EQ(i.Run(TextImportSource::File, "  "), TextImportOutcome::NotStarted);
+  EXPECT_EQ(i.doc, before);
+  EXPECT_TRUE(i.net.asked.empty());
+  EXPECT_EQ(i.Messages(), (Texts_{"track lost?", "track lost?", "choose a file"}));
+  EXPECT_EQ(i.ask.shown()[0].buttons, PromptButtons::YesNo);
+  EXPECT_EQ(i.ask.shown()[0].title, "Confirm");
+  EXPECT_EQ(i.ask.shown()[2].icon, PromptIcon::Critical);
+}
+
+TEST(TextTabImport, AFileBecomesTheCurrentTrackWithItsDetails) {
+  Import i;
+  const std::string file = i.folder.Path("riff.txt");
+  texttabtest::Write(file, "Title: Riff\nArtist: Band\nEmail: x@y\n\ne|--5h7--|\nB|--------|\n");
+  i.doc.Info.Title = "old";
+  i.ask.answer(PromptAnswer::Yes);
+  EXPECT_EQ(i.Run(TextImportSource::File, file), TextImportOutcome::Done);
+  const std::vector<Beat>& beats = Beats(i.doc, 0, 0);
+  ASSERT_EQ(beats.size(), 3u);
+  EXPECT_EQ(beats[0].Notes[0].Fret, "5");
+  EXPECT_EQ(beats[1].Notes[0].Fret, "7");
+  EXPECT_EQ(i.doc.Info.Title, " Riff");
+  EXPECT_EQ(i.doc.Info.Notice, "Tabber Email:  x@y");
+  EXPECT_EQ(i.draws, 1);
+  EXPECT_EQ(i.path, "/songs/old.flm") << "the song keeps its file";
+}
+
+TEST(TextTabImport, ClipboardTextWithLineFeedsIsReadAsLines) {
+  Import i;
+  i.clipboard = "e|--3--|\nB|--0--|\n";
+  i.ask.answer(PromptAnswer::Yes);
+  EXPECT_EQ(i.Run(TextImportSource::Clipboard), TextImportOutcome::Done);
+  EXPECT_EQ(Beats(i.doc, 0, 0)[0].Notes[0].Fret, "3");
+  EXPECT_EQ(Beats(i.doc, 0, 0)[0].Notes[1].Fret, "0");
+}
+
+TEST(TextTabImport, FailuresOfAFileOrTextSayWhy) {
+  const struct {
+    const char* content;  // nullptr: no such file
+    const char* starts;
+  } rows[] = {{nullptr, "Error importing: "}, {"3--<5--", "Error importing: a tag"}};
+  for (const auto& row : rows) {
+    Import i;
+    const std::string file = i.folder.Path("tab.txt");
+    if (row.content != nullptr) texttabtest::Write(file, row.content);
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+    EXPECT_EQ(i.Run(TextImportSource::File, file), TextImportOutcome::Failed);
+    ASSERT_EQ(i.ask.shown().size(), 2u);
+    EXPECT_EQ(i.ask.shown()[1].text.rfind(row.starts, 0), 0u) << i.ask.shown()[1].text;
+    EXPECT_GT(i.ask.shown()[1].text.size(), std::string(row.starts).size());
+  }
+}
+
+TEST(TextTabImport, AWebPageIsDownloadedReadAndRemoved) {
+  Import i;
+  i.net.pages["http://tabs.example/riff"] =
+      "<html><fl_res_text='More tabs'><fl_res_addr='http://tabs.example/'>\n<pre>e|--7--|\n</pre>";
+  i.ask.answer(PromptAnswer::Yes);
+  EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://tabs.example/riff"), TextImportOutcome::Done);
+  EXPECT_EQ(Beats(i.doc, 0, 0)[0].Notes[0].Fret, "7");
+  EXPECT_EQ(i.doc.LinkText, "More tabs");
+  EXPECT_EQ(i.doc.LinkAddress, "http://tabs.example/");
+  EXPECT_EQ(i.status, (Texts_{"Downloading...", ""}));
+  EXPECT_TRUE(std::filesystem::is_empty(i.folder.path() + "/Data")) << "the download is gone";
+}
+
+TEST(TextTabImport, AnyFailureOnceTheWebBranchBeganAsksForAConnection) {
+  const char* pages[] = {nullptr, "<fl_res_text='unclosed", "3--<5--"};
+  for (const char* page : pages) {
+    Import i;
+    const Document before = i.doc;
+    if (page != nullptr) i.net.pages["http://a/"] = page;
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+    EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Failed);
+    EXPECT_EQ(i.Messages(), (Texts_{"track lost?", "connect"})) << (page ? page : "no page");
+    if (page == nullptr) {
+      EXPECT_EQ(i.doc, before);
+    }
+  }
+}
+
+TEST(TextTabImport, APageThatNamesADocumentOffersItInstead) {
+  const std::string page = "<fl_flm_addr='http://a/song.flm'><fl_res_text='Site'><fl_res_addr='http://a/'>e|--3--|";
+  {
+    // Yes, then No: nothing opens, nothing is imported, the window closes.
+    Import i;
+    i.net.pages["http://a/"] = page;
+    const Document before = i.doc;
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::Yes).answer(PromptAnswer::No);
+    EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Done);
+    EXPECT_EQ(i.Messages(), (Texts_{"track lost?", "document offered", "song lost?"}));
+    EXPECT_EQ(i.ask.shown()[1].title, "Download");
+    EXPECT_EQ(i.doc, before);
+    EXPECT_TRUE(i.opened.empty());
+    EXPECT_EQ(i.draws, 1);
+  }
+  {
+    // Yes, Yes: the document is opened, counts as unsaved and takes the page's links.
+    Import i;
+    i.net.pages["http://a/"] = page;
+    i.net.pages["http://a/song.flm"] = "FLM bytes";
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::Yes).answer(PromptAnswer::Yes);
+    EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Done);
+    EXPECT_EQ(i.opened, (Texts_{"FLM bytes"}));
+    EXPECT_EQ(i.doc.Tracks.size(), 2u);
+    EXPECT_EQ(i.path, "");
+    EXPECT_EQ(i.doc.LinkText, "Site");
+    EXPECT_EQ(i.doc.LinkAddress, "http://a/");
+    EXPECT_TRUE(std::filesystem::is_empty(i.folder.path() + "/Data"));
+  }
+  {
+    // No at the offer: the page's text is imported.
+    Import i;
+    i.net.pages["http://a/"] = page;
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::No);
+    EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Done);
+    EXPECT_EQ(Beats(i.doc, 0, 0)[0].Notes[0].Fret, "3");
+    EXPECT_EQ(i.net.asked, (Texts_{"http://a/"}));
+  }
+}
+
+}  // namespace
+}  // namespace fl
