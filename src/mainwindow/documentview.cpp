@@ -461,7 +461,9 @@ bool QtDocumentView::MenuItemAvailable(RightMenuItem item) {
   const auto index = static_cast<std::size_t>(item);
   // The chord search needs the chord manager, which this version does not have.
   if (item == RightMenuItem::MoreChords) return false;
-  return HasMenuCommand(kMenuCommands[index]);
+  // The item's menu entry says: a command whose window is not registered yet waits with it.
+  QAction* action = HasMenuCommand(kMenuCommands[index]) ? w_.Menus().Action(kMenuCommands[index]) : nullptr;
+  return action != nullptr && action->isEnabled();
 }
 
 void QtDocumentView::FocusDocument() { w_.picDocument->setFocus(); }

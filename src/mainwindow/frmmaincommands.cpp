@@ -49,12 +49,60 @@ void frmMain::BuildMenus() {
       {"mnuChordUpStroke", &EditCommands::mnuChordUpStroke_Click},
       {"mnuChordDownStroke", &EditCommands::mnuChordDownStroke_Click},
       {"mnuChordChord", &EditCommands::mnuChordChord_Click},
+      {"mnuNoteVolumesWholeChord", &EditCommands::mnuNoteVolumesWholeChord_Click},
+      {"mnuChordLengthIncrease", &EditCommands::mnuChordLengthIncrease_Click},
+      {"mnuChordLengthDecrease", &EditCommands::mnuChordLengthDecrease_Click},
+      // The Bar, Track, Go, Operations and File > Import commands; those that open a window are
+      // enabled while it is registered (RefreshEditDialogItems).
+      {"mnuBarCut", &EditCommands::mnuBarCut_Click},
+      {"mnuBarCopy", &EditCommands::mnuBarCopy_Click},
+      {"mnuBarPaste", &EditCommands::mnuBarPaste_Click},
+      {"mnuBarInsert", &EditCommands::mnuBarInsert_Click},
+      {"mnuRemoveBar", &EditCommands::mnuRemoveBar_Click},
+      {"mnuBarClear", &EditCommands::mnuBarClear_Click},
+      {"mnuBarFirst", &EditCommands::mnuBarFirst_Click},
+      {"mnuBarPrev", &EditCommands::mnuBarPrev_Click},
+      {"mnuBarNext", &EditCommands::mnuBarNext_Click},
+      {"mnuBarLast", &EditCommands::mnuBarLast_Click},
+      {"mnuBarTimeSignature", &EditCommands::mnuBarTimeSignature_Click},
+      {"mnuBarKeySignature", &EditCommands::mnuBarKeySignature_Click},
+      {"mnuBarCoda", &EditCommands::mnuBarCoda_Click},
+      {"mnuBarRepeatOpen", &EditCommands::mnuBarRepeatOpen_Click},
+      {"mnuBarRepeatClose", &EditCommands::mnuBarRepeatClose_Click},
+      {"mnuTrackProperties", &EditCommands::mnuTrackProperties_Click},
+      {"mnuTrackFirst", &EditCommands::mnuTrackFirst_Click},
+      {"mnuTrackPrevious", &EditCommands::mnuTrackPrevious_Click},
+      {"mnuTrackNext", &EditCommands::mnuTrackNext_Click},
+      {"mnuTrackLast", &EditCommands::mnuTrackLast_Click},
+      {"mnuTrackAdd", &EditCommands::mnuTrackAdd_Click},
+      {"mnuTrackDelete", &EditCommands::mnuTrackDelete_Click},
+      {"mnuTrackMoveUp", &EditCommands::mnuTrackMoveUp_Click},
+      {"mnuTrackMoveDown", &EditCommands::mnuTrackMoveDown_Click},
+      {"mnuGoAddGotoPoint", &EditCommands::mnuGoAddGotoPoint_Click},
+      {"mnuGoShowPoints", &EditCommands::mnuGoShowPoints_Click},
+      {"mnuImportMIDITrack", &EditCommands::mnuImportMIDITrack_Click},
+      {"mnuImportTabFromWeb", &EditCommands::mnuImportTabFromWeb_Click},
+      {"mnuOperationsBatchMute", &EditCommands::mnuOperationsBatchMute_Click},
+      {"mnuRemoveAllRests", &EditCommands::mnuRemoveAllRests_Click},
+      {"mnuIncreaseLengths", &EditCommands::mnuIncreaseLengths_Click},
+      {"MnuDecreaseLengths", &EditCommands::MnuDecreaseLengths_Click},
+      {"mnuBatchPushString", &EditCommands::mnuBatchPushString_Click},
+      {"mnuBatchPullString", &EditCommands::mnuBatchPullString_Click},
+      {"mnuOperationsCheckBar", &EditCommands::mnuOperationsCheckBar_Click},
+      {"mnuFixAllBars", &EditCommands::mnuFixAllBars_Click},
+      {"mnuFixThisBar", &EditCommands::mnuFixThisBar_Click},
+      {"mnuOperationsTranspose", &EditCommands::mnuOperationsTranspose_Click},
+      {"mnuOperationsCapoCheck", &EditCommands::mnuOperationsCapoCheck_Click},
   };
   for (const auto& [control, command] : editCommands) commands[control] = edit(command);
   commands["mnuNoteEffectsHarmonics"] = editItem(&EditCommands::mnuNoteEffectsHarmonics_Click);
   commands["mnuNoteEffectsTechniques"] = editItem(&EditCommands::mnuNoteEffectsTechniques_Click);
   commands["mnuChordXTuplets"] = editItem(&EditCommands::mnuChordXTuplets_Click);
   commands["mnuChordTechniques"] = editItem(&EditCommands::mnuChordTechniques_Click);
+  commands["mnuNoteLHFS"] = editItem(&EditCommands::mnuNoteLHFS_Click);
+  commands["mnuNoteRHFS"] = editItem(&EditCommands::mnuNoteRHFS_Click);
+  commands["mnuNoteVolumes"] = editItem(&EditCommands::mnuNoteVolumes_Click);
+  commands["mnuGoGoTos"] = editItem(&EditCommands::mnuGoGoTos_Click);
   AddShellCommands(commands);
   menus_ = std::make_unique<MainMenuBar>(*menuBar(), commands);
   menuBar()->setObjectName("frmMainMenuBar");

@@ -13,6 +13,7 @@
 #include "mainwindow/core/launchers.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmoptions.h"
+#include "mainwindow/keyboard.h"
 #include "mainwindow/launcherwindows.h"
 #include "mainwindow/playbacksettingsof.h"
 #include "playback/engine.h"
@@ -109,6 +110,8 @@ void frmMain::RefreshLaunchers() {
   for (const LauncherRow& row : LauncherRows()) {
     if (QAction* action = menus_->Action(row.Control)) action->setEnabled(LauncherAvailable(row.Control));
   }
+  // The Bar, Go, Operations, Track and Import items that open a window.
+  if (keyboard_) keyboard_->RefreshEditDialogItems();
 }
 
 void frmMain::SetTextExporter(std::string_view control, std::function<void(const std::string& FileName)> writer) {

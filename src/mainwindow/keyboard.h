@@ -48,6 +48,9 @@ class frmMainKeyboard : public QObject, private EditingWindow {
 
   EditCommands& Commands() { return commands_; }
   KeyboardEntry& Entry() { return entry_; }
+  // Enables the Bar, Go, Operations, Track and Import items that open a window while that window is
+  // registered (frmmaineditwindows.cpp).
+  void RefreshEditDialogItems();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +68,19 @@ class frmMainKeyboard : public QObject, private EditingWindow {
   bool PercussionAssistantVisible() override;
   void SetPercussionAssistantStrings(const std::array<std::int16_t, 12>& DrumNotes) override;
   void mnuViewPercAss_Click() override;
+  // The windows and the window's parts the Bar, Go, Operations, Track and Import commands use
+  // (frmmaineditwindows.cpp).
+  void ClosePercussionAssistant() override;
+  bool EditDialogAvailable(EditDialog dialog) override;
+  void ShowEditDialog(EditDialog dialog) override;
+  void ScrollToEnd() override;
+  void ScrollToBar(std::int16_t Bar) override;
+  void SetMenuChecked(std::string_view Control, bool Checked) override;
+  std::vector<std::string> GotoItemCaptions() override;
+  void UpdateGotoPoints() override;
+  void ShowBarFillReport() override;
+  void TrackChanged() override;
+  void LoadTrackProperties();
 
   frmMain& w_;
   EditCommands commands_;

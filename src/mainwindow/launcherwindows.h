@@ -34,6 +34,25 @@ class ExportWindow {
   virtual void MIDIExport() = 0;
 };
 
+// kvex_frmCutCopyPaste: the panel to show (cut, copy or paste bars of chosen tracks) and the
+// caption that goes with it, before the window is shown modally.
+class BarClipboardWindow {
+ public:
+  virtual ~BarClipboardWindow() = default;
+  virtual void CutMode() = 0;
+  virtual void CopyMode() = 0;
+  virtual void PasteMode() = 0;
+};
+
+// frmTrackProperties: its controls filled from the cursor track (editing/trackproperties.h), its
+// Apply button disabled after the filling, before the window is shown modally.
+struct TrackPropertiesFill;
+class TrackPropertiesWindow {
+ public:
+  virtual ~TrackPropertiesWindow() = default;
+  virtual void LoadTrackProperties(const TrackPropertiesFill& Fill) = 0;
+};
+
 // kvex_frmPercAssTAB: the drum notes of the percussion line under the cursor, in the order of its
 // hit symbols x, o, r, f, s, c, t, X, O, ~, F, S.
 class PercussionAssistantWindow {
@@ -55,6 +74,12 @@ class ChordManagerWindow {
   virtual bool DockedInPlace(int side, int tolerance) const = 0;
   // The dock command of a side (mnuDockAbove_Click, mnuDockBelow_Click, ...).
   virtual void Dock(int side) = 0;
+  // Chord > Chord Manager: the search by name, its box holding Text.
+  virtual void SearchByName(const std::string& Text) = 0;
+  // "More chords like this...": the search by tablature with these seven boxes (B, E, A, D, G, b, e).
+  virtual void SearchByTab(const std::array<std::string, 7>& Boxes) = 0;
+  // Whether "Chords in Current File" is the search: each redraw of the song then runs it again.
+  virtual bool SearchingCurrentFile() const = 0;
 };
 
 }  // namespace fl
