@@ -75,11 +75,11 @@ class ChordManagerWindow {
   // The dock command of a side (mnuDockAbove_Click, mnuDockBelow_Click, ...).
   virtual void Dock(int side) = 0;
   // Chord > Chord Manager: the search by name, its box holding Text.
-  virtual void SearchByName(const std::string& Text) = 0;
+  virtual void SearchByName(const std::string& Text) {}
   // "More chords like this...": the search by tablature with these seven boxes (B, E, A, D, G, b, e).
-  virtual void SearchByTab(const std::array<std::string, 7>& Boxes) = 0;
+  virtual void SearchByTab(const std::array<std::string, 7>& Boxes) {}
   // Whether "Chords in Current File" is the search: each redraw of the song then runs it again.
-  virtual bool SearchingCurrentFile() const = 0;
+  virtual bool SearchingCurrentFile() const { return false; }
 };
 
 }  // namespace fl
