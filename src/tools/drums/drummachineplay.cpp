@@ -26,6 +26,8 @@ void DrumMachine::LockForPlayback(bool Playing) {
 }
 
 void DrumMachine::StartPlayback() {
+  // A tempo read from elsewhere than the options panel may be out of its range.
+  Beat.Tempo = std::clamp<std::int16_t>(Beat.Tempo, 1, 9999);
   clsTimer stopwatch(s_.Time);
   stopwatch.StartTimer();
   RefreshDocument();
@@ -35,8 +37,6 @@ void DrumMachine::StartPlayback() {
   UpdateToolbarState();
   LockForPlayback(true);
   controls_.PlayShowsStop = true;
-  // A tempo read from elsewhere than the options panel may be out of its range.
-  Beat.Tempo = std::clamp<std::int16_t>(Beat.Tempo, 1, 9999);
   s_.Sequencer.SetInterval(ColumnIntervalMs(Beat, 0));
   PlayColumn = 0;
   s_.Sequencer.SetEnabled(true);

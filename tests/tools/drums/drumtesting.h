@@ -32,7 +32,12 @@ class FakeDrumHost : public DrumMachineHost {
   int pages = 0;
   std::function<void(Canvas&)> lastPage;
 
-  Canvas& DocumentCanvas() override { return canvas; }
+  std::function<void()> beforeDraw;  // runs at every redraw of the grid
+
+  Canvas& DocumentCanvas() override {
+    if (beforeDraw) beforeDraw();
+    return canvas;
+  }
   bool FormAvailable(std::string_view name) const override { return forms.find(name) != forms.end(); }
   void ShowModalForm(std::string_view name) override {
     shown.emplace_back(name);
