@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "common/folders.h"
-#include "common/midinotes.h"
 #include "common/numbertext.h"
 #include "docfile/atomicfile.h"
 #include "tools/scales/library.h"
@@ -12,8 +11,6 @@
 namespace fl {
 
 namespace {
-
-constexpr std::array<int, 7> kStandardPitches = {64, 59, 55, 50, 45, 40, 35};
 
 constexpr BuiltInTuning kBuiltInTunings[] = {
 #include "tools/tuner/builtintunings.inc"
@@ -25,19 +22,6 @@ std::string TuningText(const TuningRecord& t) {
 }
 
 }  // namespace
-
-int StandardPitchOfString(int StringNumber) {
-  if (StringNumber < 1 || StringNumber > 7) return 0;
-  return kStandardPitches[static_cast<std::size_t>(StringNumber - 1)];
-}
-
-std::vector<std::string> TuningNoteNames(int StringNumber) {
-  std::vector<std::string> names;
-  const int standard = StandardPitchOfString(StringNumber);
-  if (standard == 0) return names;
-  for (int k = 0; k < kNoteIndexCount; ++k) names.push_back(PitchToTuningName(StringNumber, standard + k - kStandardNoteIndex));
-  return names;
-}
 
 std::filesystem::path TuningFolder() { return DataFolder() / "My Tunings"; }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/scales/stringnotes.h"
+
 namespace fl {
 
 struct TuningRecord {
@@ -29,16 +31,6 @@ class TuningFileError : public std::runtime_error {
  public:
   explicit TuningFileError(const std::string& what) : std::runtime_error(what) {}
 };
-
-inline constexpr int kNoteIndexCount = 25;
-inline constexpr int kStandardNoteIndex = 12;
-
-// The standard open pitch of string 1 (the highest, E 64) to 7 (B 35); 0 outside 1..7.
-int StandardPitchOfString(int StringNumber);
-
-// The 25 relative note names of string 1..7 in note-index order ("-E" ... "E" ... "+E" for the
-// 1st string); none outside 1..7.
-std::vector<std::string> TuningNoteNames(int StringNumber);
 
 // Data/My Tunings under the program folder.
 std::filesystem::path TuningFolder();
