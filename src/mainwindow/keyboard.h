@@ -51,6 +51,9 @@ class frmMainKeyboard : public QObject, private EditingWindow {
   // Enables the Bar, Go, Operations, Track and Import items that open a window while that window is
   // registered (frmmaineditwindows.cpp).
   void RefreshEditDialogItems();
+  // The track properties window filled from the cursor track, shown modally; the add-track window
+  // opens it so for the track it added.
+  void LoadTrackProperties();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -80,7 +83,6 @@ class frmMainKeyboard : public QObject, private EditingWindow {
   void UpdateGotoPoints() override;
   void ShowBarFillReport() override;
   void TrackChanged() override;
-  void LoadTrackProperties();
 
   frmMain& w_;
   EditCommands commands_;
