@@ -82,8 +82,10 @@ TEST_F(EnglishFile, MarkersStandBeforeEveryBlockAndOtherFreeLinesAreEmpty) {
 const std::set<std::string> kWordedWindows = {
     "frmMain",
     "frmOptions",
+    "kvex_frmASCIIImport",
     "kvex_frmPassword",
     "kvex_frmSpeedTrainer",
+    "kvex_frmUpload",
 };
 
 TEST_F(EnglishFile, WordedWindowsHaveWordsForEveryOpenLineAndOthersStayEmpty) {
@@ -117,6 +119,7 @@ TEST_F(EnglishFile, WordsFitTheirJoins) {
       {477, "", "'"},  {478, "'", ""},  // path between
       {494, "", "'"},  {495, "'", ""},  // track name between
       {800, " ", ""},                   // str_AddCapo1 & " " & fret & str_AddCapo2
+      {1205, "", ": "},                 // str_ErrorImporting & the failure's description
   };
   for (const Row& row : rows) {
     const std::string text = line(row.line);

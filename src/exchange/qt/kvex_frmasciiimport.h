@@ -1,0 +1,111 @@
+#pragma once
+// The text-tablature import window: the source of the text (a file opened here, the clipboard, or a
+// web address), the settings of the conversion, and the Import button that runs the import
+// (exchange/texttabimport.h holds it) into the song's current track. The main window chooses the
+// source before it shows the window modally; a finished import closes it.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "document/document.h"
+#include "document/editstate.h"
+#include "exchange/texttabimport.h"
+#include "language/generated/messages.h"
+#include "mainwindow/formregistry.h"
+#include "mainwindow/launcherwindows.h"
+#include "platform/internet.h"
+#include "platform/prompter.h"
+
+namespace fl {
+
+// The song, its state and the services the window works with: the main window's.
+struct ASCIIImportContext {
+  Document& Doc;
+  EditState& Edit;
+  std::string& DocumentPath;
+  Prompter& Ask;
+  Internet& Net;
+  std::function<void(const std::string& FileName)> ForceOpenFile;
+  std::function<void()> DrawDocument;
+  std::filesystem::path DownloadFolder;  // the Data folder
+};
+
+class kvex_frmASCIIImport : public QDialog,
+                            public kvex_frmASCIIImportMessages,
+                            public TextImportWindow,
+                            public AddressImportWindow {
+  Q_OBJECT
+ public:
+  kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext context);
+
+  // The source: each shows its panel alone and takes its caption.
+  void ImportASCII() override;
+  void ImportCLIPBOARD() override;
+  void ImportHTTP() override;
+  void SetImportAddress(const std::string& address) override;
+  TextImportSource Source() const { return source_; }
+
+  // The whole import from the source chosen, with the settings of the window; a file of the file
+  // source is FileName. The window is not shown by it, nor closed.
+  TextImportOutcome ASCIIToFLM(const std::string& FileName);
+
+  void chkEnforceTiming_Click();
+  void cmbLen_Change();
+  void Command1_Click();  // Open
+  void Command2_Click();  // Import
+  void Command3_Click();  // Cancel
+  // The progress bar: Shape2 fills percent of Shape1; the window repaints.
+  void ShowProgress(int Percent);
+
+  // The file that the Open button loaded into T; empty until then.
+  const std::string& TFileName() const { return tFileName_; }
+
+  std::int32_t EnforcedNumerator = 0;
+  std::int32_t EnforcedDenominator = 0;
+
+  QWidget* picASCII = nullptr;
+  QPushButton* Command1 = nullptr;
+  QLabel* Label1 = nullptr;
+  QWidget* picClipboard = nullptr;
+  QLabel* Label4 = nullptr;
+  QWidget* picHTTP = nullptr;
+  QLabel* Label3 = nullptr;
+  QLineEdit* txtURL = nullptr;
+  QPlainTextEdit* T = nullptr;
+  QCheckBox* chkEnforceTiming = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* txtTiming = nullptr;
+  QCheckBox* chkEnforceLength = nullptr;
+  QLabel* Label2 = nullptr;
+  QComboBox* cmbLen = nullptr;
+  QLineEdit* txtAcceptedChars = nullptr;
+  QCheckBox* chkGetFileDetails = nullptr;
+  QRadioButton* Option1 = nullptr;
+  QRadioButton* Option2 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QLabel* Label5 = nullptr;
+  QFrame* Shape1 = nullptr;
+  QFrame* Shape2 = nullptr;
+
+ private:
+  void ShowPanel(QWidget* panel, const std::string& caption, TextImportSource source);
+  TextImportSettings Settings() const;
+
+  ASCIIImportContext c_;
+  TextImportSource source_ = TextImportSource::File;
+  std::string tFileName_;
+};
+
+}  // namespace fl

@@ -1,0 +1,13 @@
+#pragma once
+// The text-tablature import window and the text, HTML and PDF exports, given to the main window.
+#include "platform/settingsstore.h"
+
+namespace fl {
+
+class frmMain;
+
+// Registers kvex_frmASCIIImport and the three text exports' writers. The product's site that the
+// exports name is the home page of the settings when one is set.
+void RegisterTextTabForms(frmMain& window, const SettingsStore& store);
+
+}  // namespace fl
