@@ -233,6 +233,11 @@ void PlaybackEngine::StopAuditionAfter(std::int32_t intervalMs) {
   tmr_stop_->SetEnabled(true);
 }
 
+void PlaybackEngine::CancelAuditionStop() {
+  std::lock_guard lock(host_.Mutex());
+  tmr_stop_->SetEnabled(false);
+}
+
 void PlaybackEngine::tmr_stop_Timer() {
   AllNotesOff(out_);
   tmr_stop_->SetEnabled(false);

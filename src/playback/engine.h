@@ -102,6 +102,9 @@ class PlaybackEngine : private PlaybackServices {
   void Audition(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat);
   // tmr_stop: silences every channel intervalMs from now.
   void StopAuditionAfter(std::int32_t intervalMs);
+  // Disarms tmr_stop, so that a silencing still pending from an earlier audition cannot cut the
+  // next one short before its own stop is armed.
+  void CancelAuditionStop();
   // Runs fn with the engine mutex held, for the tools' own messages.
   void Send(const std::function<void(MidiOut&)>& fn);
 

@@ -463,5 +463,16 @@ TEST(Auditions, AnAuditionSilencesFirstAndTheStopTimerSilencesLater) {
   EXPECT_EQ(rig.Messages().size(), 32u) << "the stop timer fires once";
 }
 
+TEST(Auditions, ADisarmedStopTimerSilencesNothing) {
+  Rig rig;
+  rig.engine.StopAuditionAfter(300);
+  rig.engine.CancelAuditionStop();
+  rig.host.AdvanceMs(1000);
+  EXPECT_TRUE(rig.Messages().empty());
+  rig.engine.StopAuditionAfter(200);
+  rig.host.AdvanceMs(200);
+  EXPECT_EQ(Plain(rig.Messages()), AllNotesOffMessages()) << "armed again, it fires";
+}
+
 }  // namespace
 }  // namespace fl
