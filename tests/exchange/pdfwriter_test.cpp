@@ -9,7 +9,7 @@
 #include "texttabtesting.h"
 
 namespace fl {
-namespace {
+namespace pdfwriter_test {
 
 const PdfDocumentInfo kInfo{"An Author", "A Creator", "", "Fretloom 4 Tab", "A (Title)", "D:20240102030405"};
 
@@ -249,5 +249,5 @@ TEST(PdfExport, TheTrackIsTheTextExportTypesetWithTheSongsDetails) {
   EXPECT_EQ(folder.Count(), 1u) << "no temporary file is left";
 }
 
-}  // namespace
+}  // namespace pdfwriter_test
 }  // namespace fl

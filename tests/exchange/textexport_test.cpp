@@ -6,7 +6,7 @@
 #include "texttabtesting.h"
 
 namespace fl {
-namespace {
+namespace textexport_test {
 
 using texttabtest::Song;
 using Lines = std::vector<std::string>;
@@ -193,5 +193,5 @@ TEST(TextExportFiles, AFileThatCannotBeWrittenIsAFailureAndLeavesNothing) {
   EXPECT_EQ(folder.Count(), 0u);
 }
 
-}  // namespace
+}  // namespace textexport_test
 }  // namespace fl

@@ -8,7 +8,7 @@
 #include "texttabtesting.h"
 
 namespace fl {
-namespace {
+namespace texttab_test {
 
 using texttabtest::Song;
 using texttabtest::T;
@@ -162,5 +162,5 @@ TEST(TextTabTrack, InASongOfSeveralTracksAllTracksKeepTheBarCount) {
   EXPECT_EQ(doc.Info.Title, "Kept");
 }
 
-}  // namespace
+}  // namespace texttab_test
 }  // namespace fl

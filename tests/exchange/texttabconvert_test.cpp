@@ -8,7 +8,7 @@
 #include "texttabtesting.h"
 
 namespace fl {
-namespace {
+namespace texttabconvert_test {
 
 using texttabtest::Beats;
 using texttabtest::Song;
@@ -163,5 +163,5 @@ TEST(TextTabConvert, LettersOfTheTextAreNeverTakenForLineMarks) {
   EXPECT_EQ(c.Frets(1), (Frets{"", "", ""}));
 }
 
-}  // namespace
+}  // namespace texttabconvert_test
 }  // namespace fl

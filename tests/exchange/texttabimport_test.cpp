@@ -9,7 +9,7 @@
 #include "texttabtesting.h"
 
 namespace fl {
-namespace {
+namespace texttabimport_test {
 
 using texttabtest::Beats;
 using texttabtest::Song;
@@ -213,5 +213,5 @@ TEST(TextTabImport, APageThatNamesADocumentOffersItInstead) {
   }
 }
 
-}  // namespace
+}  // namespace texttabimport_test
 }  // namespace fl
