@@ -14,12 +14,13 @@ class WindowPrompter : public QtPrompter {
   explicit WindowPrompter(QWidget* parent) : QtPrompter(parent), parent_(parent) {}
   std::optional<std::string> openFile(const FileQuestion& question) override;
   std::optional<std::string> saveFile(const FileQuestion& question) override;
+  std::optional<std::vector<std::string>> openFiles(const FileQuestion& question) override;
 
   // The dialog's name filters for a filter of name and pattern pairs: "Fretloom Music (*.flm)".
   static QStringList NameFilters(const std::string& filter);
 
  private:
-  std::optional<std::string> Ask(const FileQuestion& question, bool save);
+  std::optional<std::vector<std::string>> Ask(const FileQuestion& question, bool save, bool several);
   QWidget* parent_;
 };
 

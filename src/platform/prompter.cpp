@@ -28,6 +28,12 @@ PromptAnswer Prompter::DefaultButtonOf(PromptButtons buttons, PromptAnswer wante
 std::optional<std::string> Prompter::openFile(const FileQuestion&) { return std::nullopt; }
 std::optional<std::string> Prompter::saveFile(const FileQuestion&) { return std::nullopt; }
 
+std::optional<std::vector<std::string>> Prompter::openFiles(const FileQuestion& question) {
+  std::optional<std::string> one = openFile(question);
+  if (!one) return std::nullopt;
+  return std::vector<std::string>{std::move(*one)};
+}
+
 std::vector<std::pair<std::string, std::string>> Prompter::FilterPairs(const std::string& filter) {
   std::vector<std::string> parts;
   std::size_t start = 0;

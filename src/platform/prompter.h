@@ -48,6 +48,9 @@ class Prompter {
   // prompter that shows no file dialogs answers every question with Cancel.
   virtual std::optional<std::string> openFile(const FileQuestion& question);
   virtual std::optional<std::string> saveFile(const FileQuestion& question);
+  // Asks for one or more files to open: their paths in the order chosen, or no value when the user
+  // cancels. A prompter without a dialog of several files asks openFile for one.
+  virtual std::optional<std::vector<std::string>> openFiles(const FileQuestion& question);
 
   // The name and pattern pairs of a filter ("Fretloom Music", "*.flm"); a name without a pattern
   // is dropped.
