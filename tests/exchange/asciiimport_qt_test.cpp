@@ -125,6 +125,13 @@ TEST(kvex_frmASCIIImport, AFileOpenedHereIsImportedAndTheWindowCloses) {
   EXPECT_EQ(texttabtest::Beats(t.doc, 0, 0)[1].Notes[0].Fret, "5");
   EXPECT_EQ(t.draws, 1);
 
+  // Without the window shown or its Open button, as a batch conversion calls it: the file named.
+  Window batch;
+  batch.w().ImportASCII();
+  batch.ask.answer(PromptAnswer::Yes);
+  EXPECT_EQ(batch.w().ASCIIToFLM(file), TextImportOutcome::Done);
+  EXPECT_EQ(texttabtest::Beats(batch.doc, 0, 0)[0].Notes[0].Fret, "3");
+
   // A cancelled or unreadable file leaves the text as it was.
   t.ask.answerOpenFile(std::nullopt).answerOpenFile(t.folder.Path("missing.txt"));
   t.w().Command1->click();
