@@ -506,7 +506,11 @@ int QtDocumentView::FretboardPicture() { return w_.FretboardLook().FretboardPict
 
 Colour QtDocumentView::FretboardColour() { return static_cast<Colour>(w_.FretboardLook().FretboardColour); }
 
-void QtDocumentView::UnhighlightToolbars(bool) { w_.picDocument->Refresh(); }
+void QtDocumentView::UpdateToolbarButtons() { w_.UpdateToolbarButtons(); }
+
+void QtDocumentView::UpdateMenuChecks() { w_.UpdateMenuChecks(); }
+
+void QtDocumentView::UnhighlightToolbars(bool UpdateStates) { w_.UnhighlightToolbars(UpdateStates); }
 
 void QtDocumentView::HideAllSelectors() { w_.HideAllSelectors(); }
 

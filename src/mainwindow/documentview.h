@@ -92,6 +92,8 @@ class QtDocumentView : public QObject, public DocumentViewHost, private TrackCha
   ViewPlayback Playback() override { return playback_; }
   int FretboardPicture() override;
   Colour FretboardColour() override;
+  void UpdateToolbarButtons() override;
+  void UpdateMenuChecks() override;
   void UnhighlightToolbars(bool UpdateStates) override;
   void HideAllSelectors() override;
   bool PasswordCorrect() override;

@@ -36,9 +36,12 @@
 #include "mainwindow/core/undoring.h"
 #include "mainwindow/core/layout.h"
 #include "mainwindow/core/selectors.h"
+#include "mainwindow/core/toolbarcommands.h"
+#include "mainwindow/core/toolbarfaces.h"
 #include "mainwindow/core/toolbars.h"
 #include "mainwindow/core/viewglobals.h"
 #include "mainwindow/formregistry.h"
+#include "mainwindow/frmmaincommandstate.h"
 #include "mainwindow/menubar.h"
 #include "platform/dataprotector.h"
 #include "platform/midiout.h"
@@ -166,6 +169,37 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   void mnuViewToolbarsNone_Click();
   void mnuToolbarsDockAll_Click();
 
+  // The toolbar buttons' commands and faces, the drop-down panels, and the enabled state and check
+  // marks of menus and buttons as they follow the cursor and playback (frmmaincommandstate.cpp,
+  // frmmaindropdowns.cpp; the rules in core/toolbarcommands.h, core/toolbarfaces.h and
+  // core/commandstate.h).
+  void picToolbarButton_Click(int Index);
+  void picToolbarButton_MouseDown(int Index, int Button, int Shift, double X, double Y);
+  void picToolbarButton_MouseMove(int Index, int Button, int Shift, double X, double Y);
+  void picToolbarButton_MouseUp(int Index, int Button, int Shift, double X, double Y);
+  void UnhighlightToolbars(bool UpdateStates);
+  void UpdateToolbarButtons();
+  void UpdateMenuChecks();
+  std::int16_t HoverButton() const;
+  ButtonFace ToolbarButtonFace(int Index) const;
+  void ShowPlaySelector();
+  void ShowLeftHandFingerSelector();
+  void ShowRightHandFingerSelector();
+  void ShowTupletSelector();
+  void HidePlaySelector();
+  void HideLeftHandFingerSelector();
+  void HideRightHandFingerSelector();
+  void HideTupletSelector();
+  void ShowPopUpShadow(QWidget& Selector);
+  void HidePopUpShadow();
+  PictureBox* Selector(DropDown panel) const;
+  PictureBox* picPlaySelector = nullptr;
+  PictureBox* picLeftHandFingerSelector = nullptr;
+  PictureBox* picRightHandFingerSelector = nullptr;
+  PictureBox* picTupletSelector = nullptr;
+  PictureBox* picPopUpShadow = nullptr;
+  Colour SelectorBackColor = 0;
+
   // The layout and the splitters (frmmainlayout.cpp; the arithmetic in core/layout.h).
   void ArrangeMainWindow();
   void ArrangeDocumentView();
@@ -244,7 +278,6 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
 
   std::string ImportAddress;
   bool ImportAddressTaken = false;
-  bool ToolbarsUnhighlighted = false;
 
   // Controls.
   PictureBox* picDocument = nullptr;
@@ -281,6 +314,7 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  friend class frmMainCommandState;
   void BuildControls();
   void BuildMenus();
   void StartPlayback();
@@ -301,6 +335,11 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   void BuildSelectors();
   void BuildLayout();
   std::array<QWidget*, kToolbarButtonCount> ButtonWidgets() const;
+  void HookToolbarButton(PictureBox& button, int Index);
+  void BuildDropDowns();
+  void SetSelectorBackColor(const ColourScheme& scheme);
+  void ShowSelector(DropDown panel);
+  void HideSelector(DropDown panel);
   void PlaceToolbar(int i);
   void DrawToolbarFrame(int i, bool Redisplay);
   void ApplyToolbarReaction(int i, const ToolbarReaction& r);
@@ -343,6 +382,7 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   std::unique_ptr<PlaybackViewQueue> playbackQueue_;
   std::unique_ptr<PlaybackEngine> engine_;
   std::unique_ptr<frmMainKeyboard> keyboard_;
+  std::unique_ptr<frmMainCommandState> commandState_;
   std::unique_ptr<QtDocumentView> view_;
   QWidget* client_ = nullptr;
   std::array<QLabel*, 7> panels_{};

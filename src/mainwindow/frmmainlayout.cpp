@@ -164,8 +164,7 @@ void frmMain::Form_MouseMove(int, int, double, double) {
   if (engine_->IsPlaying()) return;
   // Every toolbar button back to its plain face; with the view's backing image that is a repaint,
   // not a drawing of the document.
-  ToolbarsUnhighlighted = true;
-  picDocument->update();
+  UnhighlightToolbars(true);
   HideAllSelectors();
 }
 

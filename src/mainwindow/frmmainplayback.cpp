@@ -30,13 +30,6 @@ PlaybackSettings PlaybackSettingsOf(const Settings& s) {
   return p;
 }
 
-namespace {
-
-constexpr const char* kSoundPlayItems[] = {"mnuSoundPlayFromHere", "mnuSoundPlayFromStart", "mnuSoundPlayBar",
-                                           "mnuSoundSpeedTraining"};
-
-}  // namespace
-
 void frmMain::StartPlayback() {
   playbackHost_ = std::make_unique<EngineThreadHost>();
   playbackSide_ = std::make_unique<MainPlaybackView>(*this);
@@ -49,17 +42,6 @@ void frmMain::StartPlayback() {
     form->Form_Load();
     return form;
   });
-}
-
-void frmMain::EnableMenus(bool Enabled) {
-  // The Sound menu stays open while a song plays: its Stop item is the way to end playback from
-  // the menus.
-  for (QAction* top : menuBar()->actions()) {
-    if (top->menu() != nullptr && top->menu() != menus_->Menu("mnuSound")) top->setEnabled(Enabled);
-  }
-  for (const char* item : kSoundPlayItems) {
-    if (QAction* action = menus_->Action(item)) action->setEnabled(Enabled && menus_->HasCommand(item));
-  }
 }
 
 void frmMain::mnuSoundPlayFromHere_Click() {

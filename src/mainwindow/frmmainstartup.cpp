@@ -91,9 +91,10 @@ void frmMain::SetDisplayDefaults() {
   DocumentPath.clear();
   DefaultHeaderFontName = "Times New Roman";
   DefaultHeaderFontSize = 22;
-  ToolbarsUnhighlighted = true;
+  if (commandState_) commandState_->Faces().HoverButton = -1;
   const ColourScheme scheme = PaletteColourScheme(palette());
   SetButtonHoverColours(scheme);
+  SetSelectorBackColor(scheme);
   colours_ = ComputeDisplayColours(scheme);
 }
 

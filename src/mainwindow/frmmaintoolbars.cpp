@@ -85,21 +85,51 @@ void frmMain::BuildToolbars() {
     button->setMouseTracking(true);
     DrawToolbarButtonFace(button->canvas(), k);
     if (bar < 0) button->hide();
-    // A button's clicks are its own: they never reach the toolbar under it. Until the buttons'
-    // commands are built a click does nothing.
-    new EventHook(*button, [](QObject*, QEvent* event) {
-      switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-          return true;
-        default:
-          return false;
-      }
-    });
+    HookToolbarButton(*button, k);
     picToolbarButton[static_cast<std::size_t>(k)] = button;
   }
+  BuildDropDowns();
+}
+
+void frmMain::HookToolbarButton(PictureBox& button, int Index) {
+  // A button's mouse events are its own: they never reach the toolbar under it. A disabled button
+  // takes none at all. A click is a left press and a release over the same button; a press on a
+  // button that is released elsewhere only restores the faces.
+  new EventHook(button, [this, &button, Index, pressed = false](QObject*, QEvent* event) mutable {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseMove:
+        break;
+      default:
+        return false;
+    }
+    if (!button.isEnabled() || !commandState_) {
+      pressed = false;
+      return true;
+    }
+    const auto* m = static_cast<QMouseEvent*>(event);
+    const double x = m->position().x(), y = m->position().y();
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+        if (m->button() == Qt::LeftButton) pressed = true;
+        picToolbarButton_MouseDown(Index, ButtonOf(m->button()), ShiftOf(*m), x, y);
+        break;
+      case QEvent::MouseButtonRelease: {
+        const bool click = pressed && m->button() == Qt::LeftButton && button.rect().contains(m->position().toPoint());
+        if (m->button() == Qt::LeftButton) pressed = false;
+        picToolbarButton_MouseUp(Index, ButtonOf(m->button()), ShiftOf(*m), x, y);
+        if (click) picToolbarButton_Click(Index);
+        break;
+      }
+      default:
+        picToolbarButton_MouseMove(Index, static_cast<int>(m->buttons()), ShiftOf(*m), x, y);
+        break;
+    }
+    return true;
+  });
 }
 
 void frmMain::PlaceToolbar(int i) {
@@ -132,11 +162,6 @@ int frmMain::RearrangeToolbar() {
 }
 
 int frmMain::NextDockedToolbar(int From) const { return fl::NextDockedToolbar(settings_.Toolbars, From); }
-
-// The drop-down selectors of the toolbar buttons come with the buttons' commands; until then none
-// is ever open.
-bool frmMain::AllSelectorsHidden() const { return true; }
-void frmMain::HideAllSelectors() {}
 
 void frmMain::ApplyToolbarReaction(int i, const ToolbarReaction& r) {
   PictureBox* bar = FloatBar[static_cast<std::size_t>(i)];

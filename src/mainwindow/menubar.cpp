@@ -12,6 +12,12 @@ namespace {
 
 QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// A check mark shows the song under the cursor, which the redraw after the command sets; choosing
+// an item must not turn it by itself, so Qt's toggle of a checkable item is taken back first.
+void KeepCheckMark(QAction& action) {
+  if (action.isCheckable()) action.setChecked(!action.isChecked());
+}
+
 }  // namespace
 
 MenuItemArray::MenuItemArray(QMenu& menu, std::string name, std::function<void(int)> command)
@@ -26,7 +32,10 @@ QAction* MenuItemArray::Make(int index) {
   action->setObjectName(ToQString(name_ + "_" + std::to_string(index)));
   action->setEnabled(HasCommand());
   if (command_) {
-    QObject::connect(action, &QAction::triggered, action, [this, index] { command_(index); });
+    QObject::connect(action, &QAction::triggered, action, [this, action, index] {
+      KeepCheckMark(*action);
+      command_(index);
+    });
   }
   // Right after the array's last item, before whatever follows it in the menu.
   QAction* before = nullptr;
@@ -70,7 +79,7 @@ MainMenuBar::MainMenuBar(QMenuBar& bar, const MenuCommands& commands) {
     QMenu* parent = parents.back();
     const auto command = commands.find(row.Control);
     const bool hasCommand = command != commands.end() && command->second;
-    commands_[control] = hasCommand;
+    if (hasCommand) commands_[control] = command->second;
     switch (row.Kind) {
       case MenuRowKind::Submenu: {
         QMenu* menu = parent->addMenu(ToQString(row.Caption));
@@ -97,7 +106,10 @@ MainMenuBar::MainMenuBar(QMenuBar& bar, const MenuCommands& commands) {
         action->setEnabled(hasCommand && row.Start != MenuStart::Disabled);
         if (hasCommand) {
           std::function<void(int)> run = command->second;
-          QObject::connect(action, &QAction::triggered, action, [run] { run(0); });
+          QObject::connect(action, &QAction::triggered, action, [action, run] {
+            KeepCheckMark(*action);
+            run(0);
+          });
         }
         parent->addAction(action);
         actions_[control] = action;
@@ -137,9 +149,13 @@ MenuItemArray* MainMenuBar::Array(std::string_view control) const {
   return it == arrays_.end() ? nullptr : it->second.get();
 }
 
-bool MainMenuBar::HasCommand(std::string_view control) const {
+bool MainMenuBar::HasCommand(std::string_view control) const { return commands_.find(control) != commands_.end(); }
+
+bool MainMenuBar::Run(std::string_view control, int index) const {
   const auto it = commands_.find(control);
-  return it != commands_.end() && it->second;
+  if (it == commands_.end()) return false;
+  it->second(index);
+  return true;
 }
 
 }  // namespace fl

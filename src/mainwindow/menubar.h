@@ -60,12 +60,15 @@ class MainMenuBar {
   QMenu* Menu(std::string_view control) const;
   MenuItemArray* Array(std::string_view control) const;
   bool HasCommand(std::string_view control) const;
+  // Runs the command of an item, or of item index of an array, as choosing it does; false when
+  // the control has none. The item's enabled state is not asked.
+  bool Run(std::string_view control, int index = 0) const;
 
  private:
   std::map<std::string, QAction*, std::less<>> actions_;
   std::map<std::string, QMenu*, std::less<>> menus_;
   std::map<std::string, std::unique_ptr<MenuItemArray>, std::less<>> arrays_;
-  std::map<std::string, bool, std::less<>> commands_;
+  std::map<std::string, std::function<void(int)>, std::less<>> commands_;
 };
 
 }  // namespace fl

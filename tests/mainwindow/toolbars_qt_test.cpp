@@ -92,7 +92,8 @@ TEST_F(Toolbars, ButtonsStandInTheirToolbarsWithTheirTips) {
     EXPECT_EQ(button->size(), QSize(22, 22)) << k;
     const int bar = ToolbarOfButton(k);
     if (bar < 0) {
-      EXPECT_TRUE(button->isHidden()) << k << ": a selector's button waits, hidden";
+      EXPECT_FALSE(button->isVisible()) << k << ": a drop-down panel's button shows only in its open panel";
+      if (k != kHiddenToolbarButton) EXPECT_TRUE(button->parentWidget()->objectName().endsWith("Selector_0")) << k;
       continue;
     }
     EXPECT_EQ(button->parentWidget(), &Bar(bar)) << k;
@@ -101,7 +102,7 @@ TEST_F(Toolbars, ButtonsStandInTheirToolbarsWithTheirTips) {
   EXPECT_TRUE(window->picToolbarButton[78]->toolTip().contains("Time Signature")) << "from the language file";
   EXPECT_EQ(window->picToolbarButton[107]->toolTip(), "T");
   // A click on a button does not reach its toolbar: nothing floats.
-  QTest::mouseClick(window->picToolbarButton[1], Qt::LeftButton, {}, QPoint(3, 3));
+  QTest::mouseClick(window->picToolbarButton[6], Qt::LeftButton, {}, QPoint(3, 3));
   EXPECT_TRUE(IsToolbarDocked(0));
 }
 
@@ -188,7 +189,9 @@ TEST_F(Toolbars, PointerMovementRepaintsButNeverDrawsTheDocument) {
   EXPECT_EQ(Bar(0).cursor().shape(), Qt::ArrowCursor);
   QTest::mouseMove(&Bar(0), QPoint(5, 10));
   EXPECT_EQ(Bar(0).cursor().shape(), Qt::SizeAllCursor) << "the grip";
-  EXPECT_TRUE(window->ToolbarsUnhighlighted);
+  // Every button was put out, and the hover is parked on the hidden button again.
+  EXPECT_EQ(window->HoverButton(), kHiddenToolbarButton);
+  for (int k = 0; k < kHiddenToolbarButton; ++k) EXPECT_NE(window->ToolbarButtonFace(k), ButtonFace::Hover) << k;
 }
 
 TEST_F(Toolbars, EveryLayoutEndsWithTwoRelayoutRedraws) {

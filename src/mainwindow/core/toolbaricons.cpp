@@ -166,6 +166,10 @@ std::string_view ToolbarButtonPicture(int Button) {
 void DrawToolbarButtonFace(Canvas& c, int Button) {
   c.SetBackColor(kSysButtonFace);
   c.Cls();
+  DrawToolbarButtonPicture(c, Button);
+}
+
+void DrawToolbarButtonPicture(Canvas& c, int Button) {
   Colour colour = 0;
   std::string_view picture = ToolbarButtonPicture(Button);
   while (!picture.empty()) {

@@ -22,5 +22,8 @@ std::string_view ToolbarButtonPicture(int Button);
 
 // The plain face: the canvas cleared in the button-face colour, then the picture.
 void DrawToolbarButtonFace(Canvas& button, int Button);
+// The picture alone, over what the canvas holds (a face's back colour); it keeps off the button's
+// outermost pixels, where a face draws its outline.
+void DrawToolbarButtonPicture(Canvas& button, int Button);
 
 }  // namespace fl
