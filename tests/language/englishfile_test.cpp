@@ -80,8 +80,16 @@ TEST_F(EnglishFile, MarkersStandBeforeEveryBlockAndOtherFreeLinesAreEmpty) {
 // The windows whose own words are in the file. A window's author adds it here when writing the
 // lines that its table leaves open; until then they stay empty, so a half-worded window shows.
 const std::set<std::string> kWordedWindows = {
+    "frmChordEditor",
+    "frmChordManager",
+    "frmChordPrinter",
+    "frmDrumMachine",
+    "frmGuitarTuner",
     "frmMain",
     "frmOptions",
+    "frmScaleEditor",
+    "frmScaleManager",
+    "frmScalePrinter",
     "kvex_frmASCIIImport",
     "kvex_frmPassword",
     "kvex_frmSpeedTrainer",
@@ -119,6 +127,17 @@ TEST_F(EnglishFile, WordsFitTheirJoins) {
       {477, "", "'"},  {478, "'", ""},  // path between
       {494, "", "'"},  {495, "'", ""},  // track name between
       {800, " ", ""},                   // str_AddCapo1 & " " & fret & str_AddCapo2
+      {88, "", "'"},   {89, "'", ""},   // chord name between
+      {95, "", "'"},   {96, "'", ""},   // chord name between
+      {108, "", "'"},  {109, "'", ""},  // search text between
+      {173, "", "'"},  {174, "'", ""},  // printer name between
+      {392, "", "'"},  {393, "'", ""},  // tuning name between
+      {396, "", "'"},  {397, "'", ""},  // tuning name between
+      {1030, "", "'"}, {1031, "'", ""}, // scale name between
+      {1033, "", "'"}, {1034, "'", ""}, // typed rate between
+      {1041, "", "'"}, {1042, "'", ""}, // scale name between
+      {1085, "", "'"}, {1086, "'", ""}, // search text between
+      {1089, "", "'"}, {1090, "'", ""}, // keyword text between
       {1205, "", ": "},                 // str_ErrorImporting & the failure's description
   };
   for (const Row& row : rows) {
@@ -128,7 +147,7 @@ TEST_F(EnglishFile, WordsFitTheirJoins) {
                 text.compare(text.size() - std::string(row.end).size(), std::string::npos, row.end) == 0)
         << row.line << ": " << text;
   }
-  for (int n : {454, 455, 459, 460, 461, 462, 465, 466, 467, 503, 504, 505, 509, 799}) {
+  for (int n : {110, 111, 454, 455, 459, 460, 461, 462, 465, 466, 467, 503, 504, 505, 509, 799}) {
     const std::string text = line(n);
     EXPECT_TRUE(text.front() != ' ' && text.back() != ' ') << n << ": the join adds the blanks";
   }
