@@ -60,6 +60,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
 
   commands_ = std::make_unique<DocumentCommands>(DocumentCommandsContext{
       CurrentDocument, CurrentEdit, DocumentPath, settings_, undo_, PasswordGiven, *this, *ask_, *store_, *this});
+  ConnectLegacyReaderAndUpload();
 
   // The window opens at a fixed size; nothing of its geometry is kept.
   resize(1024, 720);

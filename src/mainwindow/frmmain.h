@@ -318,6 +318,8 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   void BuildControls();
   void BuildMenus();
   void StartPlayback();
+  // The FL4 reader behind the open commands, and the upload window (frmmainforms_legacy.cpp).
+  void ConnectLegacyReaderAndUpload();
   frmSplash* MakeSplash();
   void EndProgram();
   std::ostream& Errors() const;

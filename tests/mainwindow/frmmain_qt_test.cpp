@@ -154,7 +154,9 @@ TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
     EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [Unsaved.flm]");
     EXPECT_NE(errors.str().find(r.error), std::string::npos) << errors.str();
     if (r.invalidFileBox) {
-      EXPECT_EQ(ask.shown().back().text, w.str_InvalidFile);
+      const std::string& text = ask.shown().back().text;
+      EXPECT_EQ(text.rfind(w.str_InvalidFile, 0), 0u) << text;
+      EXPECT_NE(text.find("ends after line 2"), std::string::npos) << text;
     }
   }
   const std::string beat = folder / "groove.k4d";
@@ -162,6 +164,25 @@ TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
   errors.str("");
   Load({beat});
   EXPECT_NE(errors.str().find("drum machine"), std::string::npos) << errors.str();
+}
+
+TEST_F(MainWindowTest, AnOldDocumentOnTheCommandLineOpensUntitled) {
+  // Version line, header, one track record, one bar record and one beat record.
+  std::string text = "Fretloom 3.7\r\n";
+  for (const char* line : {"", "", "", "", "", "", "False", "32", "Old tune", "", "0",                 // header
+                           "0", "0", "25", "Lead", "0", "100", "64", "59", "55", "50", "45", "40", "35",  // track
+                           "0", "4", "4", "False", "0"}) {                                                 // bar
+    text += std::string(line) + "\r\n";
+  }
+  for (int i = 0; i < 26; ++i) text += i == 0 ? "3\r\n" : "\r\n";
+  const std::string legacy = folder / "old.fl4";
+  WriteBytes(legacy, text);
+  frmMain& w = Load({legacy});
+  EXPECT_EQ(CurrentDocument.Info.Title, "Old tune");
+  EXPECT_EQ(CurrentDocument.Tracks[0].Header.InstrumentName, "A. Guitar (Steel)");
+  EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret, "3");
+  EXPECT_EQ(DocumentPath, "") << "saved under a new name, as an FLM document";
+  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [Unsaved.flm]");
 }
 
 TEST_F(MainWindowTest, AWebAddressGoesOnceToTheImportWindowAfter100ms) {
