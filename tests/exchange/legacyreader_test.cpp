@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -614,6 +615,56 @@ TEST(LegacyReader, SongsPastTheProgramsLimitsDoNotOpen) {
     EXPECT_FALSE(r.result.Ok);
     EXPECT_NE(r.result.Reason.find("more bars"), std::string::npos) << r.result.Reason;
   }
+}
+
+TEST(LegacyReader, DamagedDocumentsOpenAsSongsTheProgramCanUseOrAreRefused) {
+  // A two-track document, damaged at random lines: whatever opens has one bar count for every
+  // track and the bar table, a beat in every bar, a time signature the song can play in every
+  // bar, four to seven strings and MIDI channels of 0 to 15.
+  Fl4 good;
+  good.Header(1);
+  for (int t = 0; t < 2; ++t) {
+    good.Track(t + 1);
+    for (int b = 0; b <= t + 1; ++b) {
+      good.Bar(1);
+      good.Beat();
+      good.Beat();
+    }
+  }
+  const char* const values[] = {"", "-1", "300", "40000", "abc", "D", "5", "22", "k", "0.5", "True", "\xFF\x81", "9"};
+  std::mt19937 random(20260101);
+  int opened = 0;
+  for (int round = 0; round < 300; ++round) {
+    Fl4 f = good;
+    const int damages = 1 + static_cast<int>(random() % 4);
+    for (int d = 0; d < damages; ++d) {
+      const std::size_t at = 1 + random() % (f.lines.size() - 1);
+      switch (random() % 3) {
+        case 0: f.lines[at] = values[random() % std::size(values)]; break;
+        case 1: f.lines.erase(f.lines.begin() + static_cast<std::ptrdiff_t>(at)); break;
+        default: f.lines.resize(at); break;
+      }
+    }
+    const Read r(f.Text());
+    if (!r.result.Ok) {
+      EXPECT_FALSE(r.result.Reason.empty()) << round;
+      continue;
+    }
+    ++opened;
+    const std::size_t bars = r.doc.BarInfos.size();
+    ASSERT_GE(bars, 1u) << round;
+    for (const BarInfo& info : r.doc.BarInfos) {
+      EXPECT_TRUE(info.TimeSigNumerator >= 1 && info.TimeSigNumerator <= 32) << round;
+      EXPECT_TRUE(info.TimeSigDenominator >= 1 && info.TimeSigDenominator <= 32) << round;
+    }
+    for (const Track& track : r.doc.Tracks) {
+      ASSERT_EQ(track.Bars.size(), bars) << round;
+      for (const Bar& bar : track.Bars) EXPECT_FALSE(bar.Beats().empty()) << round;
+      EXPECT_TRUE(track.Header.StringCount >= 4 && track.Header.StringCount <= 7) << round;
+      EXPECT_TRUE(track.Header.Channel >= 0 && track.Header.Channel <= 15) << round;
+    }
+  }
+  EXPECT_GT(opened, 50) << "most damage past the first track's name still opens";
 }
 
 TEST(LegacyReader, OpensAFileAndNamesOneThatCannotBeRead) {
