@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <span>
 #include <functional>
 #include <stdexcept>
 #include <map>
@@ -100,6 +102,19 @@ TEST(ToolbarCommandTable, EveryVisibleButtonNamesAnItemOfTheMenuBar) {
     EXPECT_EQ(rows[c.Control], c.Item >= 0 ? MenuRowKind::Array : MenuRowKind::Item) << k << " " << c.Control;
     // Only the buttons inside a panel close one, and it is their own.
     EXPECT_EQ(c.Closes, DropDownOfButton(k)) << k;
+  }
+}
+
+TEST(ToolbarCommandTable, TheDynamicButtonsShowTheMarkTheyWrite) {
+  std::span<const std::string_view> captions;
+  for (const MenuRow& row : MainMenuRows()) {
+    if (row.Control == "mnuNoteVolumes") captions = row.Items;
+  }
+  ASSERT_EQ(captions.size(), 8u);
+  for (int k = 10; k <= 17; ++k) {
+    std::string mark(captions[static_cast<std::size_t>(ToolbarCommandOf(k).Item)]);
+    for (char& ch : mark) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(ToolbarButtonPicture(k), "T " + mark) << "button " << k;
   }
 }
 

@@ -25,8 +25,8 @@ constexpr std::array<std::string_view, kToolbarButtonCount> kPictures = {
     "K 1;F 2 4 19 18;K 0;R 2 4 19 18;F 6 4 7 12;F 12 4 13 12;F 9 12 9 18;F 15 12 15 18",
     "T +b",
     "T -b",
-    // 10 to 17 the volumes, 18 Apply Dynamic to Whole Chord, 19 Ghost Note
-    "T fff", "T ff", "T f", "T mf", "T mp", "T p", "T pp", "T ppp",
+    // 10 to 17 the volumes from the softest, ppp, to fff; 18 Apply Dynamic to Whole Chord, 19 Ghost Note
+    "T ppp", "T pp", "T p", "T mp", "T mf", "T f", "T ff", "T fff",
     "T all",
     "T (x)",
     // 20 Play, Stop, Speed Training
