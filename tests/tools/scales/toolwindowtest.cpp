@@ -13,6 +13,18 @@ int TestToolHost::RunModal(QWidget& window) {
   return 1;
 }
 
+bool TestToolHost::PrintPage(const std::function<void(Canvas& page)>& draw) {
+  if (printerMissing) return false;
+  auto page = std::make_unique<RecordingCanvas>(1200, 1200);
+  try {
+    draw(*page);
+  } catch (...) {
+    return false;
+  }
+  pages.push_back(std::move(page));
+  return true;
+}
+
 ManualTicks::ManualTicks() : before_(SetDefaultTickScheduler(&scheduler)) {}
 ManualTicks::~ManualTicks() { SetDefaultTickScheduler(before_); }
 

@@ -3,12 +3,14 @@
 // program, and timers on a manual scheduler whose ticks the test delivers.
 #include <QCoreApplication>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/tickscheduler.h"
 #include "platform/midiout.h"
 #include "platform/settingsstore.h"
+#include "render/recordingcanvas.h"
 #include "scalestest.h"
 #include "testprompter.h"
 #include "tools/tuner/qt/toolwindowhost.h"
@@ -37,6 +39,8 @@ class TestToolHost : public ToolWindowHost {
   void PopulateScaleList() override { ++scaleListFills; }
   // Records the window and runs what the test set for it, then returns 1.
   int RunModal(QWidget& window) override;
+  // Draws the page on a recording canvas of 1200 × 1200 units; false when printerMissing.
+  bool PrintPage(const std::function<void(Canvas& page)>& draw) override;
 
   TestPrompter ask;
   MemorySettingsStore store;
@@ -48,6 +52,8 @@ class TestToolHost : public ToolWindowHost {
   int scaleListFills = 0;
   std::vector<std::string> modal;  // objectNames of the windows run modally
   std::function<void(QWidget&)> onModal;
+  bool printerMissing = false;
+  std::vector<std::unique_ptr<RecordingCanvas>> pages;
 };
 
 // Makes a manual scheduler the default one for the timers made while it lives.

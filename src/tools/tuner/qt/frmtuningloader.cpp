@@ -40,6 +40,11 @@ void frmTuningLoader::Form_Load() {
   for (const std::string& name : ListTunings()) lstTunings->addItem(QString::fromStdString(name));
 }
 
+void frmTuningLoader::showEvent(QShowEvent* event) {
+  Form_Load();
+  QDialog::showEvent(event);
+}
+
 QWidget* frmTuningLoader::FindTarget(const QString& name) const {
   for (QWidget* w = parentWidget(); w != nullptr; w = w->parentWidget()) {
     if (w->objectName() == name) return w;

@@ -18,6 +18,9 @@ namespace fl {
 
 class frmTuningLoader : public QDialog, public frmTuningLoaderMessages {
   Q_OBJECT
+  // The opener may set the two fields by name as well (setProperty).
+  Q_PROPERTY(bool ForChords MEMBER ForChords)
+  Q_PROPERTY(bool ForTab MEMBER ForTab)
  public:
   frmTuningLoader(QWidget* owner, Prompter& ask);
 
@@ -34,6 +37,10 @@ class frmTuningLoader : public QDialog, public frmTuningLoaderMessages {
   QLabel* Label1 = nullptr;
   QListWidget* lstTunings = nullptr;
   QPushButton* Command1 = nullptr;
+
+ protected:
+  // A loader kept loaded between openings lists the folder as it is at each opening.
+  void showEvent(QShowEvent* event) override;
 
  private:
   // The window of that name: the opener or one of its owners, else any top-level window.

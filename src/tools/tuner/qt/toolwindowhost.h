@@ -1,7 +1,7 @@
 #pragma once
 // What the scale and tuner windows need of the program: the boxes, the settings store, the desktop
 // shell for their help pages, the MIDI output, the program settings their players read, the main
-// window's scale list and the way modal windows run. The main window gives one host to the windows
+// window's scale list, the way modal windows run, and the printer. The main window gives one host to the windows
 // it registers; tests give their own.
 #include <QWidget>
 
@@ -12,6 +12,7 @@
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "platform/shell.h"
+#include "render/canvas.h"
 
 namespace fl {
 
@@ -31,6 +32,10 @@ class ToolWindowHost {
   virtual void PopulateScaleList() = 0;
   // Shows a window modally and returns when it is closed.
   virtual int RunModal(QWidget& window) = 0;
+  // One printed page: the printer in portrait, its printable area 1200 × 1200 units of the canvas
+  // draw is given; the page goes out when draw returns. False (and nothing printed) when there is
+  // no printer, or draw threw.
+  virtual bool PrintPage(const std::function<void(Canvas& page)>& draw) = 0;
 };
 
 }  // namespace fl
