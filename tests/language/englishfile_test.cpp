@@ -91,6 +91,8 @@ const std::set<std::string> kWordedWindows = {
     "frmScaleManager",
     "frmScalePrinter",
     "kvex_frmASCIIImport",
+    "kvex_frmExport",
+    "kvex_frmMIDIImport",
     "kvex_frmPassword",
     "kvex_frmSpeedTrainer",
     "kvex_frmUpload",
@@ -139,6 +141,7 @@ TEST_F(EnglishFile, WordsFitTheirJoins) {
       {1085, "", "'"}, {1086, "'", ""}, // search text between
       {1089, "", "'"}, {1090, "'", ""}, // keyword text between
       {1205, "", ": "},                 // str_ErrorImporting & the failure's description
+      {1372, "", "'"}, {1373, "'", ""}, // file name between
   };
   for (const Row& row : rows) {
     const std::string text = line(row.line);
