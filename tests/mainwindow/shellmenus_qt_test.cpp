@@ -107,12 +107,13 @@ TEST_F(Shell, OnlyAWebAddressLeavesTheProgram) {
 TEST_F(Shell, EveryLauncherOpensItsWindowOnceRegistered) {
   // The launchers with rules of their own have tests of their own.
   const std::set<std::string_view> own = {"mnuFileImportMIDI", "mnuToolsMusicGenerator", "mnuViewPercAss",
-                                          "mnuFileExportMIDI", "mnuWebsitesAdd", "mnuOptions"};
+                                          "mnuFileExportMIDI", "mnuWebsitesAdd",        "mnuOptions",
+                                          "mnuFileUpload"};
   std::vector<const LauncherRow*> rows;
   for (const LauncherRow& row : LauncherRows()) {
     if (!row.Form.empty() && own.count(row.Control) == 0) rows.push_back(&row);
   }
-  ASSERT_EQ(rows.size(), 25u);
+  ASSERT_EQ(rows.size(), 24u);
   for (const LauncherRow* row : rows) {
     EXPECT_FALSE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is not built yet";
     Item(row->Control.data())->trigger();
