@@ -20,6 +20,7 @@
 #include "document/current.h"
 #include "mainwindow/core/viewglobals.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/launcherwindows.h"
 #include "playback/engine.h"
 #include "render/barmetrics.h"
 
@@ -459,11 +460,15 @@ void QtDocumentView::MoveMenuHighlight(int Top) {
 
 bool QtDocumentView::MenuItemAvailable(RightMenuItem item) {
   const auto index = static_cast<std::size_t>(item);
-  // The chord search needs the chord manager, which this version does not have.
-  if (item == RightMenuItem::MoreChords) return false;
+  if (item == RightMenuItem::MoreChords) return w_.Forms().IsRegistered("frmChordManager");
   // The item's menu entry says: a command whose window is not registered yet waits with it.
   QAction* action = HasMenuCommand(kMenuCommands[index]) ? w_.Menus().Action(kMenuCommands[index]) : nullptr;
   return action != nullptr && action->isEnabled();
+}
+
+void QtDocumentView::ShowChordSearch(const std::array<std::string, 7>& Boxes) {
+  QWidget* manager = w_.Forms().ShowModeless("frmChordManager");
+  if (auto* chords = dynamic_cast<ChordManagerWindow*>(manager)) chords->SearchByTab(Boxes);
 }
 
 void QtDocumentView::FocusDocument() { w_.picDocument->setFocus(); }

@@ -83,6 +83,7 @@ class QtDocumentView : public QObject, public DocumentViewHost, private TrackCha
   void HideRightMenu() override;
   void MoveMenuHighlight(int Top) override;
   bool MenuItemAvailable(RightMenuItem item) override;
+  void ShowChordSearch(const std::array<std::string, 7>& Boxes) override;
   void FocusDocument() override;
   void FocusMixer() override;
   void SetPanelChecks(bool PianoShown) override;

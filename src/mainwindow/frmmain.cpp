@@ -1,4 +1,5 @@
 #include "mainwindow/frmmain.h"
+#include "mainwindow/frmmainforms_chords.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include "mainwindow/documentview.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/keyboard.h"
+#include "mainwindow/launcherwindows.h"
 #include "mainwindow/mainplaybackview.h"
 #include "playback/engine.h"
 #include "playback/timerhost.h"
@@ -69,6 +71,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   StartPlayback();
   keyboard_ = std::make_unique<frmMainKeyboard>(*this);
   BuildMenus();
+  RegisterChordForms(*this, *store_);
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();
   // Every control the language file reaches starts with the design text of the same table.
@@ -161,6 +164,9 @@ void frmMain::DrawDocument() {
   if (services_.BeforeDrawDocument) services_.BeforeDrawDocument();
   // Start-up lays the window out (reading the settings) before the view exists or the song is made.
   if (view_) view_->DrawDocument();
+  // The chord manager's list of the song's chords follows the song.
+  auto* chords = dynamic_cast<ChordManagerWindow*>(forms_.Find("frmChordManager"));
+  if (chords != nullptr && chords->SearchingCurrentFile()) chords->mnuSearchChordsInCurrentFile_Click();
 }
 
 void frmMain::SetWindowCaption() {

@@ -146,6 +146,11 @@ void frmMainKeyboard::ShowPasswordPrompt() {
   w_.Forms().RunModal(prompt);
 }
 
+void frmMainKeyboard::ShowChordManagerSearch() {
+  QWidget* manager = w_.Forms().ShowModeless("frmChordManager");
+  if (auto* chords = dynamic_cast<ChordManagerWindow*>(manager)) chords->SearchByName("");
+}
+
 void frmMainKeyboard::ShowTextDialog(const std::string& Text) {
   kvex_frmText dialog(&w_, CurrentDocument, CurrentEdit, [this] { w_.DrawDocument(); });
   dialog.Form_Load();
