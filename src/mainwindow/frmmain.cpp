@@ -1,5 +1,6 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmmainforms_chords.h"
+#include "mainwindow/frmmainforms_scales.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -72,6 +73,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   keyboard_ = std::make_unique<frmMainKeyboard>(*this);
   BuildMenus();
   RegisterChordForms(*this, *store_);
+  RegisterScaleForms(*this, *store_);
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();
   // Every control the language file reaches starts with the design text of the same table.
