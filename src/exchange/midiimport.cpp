@@ -86,8 +86,13 @@ class Converter {
 bool Converter::ConvertTrack(const MidiTrack& midi, std::int16_t target, const std::string& listName,
                              bool setChannels) {
   Track& track = doc_.Tracks[static_cast<std::size_t>(target)];
-  if (!midi.Events.empty() && midi.Events[0].Status == kMidiMetaStatus && midi.Events[0].Data1 == kMetaTrackName) {
-    track.Header.Name = TextOf(midi.Events[0].Text);
+  // The name the dialog lists the track by, wherever its event stands among the track's first
+  // events (a file writes its program changes before it as often as after).
+  for (const MidiEvent& e : midi.Events) {
+    if (e.Status == kMidiMetaStatus && e.Data1 == kMetaTrackName) {
+      track.Header.Name = TextOf(e.Text);
+      break;
+    }
   }
   track.Bars.resize(1);
   track.Bars[0].Beats().resize(1);

@@ -7,6 +7,7 @@
 
 #include "document/barlength.h"
 #include "exchange/midiimport.h"
+#include "midiexporttest.h"
 #include "midiimporttest.h"
 
 namespace fl::midiimport_tests {
@@ -300,7 +301,7 @@ TEST(MidiImportFull, BassTracksGetSevenStringsAnOctaveDown) {
       {{Name("Slap Bass"), On(0, 40)}, 7, -12},
       {{Name("Lead Guitar"), Program(0, 33), On(0, 40)}, 7, -12},  // Fingered Bass
       {{Name("Lead Guitar"), Program(0, 26), On(0, 40)}, 6, 0},
-      {{On(0, 40), Name("a bass")}, 7, -12},  // only the list shows this name
+      {{On(0, 40), Name("a bass")}, 7, -12},  // a name after the first event
   };
   for (const auto& r : rows) {
     const Document doc = Imported(FileOf({r.events}));
@@ -450,6 +451,41 @@ TEST(MidiImportSingleTrack, AppendsOneTrackAndKeepsTheSongAroundIt) {
   ASSERT_TRUE(SingleTrackImport(doc, edit, FileOf({{On(0, 36, 100, 9)}}), 0, {}));
   EXPECT_TRUE(IsTrue(doc.Tracks[2].IsPercussion));
   EXPECT_EQ(doc.Tracks[2].Header.Channel, 9);
+}
+
+TEST(MidiImportFull, ASongTheProgramExportedComesBackWithItsTracksNotesAndLengths) {
+  Document song = test::ExportSong(2, 2);
+  for (int t = 0; t < 2; ++t) {
+    test::BeatsOf(song, t, 0) = {test::Frets(2, {{0, "3"}}), test::Frets(3, {{0, "0"}, {1, "1"}}),
+                                 test::Frets(3, {{2, "3"}}), test::Frets(1, {{3, "2"}})};
+    // Each note stands on the highest string that reaches it, where the import puts it.
+    Beat triplet = test::Frets(3, {{1, "4"}});
+    triplet.IsTuplet = kTrue;
+    test::BeatsOf(song, t, 1) = {triplet, triplet, triplet, test::Frets(2, {{0, "7"}}), test::Frets(1, {{4, "3"}})};
+  }
+  song.Tracks[1].Header.Name = "Second";
+  song.Info.Tempo = 96;
+  const MidiFile file = ParseMidiFile(EncodeMidiFile(BuildMidiExport(song, MidiExportSettings{})));
+  const Document doc = Imported(file);
+  EXPECT_EQ(doc.Info.Tempo, 96);
+  ASSERT_EQ(doc.Tracks.size(), 2u) << "the tempo track is left out";
+  EXPECT_EQ(doc.Tracks[0].Header.Name, "T0");
+  EXPECT_EQ(doc.Tracks[1].Header.Name, "Second");
+  for (int t = 0; t < 2; ++t) {
+    EXPECT_EQ(Values(doc, t, 0), Values(song, t, 0));
+    Strings last = Values(song, t, 1);
+    last.back() = "0";  // no note follows: its beat keeps the whole note a new beat starts with
+    EXPECT_EQ(Values(doc, t, 1), last);
+    for (int bar = 0; bar < 2; ++bar) {
+      const auto& beats = song.Tracks[static_cast<std::size_t>(t)].Bars[static_cast<std::size_t>(bar)].Beats();
+      for (std::size_t b = 0; b < beats.size(); ++b) {
+        for (int s = 0; s < 7; ++s) {
+          EXPECT_EQ(FretOf(doc, t, bar, static_cast<int>(b), s), beats[b].Notes[static_cast<std::size_t>(s)].Fret)
+              << t << " " << bar << " " << b << " " << s;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace fl::midiimport_tests
