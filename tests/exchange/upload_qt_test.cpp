@@ -27,7 +27,7 @@ class FilesPrompter : public test::TestPrompter {
   std::vector<FileQuestion> questions;
 };
 
-struct Window {
+struct UploadWindow {
   std::string address = "ftp.example.com";
   std::string user = "jo";
   std::string password = "kept secret";
@@ -38,7 +38,7 @@ struct Window {
   int resizes = 0;
   std::unique_ptr<kvex_frmUpload> window;
 
-  Window() {
+  UploadWindow() {
     window = std::make_unique<kvex_frmUpload>(nullptr, Context());
     window->Form_Load();
     window->str_pleaseSpecifyServer = "no server";
@@ -74,14 +74,14 @@ TEST(kvex_frmUpload, TakesItsTextsFromTheLanguageFile) {
   ExpectLanguageConformance(
       "kvex_frmUpload",
       [] {
-        static Window* keep = new Window;  // the settings and services outlive every window opened
+        static UploadWindow* keep = new UploadWindow;  // the settings and services outlive every window opened
         auto window = std::make_unique<kvex_frmUpload>(nullptr, keep->Context());
         window->Form_Load();
         return window;
       },
       options);
   // Without a stored address the caption is the language file's.
-  Window empty;
+  UploadWindow empty;
   empty.address.clear();
   empty.window = std::make_unique<kvex_frmUpload>(nullptr, empty.Context());
   empty.window->Form_Load();
@@ -89,7 +89,7 @@ TEST(kvex_frmUpload, TakesItsTextsFromTheLanguageFile) {
 }
 
 TEST(kvex_frmUpload, StartsFromTheKeptDetailsAndSaveKeepsTheBoxes) {
-  Window v;
+  UploadWindow v;
   kvex_frmUpload& w = v.w();
   EXPECT_EQ(w.Step(), 0);
   EXPECT_EQ(w.txtServerAddress->text(), "ftp.example.com");
@@ -112,7 +112,7 @@ TEST(kvex_frmUpload, StartsFromTheKeptDetailsAndSaveKeepsTheBoxes) {
   EXPECT_EQ(v.password, "new one");
   EXPECT_EQ(v.binary, 0);
 
-  Window ascii;
+  UploadWindow ascii;
   ascii.binary = 7;
   ascii.window = std::make_unique<kvex_frmUpload>(nullptr, ascii.Context());
   ascii.window->Form_Load();
@@ -120,7 +120,7 @@ TEST(kvex_frmUpload, StartsFromTheKeptDetailsAndSaveKeepsTheBoxes) {
 }
 
 TEST(kvex_frmUpload, StepsGoForwardOnlyWithAnAddressAndBack) {
-  Window v;
+  UploadWindow v;
   kvex_frmUpload& w = v.w();
   w.txtServerAddress->setText("");
   v.ask.answer(PromptAnswer::OK);
@@ -139,7 +139,7 @@ TEST(kvex_frmUpload, StepsGoForwardOnlyWithAnAddressAndBack) {
 }
 
 TEST(kvex_frmUpload, TheFileListTakesRoundsDeletesTheSelectedEntryAndClears) {
-  Window v;
+  UploadWindow v;
   kvex_frmUpload& w = v.w();
   v.ask.rounds = {std::vector<std::string>{"/home/jo/a.flm", "/home/jo/b.flm"},
                   std::vector<std::string>{"/mnt/usb/c.flm"}, std::nullopt};
@@ -165,7 +165,7 @@ TEST(kvex_frmUpload, TheFileListTakesRoundsDeletesTheSelectedEntryAndClears) {
 }
 
 TEST(kvex_frmUpload, TheTransferSendsEveryFileWithTheBoxesAndEndsWithItsResult) {
-  Window v;
+  UploadWindow v;
   kvex_frmUpload& w = v.w();
   w.txtServerAddress->setText("typed.example.com");
   w.cmdNext_Click();
@@ -212,7 +212,7 @@ TEST(kvex_frmUpload, TheTransferSendsEveryFileWithTheBoxesAndEndsWithItsResult) 
   EXPECT_TRUE(w.isHidden()) << "the window closes";
   EXPECT_EQ(v.resizes, 1) << "closing lays the main window out again";
 
-  Window good;
+  UploadWindow good;
   good.ask.rounds = {std::vector<std::string>{"/a/one.flm"}};
   good.w().cmdNext_Click();
   good.w().Command4_Click();
