@@ -15,6 +15,7 @@
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/core/layout.h"
 #include "mainwindow/documentview.h"
+#include "mainwindow/frmmainforms_drums.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/keyboard.h"
 #include "mainwindow/launcherwindows.h"
@@ -72,6 +73,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   StartPlayback();
   keyboard_ = std::make_unique<frmMainKeyboard>(*this);
   BuildMenus();
+  RegisterDrumForms(*this);
   RegisterChordForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   view_ = std::make_unique<QtDocumentView>(*this);

@@ -16,6 +16,7 @@
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/documentview.h"
+#include "mainwindow/frmmainforms_drums.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/playbacksettingsof.h"
 #include "playback/engine.h"
@@ -136,7 +137,9 @@ void frmMain::OpenCommandLineFile() {
       commands_->ForceOpenFile(path);
       break;
     case DocumentEnding::K4D:
-      Errors() << "fl404: " << path << ": drum-beat files open in the drum machine, which this version does not have\n";
+      if (const std::string error = OpenDrumBeatFile(*this, path); !error.empty()) {
+        Errors() << "fl404: " << path << ": " << error << "\n";
+      }
       break;
     case DocumentEnding::K4M:
       Errors() << "fl404: " << path << ": metronome files open in the metronome, which this version does not have\n";

@@ -15,6 +15,8 @@
 #include "mainwindow/frmsplash.h"
 #include "playback/midicommands.h"
 #include "qtfixture.h"
+#include "tools/drums/drumfiles.h"
+#include "tools/drums/qt/frmdrummachine.h"
 
 namespace fl {
 namespace {
@@ -163,7 +165,22 @@ TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
   WriteBytes(beat, "FL4D\r\n");
   errors.str("");
   Load({beat});
-  EXPECT_NE(errors.str().find("drum machine"), std::string::npos) << errors.str();
+  EXPECT_NE(errors.str().find("groove.k4d: the file ends at line 2"), std::string::npos) << errors.str();
+}
+
+TEST_F(MainWindowTest, ADrumBeatOnTheCommandLineOpensInTheDrumMachine) {
+  DrumBeat written;
+  NewFile(written);
+  written.GridHits.Set(3, 11, true);
+  const std::string beat = folder / "groove.k4d";
+  WriteBytes(beat, WriteK4D(written));
+  frmMain& w = Load({beat});
+  auto* drums = dynamic_cast<frmDrumMachine*>(w.Forms().Find("frmDrumMachine"));
+  ASSERT_NE(drums, nullptr);
+  EXPECT_TRUE(drums->isVisible());
+  EXPECT_TRUE(drums->Machine().Beat.GridHits.Get(3, 11));
+  EXPECT_EQ(drums->Machine().FileName, beat);
+  EXPECT_TRUE(w.findChild<QAction*>("mnuToolsDrumMachine")->isEnabled());
 }
 
 TEST_F(MainWindowTest, AnOldDocumentOnTheCommandLineOpensUntitled) {

@@ -115,6 +115,10 @@ TEST_F(Shell, EveryLauncherOpensItsWindowOnceRegistered) {
   }
   ASSERT_EQ(rows.size(), 24u);
   for (const LauncherRow* row : rows) {
+    if (window->Forms().IsRegistered(row->Form)) {
+      EXPECT_TRUE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is built";
+      continue;
+    }
     EXPECT_FALSE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is not built yet";
     Item(row->Control.data())->trigger();
     EXPECT_EQ(window->Forms().Find(row->Form), nullptr) << row->Control;

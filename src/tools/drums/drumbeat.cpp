@@ -45,7 +45,7 @@ bool HitGrid::RowUsed(int row) const {
   return false;
 }
 
-long long RoundHalfEven(double value) { return std::llrint(value); }
+long long RoundWhole(double value) { return std::llrint(value); }
 
 void ResizeColumnArrays(DrumBeat& beat, int lastColumn, std::int32_t newDuration) {
   const std::size_t n = static_cast<std::size_t>(std::max(lastColumn + 1, 0));
@@ -189,10 +189,10 @@ bool RemoveRedundantTracks(DrumBeat& beat) {
 }
 
 void ApplyAlternatingPattern(DrumBeat& beat, int row, double N, double M) {
-  const long long every = RoundHalfEven(N);
+  const long long every = RoundWhole(N);
   if (every < 1) return;
   for (long long i = 0; static_cast<double>(i) <= beat.LastColumn() - (M - 1); ++i) {
-    const long long column = RoundHalfEven(M - 1 + static_cast<double>(i));
+    const long long column = RoundWhole(M - 1 + static_cast<double>(i));
     if (column < 0 || column > beat.LastColumn()) continue;
     beat.GridHits.Set(static_cast<int>(column), row, i % every == 0);
   }

@@ -123,6 +123,6 @@ int CountUsedTracks(const DrumBeat& beat);
 int GetUsedTrackIndex(const DrumBeat& beat, int Nth);
 
 // The nearest whole number, halves to the even neighbour.
-long long RoundHalfEven(double value);
+long long RoundWhole(double value);
 
 }  // namespace fl

@@ -56,7 +56,7 @@ class LineReader {
   // A whole number within lo .. hi, a fraction rounded half to even (or down when floor is set).
   int Whole(int lo, int hi, bool floor = false) {
     const double value = Number();
-    const double whole = floor ? std::floor(value) : static_cast<double>(RoundHalfEven(value));
+    const double whole = floor ? std::floor(value) : static_cast<double>(RoundWhole(value));
     if (!(whole >= lo && whole <= hi)) Fail("out of range");
     return static_cast<int>(whole);
   }
@@ -176,7 +176,7 @@ std::string ReadFQD(std::string_view bytes, DrumBeat& beat) {
     }
     for (int r = 0; r < kFqdRows; ++r) read.TrackVolumes.push_back(static_cast<std::int16_t>(in.Whole(0, 127)));
     const double tempo = in.Number() * 16 / 15;
-    const long long quarters = RoundHalfEven(tempo);
+    const long long quarters = RoundWhole(tempo);
     if (!(quarters >= 1 && quarters <= 9999)) in.Fail("tempo out of range");
     read.Tempo = static_cast<std::int16_t>(quarters);
     for (int r = 0; r < kFqdRows; ++r) {

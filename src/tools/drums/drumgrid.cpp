@@ -156,12 +156,12 @@ void DrawFile(Canvas& canvas, int X, int Y, const DrumBeat& beat, int StartBeat,
   }
 }
 
-int GridPointer::Row() const { return static_cast<int>(RoundHalfEven((Y - 12) / kDrumRowHeight + VScroll - 1)); }
+int GridPointer::Row() const { return static_cast<int>(RoundWhole((Y - 12) / kDrumRowHeight + VScroll - 1)); }
 
-int GridPointer::Column() const { return static_cast<int>(RoundHalfEven((X - 197) / kDrumColumnWidth + HScroll)); }
+int GridPointer::Column() const { return static_cast<int>(RoundWhole((X - 197) / kDrumColumnWidth + HScroll)); }
 
 int GridPointer::Boundary() const {
-  return static_cast<int>(RoundHalfEven((X - 197) / kDrumColumnWidth + HScroll + 1));
+  return static_cast<int>(RoundWhole((X - 197) / kDrumColumnWidth + HScroll + 1));
 }
 
 bool GridPointer::InGridArea(int LastColumn) const {

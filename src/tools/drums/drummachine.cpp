@@ -138,9 +138,16 @@ void DrumMachine::MouseWheel(std::int32_t, std::int32_t Rotation, std::int32_t, 
   }
 }
 
-void DrumMachine::PlayRow(int row) {
-  const auto r = static_cast<std::size_t>(row);
-  NoteOn(s_.Midi, 9, GetDrumIndex(Beat.TrackNames[r]), Beat.TrackVolumes[r]);
+void DrumMachine::PlayRows(const std::vector<int>& rows) {
+  if (rows.empty() || !s_.Midi) return;
+  std::vector<std::pair<int, int>> notes;
+  for (const int row : rows) {
+    const auto r = static_cast<std::size_t>(row);
+    notes.emplace_back(GetDrumIndex(Beat.TrackNames[r]), Beat.TrackVolumes[r]);
+  }
+  s_.Midi([&notes](MidiOut& out) {
+    for (const auto& [note, velocity] : notes) NoteOn(out, 9, note, velocity);
+  });
 }
 
 void DrumMachine::picDocument_MouseDown(int Button, int Shift, double X, double Y) {
@@ -219,7 +226,7 @@ void DrumMachine::ProcessMouseClickData(double X, double Y, int Button, int Shif
       if (isRow) {
         const bool hit = !Beat.GridHits.Get(c, r);
         Beat.GridHits.Set(c, r, hit);
-        if (hit) PlayRow(r);
+        if (hit) PlayRows({r});
         RefreshDocument();
       } else if (r == lastRow + 1) {
         std::int32_t& code = Beat.BeatDuration[k];
@@ -302,7 +309,7 @@ void DrumMachine::cmbTriplet_Click(const std::string& text) {
 // The row beside which the pressed cell opened the list.
 void DrumMachine::ChangeDrumTrackName(const std::string& NewName) {
   if (IgnoreListClick) return;
-  const int row = static_cast<int>(RoundHalfEven(static_cast<double>(controls_.lstInstruments.Box.Top) / kDrumRowHeight - 1)) +
+  const int row = static_cast<int>(RoundWhole(static_cast<double>(controls_.lstInstruments.Box.Top) / kDrumRowHeight - 1)) +
                   controls_.VScroller.Value;
   if (row < 0 || row > Beat.LastRow()) return;
   Beat.TrackNames[static_cast<std::size_t>(row)] = NewName;
@@ -310,11 +317,11 @@ void DrumMachine::ChangeDrumTrackName(const std::string& NewName) {
 
 void DrumMachine::ChangeDrumTrackvolume(const std::string& newVol) {
   if (IgnoreListClick) return;
-  const int row = static_cast<int>(RoundHalfEven(static_cast<double>(controls_.lstVolumes.Box.Top) / kDrumRowHeight - 1)) +
+  const int row = static_cast<int>(RoundWhole(static_cast<double>(controls_.lstVolumes.Box.Top) / kDrumRowHeight - 1)) +
                   controls_.VScroller.Value;
   const std::optional<double> volume = common::ParseNumber(newVol);
   if (row < 0 || row > Beat.LastRow() || !volume || *volume < 0 || *volume > 127) return;
-  Beat.TrackVolumes[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(RoundHalfEven(*volume));
+  Beat.TrackVolumes[static_cast<std::size_t>(row)] = static_cast<std::int16_t>(RoundWhole(*volume));
 }
 
 void DrumMachine::lstInstruments_Click(const std::string& text) {
@@ -364,7 +371,7 @@ void DrumMachine::ShowOptions() {
 
 void DrumMachine::ApplyOptions() {
   Beat.Tempo = std::clamp<std::int16_t>(controls_.valBox3, 1, 9999);
-  s_.Sequencer.SetInterval(static_cast<std::int32_t>(RoundHalfEven(3750.0 / Beat.Tempo)));
+  s_.Sequencer.SetInterval(static_cast<std::int32_t>(RoundWhole(3750.0 / Beat.Tempo)));
   EraserHeight = std::clamp<int>(controls_.valBox2, 1, 8);
   EraserWidth = std::clamp<int>(controls_.valBox1, 1, 8);
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/document.h"
 #include "document/editstate.h"
@@ -145,10 +146,14 @@ struct DrumSongLink {
   std::function<void()> DrawDocument;
 };
 
+// Runs a function on the MIDI output, one sender at a time (the main window's playback engine keeps
+// the output for everyone who plays).
+using MidiSender = std::function<void(const std::function<void(MidiOut&)>&)>;
+
 struct DrumMachineServices {
   DrumMachineHost& Host;
   Prompter& Ask;
-  MidiOut& Midi;
+  MidiSender Midi;
   SequencerTimer& Sequencer;
   Clock& Time;
   Shell* Desktop = nullptr;
@@ -281,7 +286,8 @@ class DrumMachine {
   bool ValidSelection() const;
   std::optional<UndoRecord> SongStep() const;
   bool WriteIntoSong(const std::function<void()>& write);
-  void PlayRow(int row);
+  // Sends a note-on on the percussion channel for each row, in their order.
+  void PlayRows(const std::vector<int>& rows);
 
   DrumMachineServices s_;
   DrumSongLink song_;

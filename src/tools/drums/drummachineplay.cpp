@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "common/clstimer.h"
-#include "playback/midicommands.h"
 #include "tools/drums/drumgrid.h"
-#include "tools/drums/drumkit.h"
 #include "tools/drums/drummachine.h"
 
 namespace fl {
@@ -14,7 +12,7 @@ std::int32_t ColumnIntervalMs(const DrumBeat& beat, int column) {
   // The sequencer guards the tempo; a beat that reaches here with none plays no length at all.
   if (beat.Tempo < 1) return 0;
   const double sixtyFourth = 3750.0 / beat.Tempo;
-  return static_cast<std::int32_t>(RoundHalfEven(sixtyFourth * ColumnLengthQuarters(beat, column) * 16));
+  return static_cast<std::int32_t>(RoundWhole(sixtyFourth * ColumnLengthQuarters(beat, column) * 16));
 }
 
 bool DrumMachine::Playing() const { return s_.Sequencer.Enabled(); }
@@ -68,7 +66,7 @@ void DrumMachine::Sequencer_Timer() {
     ScrollBarState& bar = controls_.HScroller;
     if (controls_.Marker.X1 > controls_.picDocument.Width && bar.Value < bar.Max) {
       scrolled = true;
-      const long long page = RoundHalfEven(static_cast<double>(controls_.picDocument.Width - kDrumLabelsWidth) / kDrumColumnWidth);
+      const long long page = RoundWhole(static_cast<double>(controls_.picDocument.Width - kDrumLabelsWidth) / kDrumColumnWidth);
       SetHScrollValue(static_cast<int>(std::min<long long>(bar.Value + page, bar.Max)));
     }
     const int x = (PlayColumn - bar.Value) * kDrumColumnWidth + kDrumLabelsWidth;
@@ -76,17 +74,16 @@ void DrumMachine::Sequencer_Timer() {
     controls_.Marker.Y1 = 0;
     controls_.Marker.Y2 = innerHeight_;
   }
+  std::vector<int> rows;
   for (int r = 0; r <= Beat.LastRow(); ++r) {
-    if (Beat.GridHits.Get(PlayColumn, r)) {
-      const auto k = static_cast<std::size_t>(r);
-      NoteOn(s_.Midi, 9, GetDrumIndex(Beat.TrackNames[k]), Beat.TrackVolumes[k]);
-    }
+    if (Beat.GridHits.Get(PlayColumn, r)) rows.push_back(r);
   }
+  PlayRows(rows);
   s_.Sequencer.SetInterval(ColumnIntervalMs(Beat, PlayColumn));
   if (scrolled) {
     // The page turn cost one redraw: the next column comes that much sooner.
     const double d = std::max(s_.Sequencer.Interval() - GridRedrawMs, 1.0);
-    s_.Sequencer.SetInterval(static_cast<std::int32_t>(RoundHalfEven(d)));
+    s_.Sequencer.SetInterval(static_cast<std::int32_t>(RoundWhole(d)));
   }
   ++PlayColumn;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 
-#include "docfile/atomicfile.h"
 #include "tools/drums/drumkit.h"
 
 namespace fl {
@@ -12,23 +11,11 @@ namespace drummidi_detail {
 
 constexpr std::uint16_t kTicksPerQuarter = 500;
 
-void PutVariableLength(std::string& out, std::uint32_t value) {
-  char bytes[5];
-  int n = 0;
-  bytes[n++] = static_cast<char>(value & 0x7F);
-  while ((value >>= 7) != 0) bytes[n++] = static_cast<char>(0x80 | (value & 0x7F));
-  while (n > 0) out += bytes[--n];
-}
-
-void PutBigEndian(std::string& out, std::uint32_t value, int bytes) {
-  for (int k = bytes - 1; k >= 0; --k) out += static_cast<char>((value >> (8 * k)) & 0xFF);
-}
-
 }  // namespace drummidi_detail
 
 std::int32_t ColumnMilliseconds(const DrumBeat& beat, int column) {
   if (beat.Tempo < 1) return 1;
-  const long long ms = RoundHalfEven(60000.0 / beat.Tempo * ColumnLengthQuarters(beat, column));
+  const long long ms = RoundWhole(60000.0 / beat.Tempo * ColumnLengthQuarters(beat, column));
   return static_cast<std::int32_t>(std::max<long long>(ms, 1));
 }
 
@@ -54,34 +41,29 @@ std::vector<DrumMidiEvent> DrumMidiEvents(const DrumBeat& beat) {
   return events;
 }
 
-std::string EncodeDrumMidiFile(const std::vector<DrumMidiEvent>& events) {
-  using namespace drummidi_detail;
-  std::string track;
-  std::uint8_t running = 0;
+MidiFile DrumMidiFile(const std::vector<DrumMidiEvent>& events) {
+  MidiFile file;
+  file.Format = 0;
+  file.TicksPerQuarter = drummidi_detail::kTicksPerQuarter;
+  MidiTrack& track = file.Tracks.emplace_back();
   for (const DrumMidiEvent& e : events) {
-    PutVariableLength(track, e.DeltaMs);
-    if (e.Status != running) track += static_cast<char>(e.Status);
-    running = e.Status;
-    track += static_cast<char>(e.Note & 0x7F);
-    track += static_cast<char>(e.Velocity & 0x7F);
+    MidiEvent event;
+    event.Status = e.Status;
+    event.Data1 = e.Note;
+    event.Data2 = e.Velocity;
+    event.Delta = e.DeltaMs;
+    track.Events.push_back(event);
   }
-  track += '\0';
-  track += "\xFF\x2F";
-  track += '\0';
-  std::string file = "MThd";
-  PutBigEndian(file, 6, 4);
-  PutBigEndian(file, 0, 2);  // format 0
-  PutBigEndian(file, 1, 2);  // one track
-  PutBigEndian(file, kTicksPerQuarter, 2);
-  file += "MTrk";
-  PutBigEndian(file, static_cast<std::uint32_t>(track.size()), 4);
-  file += track;
+  MidiEvent end;
+  end.Status = kMidiMetaStatus;
+  end.Data1 = kMetaEndOfTrack;
+  track.Events.push_back(end);
   return file;
 }
 
 std::string ExportDrumMidiFile(const std::string& path, const DrumBeat& beat) {
   if (beat.Tempo < 1) return "the tempo is below 1";
-  return WriteFileAtomically(path, EncodeDrumMidiFile(DrumMidiEvents(beat)));
+  return WriteMidiFile(path, DrumMidiFile(DrumMidiEvents(beat)));
 }
 
 int HexToInteger(std::string_view HexText) {

@@ -5,12 +5,14 @@
 // all at the column's start, then a silent note-on (note 0, velocity 0) one column length later, so
 // that silent columns keep their time. No note-off, tempo or time-signature event comes from the
 // beat. The file is of format 0 with one track, and a time base of 500 ticks per quarter note at the
-// standard tempo of 120, so that one tick is one millisecond.
+// standard tempo of 120, so that one tick is one millisecond; the program's MIDI file writer
+// (exchange/midifile.h) writes it.
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "exchange/midifile.h"
 #include "tools/drums/drumbeat.h"
 
 namespace fl {
@@ -30,8 +32,8 @@ std::int32_t ColumnMilliseconds(const DrumBeat& beat, int column);
 // The events of the beat; empty for a tempo below 1.
 std::vector<DrumMidiEvent> DrumMidiEvents(const DrumBeat& beat);
 
-// The bytes of a standard MIDI file holding those events, ended by an end-of-track event.
-std::string EncodeDrumMidiFile(const std::vector<DrumMidiEvent>& events);
+// The MIDI file of those events: one track, ended by an end-of-track event.
+MidiFile DrumMidiFile(const std::vector<DrumMidiEvent>& events);
 
 // Writes the beat's MIDI file in place of any file at path; the reason of a failure, or "".
 std::string ExportDrumMidiFile(const std::string& path, const DrumBeat& beat);

@@ -210,11 +210,20 @@ TEST(DrumMachineExport, TheMidiFileOfABeat) {
   beat.BeatDuration[0] = 9;
   EXPECT_EQ(ColumnMilliseconds(beat, 0), 1) << "a column keeps at least a millisecond";
 
-  const std::string file = EncodeDrumMidiFile({{0, 0x99, 38, 100}, {200, 0x99, 0, 0}});
-  const std::string header("MThd\0\0\0\6\0\0\0\1\x01\xF4", 14);
-  EXPECT_EQ(file.substr(0, 14), header);
-  const std::string track("MTrk\0\0\0\x0C\0\x99\x26\x64\x81\x48\0\0\0\xFF\x2F\0", 20);
-  EXPECT_EQ(file.substr(14), track);
+  // Read back by the program's own reader: one track of these events, 1 ms a tick.
+  const MidiFile file = ParseMidiFile(EncodeMidiFile(DrumMidiFile({{0, 0x99, 38, 100}, {200, 0x99, 0, 0}})));
+  EXPECT_EQ(file.Format, 0);
+  EXPECT_EQ(file.TicksPerQuarter, 500);
+  ASSERT_EQ(file.Tracks.size(), 1u);
+  const auto& read = file.Tracks[0].Events;
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_EQ(read[0].Status, 0x99);
+  EXPECT_EQ(read[0].Data1, 38);
+  EXPECT_EQ(read[0].Data2, 100);
+  EXPECT_EQ(read[1].Delta, 200u);
+  EXPECT_EQ(read[1].Data1, 0);
+  EXPECT_EQ(read[2].Status, kMidiMetaStatus);
+  EXPECT_EQ(read[2].Data1, kMetaEndOfTrack);
 }
 
 TEST(DrumMachineExport, TheCommandWritesTheFile) {
@@ -225,7 +234,7 @@ TEST(DrumMachineExport, TheCommandWritesTheFile) {
   rig.machine.mnuFileExport2_Click();
   EXPECT_EQ(rig.ask.shown()[0].file.Filter, "MIDI Files|*.mid");
   EXPECT_EQ(rig.ask.shown()[0].file.FileName, "");
-  EXPECT_EQ(Read(folder.File("beat.mid")), EncodeDrumMidiFile(DrumMidiEvents(rig.machine.Beat)));
+  EXPECT_EQ(Read(folder.File("beat.mid")), EncodeMidiFile(DrumMidiFile(DrumMidiEvents(rig.machine.Beat))));
   EXPECT_EQ(rig.host.busy, (std::vector<bool>{true, false}));
   rig.ask.answerSaveFile(folder.File("no folder/beat.mid"));
   rig.machine.mnuFileExport2_Click();

@@ -63,7 +63,7 @@ class FakeSequencer : public SequencerTimer {
 struct DrumMachineRig {
   explicit DrumMachineRig(SequencerTimer* timer = nullptr, Clock* clockIn = nullptr)
       : doc(SongOf(1, 2)),
-        machine(DrumMachineServices{host, ask, midi, timer != nullptr ? *timer : sequencer,
+        machine(DrumMachineServices{host, ask, [this](const std::function<void(MidiOut&)>& send) { send(midi); }, timer != nullptr ? *timer : sequencer,
                                     clockIn != nullptr ? *clockIn : clock, nullptr, texts},
                 DrumSongLink{doc, edit, [this] { return passwordAnswer; },
                              [this](UndoRecord step) { undoSteps.push_back(std::move(step)); },

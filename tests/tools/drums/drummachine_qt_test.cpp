@@ -1,0 +1,134 @@
+// The drum machine's window: its texts from the language file, the widgets following the rules'
+// state, and the mouse, toolbar and menus reaching the rules.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+
+#include "../../document/songbuilder.h"
+#include "languageconformance.h"
+#include "testprompter.h"
+#include "tools/drums/qt/frmdrummachine.h"
+
+namespace fl {
+namespace {
+
+struct WindowRig {
+  Document doc = test::SongOf(1, 1);
+  EditState edit;
+  test::TestPrompter ask;
+  RecordingMidiSink sink;
+  MidiOut midi;
+  std::vector<std::string> shown;
+
+  WindowRig() { midi.SetRecordingSink(&sink); }
+
+  std::unique_ptr<frmDrumMachine> Open() {
+    frmDrumMachineContext context{doc,
+                                  edit,
+                                  [] { return true; },
+                                  [](UndoRecord) {},
+                                  [] {},
+                                  ask,
+                                  [this](const std::function<void(MidiOut&)>& send) { send(midi); },
+                                  nullptr,
+                                  [](std::string_view name) { return name == "frmDrumBeatGenerator"; },
+                                  [this](std::string_view name) { shown.emplace_back(name); }};
+    auto window = std::make_unique<frmDrumMachine>(nullptr, std::move(context));
+    window->Form_Load();
+    return window;
+  }
+};
+
+TEST(frmDrumMachine, TakesItsTextsFromTheLanguageFile) {
+  WindowRig rig;
+  ExpectLanguageConformance("frmDrumMachine", [&rig] { return rig.Open(); });
+}
+
+TEST(frmDrumMachine, TheGridAnswersTheMouseAndTheWidgetsFollow) {
+  WindowRig rig;
+  auto window = rig.Open();
+  window->resize(800, 600);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  DrumMachine& m = window->Machine();
+  EXPECT_EQ(m.Controls().picDocument.Width, window->client->width());
+  // The window's name is a message of the language file, which this test program has not got.
+  EXPECT_EQ(window->windowTitle().toStdString(), " - [Untitled]");
+
+  QTest::mouseClick(window->picDocument, Qt::LeftButton, Qt::NoModifier, QPoint(190 + 2 * 15 + 7, 12 * 25 + 12));
+  EXPECT_TRUE(m.Beat.GridHits.Get(2, 11));
+  ASSERT_EQ(rig.sink.Messages().size(), 1u);
+  EXPECT_EQ(rig.sink.Messages()[0], (MidiShortMessage{0x99, 38, 127}));
+
+  QTest::mouseClick(window->picDocument, Qt::LeftButton, Qt::NoModifier, QPoint(100, 25 + 12));
+  EXPECT_TRUE(window->lstInstruments->isVisible());
+  EXPECT_EQ(window->lstInstruments->currentText().toStdString(), "Crash Cymbal 1");
+  window->lstInstruments->setCurrentIndex(4);
+  emit window->lstInstruments->activated(4);
+  EXPECT_EQ(m.Beat.TrackNames[0], "Hand Clap");
+  EXPECT_FALSE(window->lstInstruments->isVisible());
+
+  // Select locks the File menu and the toolbar but Options; a scroll ends it.
+  window->findChild<QAction*>("mnuEditSelect")->trigger();
+  EXPECT_FALSE(window->mnuFile->menuAction()->isEnabled());
+  EXPECT_TRUE(window->mnuEdit->menuAction()->isEnabled());
+  EXPECT_FALSE(window->Buttons[kButtonPlay - 1]->isEnabled());
+  EXPECT_TRUE(window->Buttons[kButtonOptions - 1]->isEnabled());
+  window->Buttons[kButtonOptions - 1]->trigger();
+  EXPECT_TRUE(window->picOptions->isVisible());
+  EXPECT_TRUE(window->Buttons[kButtonOptions - 1]->isChecked());
+  QTest::mouseClick(window->Command7, Qt::LeftButton);
+  EXPECT_FALSE(window->picOptions->isVisible());
+  window->resize(820, 600);  // a resize ends the selection
+  QTRY_VERIFY(window->Buttons[kButtonPlay - 1]->isEnabled());
+  EXPECT_EQ(m.Controls().picDocument.Width, 820);
+
+  window->Buttons[17 - 1]->trigger();
+  EXPECT_EQ(m.Beat.BeatInterval, 3);
+  EXPECT_TRUE(window->Buttons[17 - 1]->isChecked());
+  EXPECT_FALSE(window->Buttons[18 - 1]->isChecked());
+
+  // Shift and a press opens the pattern panel over the view and locks the rest.
+  QTest::mouseClick(window->picDocument, Qt::LeftButton, Qt::ShiftModifier, QPoint(190 + 7, 3 * 25 + 12));
+  EXPECT_TRUE(window->picAlt->isVisible());
+  EXPECT_FALSE(window->picDocument->isEnabled());
+  EXPECT_FALSE(window->Toolbar1->isEnabled());
+  window->txtnum->setText("4");
+  window->txtNum2->setText("1");
+  QTest::mouseClick(window->Command1, Qt::LeftButton);
+  EXPECT_FALSE(window->picAlt->isVisible());
+  EXPECT_TRUE(m.Beat.GridHits.Get(0, 2));
+  EXPECT_TRUE(m.Beat.GridHits.Get(4, 2));
+  EXPECT_FALSE(m.Beat.GridHits.Get(1, 2));
+
+  EXPECT_TRUE(window->mnuFileGenerate->isEnabled());
+  EXPECT_FALSE(window->mnuBatchImport->isEnabled());
+  window->mnuFileGenerate->trigger();
+  EXPECT_EQ(rig.shown, std::vector<std::string>{"frmDrumBeatGenerator"});
+
+  rig.ask.answer(PromptAnswer::Cancel);
+  EXPECT_FALSE(window->close()) << "Cancel keeps the window open";
+  EXPECT_TRUE(window->isVisible());
+  rig.ask.answer(PromptAnswer::No);
+  EXPECT_TRUE(window->close());
+}
+
+TEST(frmDrumMachine, PlaysOnItsSequencer) {
+  WindowRig rig;
+  auto window = rig.Open();
+  DrumMachine& m = window->Machine();
+  m.Beat.GridHits.Set(0, 15, true);
+  for (auto& d : m.Beat.BeatDuration) d = 6;  // 31 ms at 120
+  m.MutableControls().Check1 = false;
+  window->Buttons[kButtonPlay - 1]->trigger();
+  EXPECT_TRUE(window->Sequencer->Enabled());
+  EXPECT_FALSE(window->Buttons[kButtonNew - 1]->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(!window->Sequencer->Enabled(), 5000);
+  EXPECT_EQ(rig.sink.Messages(), (std::vector<MidiShortMessage>{{0x99, 35, 127}}));
+  EXPECT_TRUE(window->Buttons[kButtonNew - 1]->isEnabled());
+}
+
+}  // namespace
+}  // namespace fl
