@@ -1,6 +1,7 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmmainforms_chords.h"
 #include "mainwindow/frmmainforms_scales.h"
+#include "mainwindow/frmmainforms_texttab.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -75,6 +76,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   BuildMenus();
   RegisterDrumForms(*this);
   RegisterChordForms(*this, *store_);
+  RegisterTextTabForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();

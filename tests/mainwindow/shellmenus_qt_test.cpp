@@ -208,7 +208,8 @@ TEST_F(Shell, ALayoutDocksAVisibleDockedChordManagerOnceAndOnlyWhenItIsOutOfPlac
 }
 
 TEST_F(Shell, TextExportsProposeTheSongsNameAndCancelWritesNothing) {
-  EXPECT_FALSE(Item("mnuFileExportHTML")->isEnabled()) << "no writer yet";
+  window->SetTextExporter("mnuFileExportHTML", {});
+  EXPECT_FALSE(Item("mnuFileExportHTML")->isEnabled()) << "no writer";
   std::vector<std::string> written;
   for (const ExportKind& kind : kTextExports) {
     window->SetTextExporter(kind.Control, [&written](const std::string& name) { written.push_back(name); });
