@@ -48,7 +48,7 @@ class GuitarTunerWindow : public test::ProgramFolderTest {
 
 TEST_F(GuitarTunerWindow, OpeningMakesTheMissingLibraryAndListsIt) {
   EXPECT_EQ(tuner->TuningNames().size(), 22u);
-  EXPECT_EQ(tuner->StatusBar1->currentMessage().toStdString(), "22 tunings");
+  EXPECT_EQ(tuner->StatusPanel1->text().toStdString(), "22 tunings");
   EXPECT_GE(tuner->VScroller->maximum(), 0);
   EXPECT_FALSE(tuner->picMenu->isVisible());
   EXPECT_FALSE(tuner->picEdit->isVisible());

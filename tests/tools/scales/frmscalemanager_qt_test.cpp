@@ -99,7 +99,7 @@ TEST_F(ScaleManagerWindow, SearchesByTheVisiblePanel) {
   EXPECT_TRUE(manager->Scales().empty());
   manager->mnuSearchClear_Click();
   EXPECT_EQ(manager->Scales().size(), 38u);
-  EXPECT_EQ(manager->StatusBar1->currentMessage().toStdString(), "38 scales");
+  EXPECT_EQ(manager->StatusPanel1->text().toStdString(), "38 scales");
 }
 
 TEST_F(ScaleManagerWindow, KeyOctaveAndHandChangeTheView) {

@@ -65,6 +65,10 @@ frmScaleManager::frmScaleManager(QWidget* owner, ToolWindowHost& host) : QMainWi
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
   setStatusBar(StatusBar1);
+  // Panel 1 is a label of its own: the bar's passing messages (menu tips) do not wipe it out.
+  StatusPanel1 = new QLabel(StatusBar1);
+  StatusPanel1->setObjectName("StatusPanel1");
+  StatusBar1->addWidget(StatusPanel1, 1);
 
   Toolbar1 = addToolBar(QString());
   Toolbar1->setObjectName("Toolbar1");
@@ -271,7 +275,7 @@ void frmScaleManager::RefreshView() {
 }
 
 void frmScaleManager::DrawScaleView() {
-  StatusBar1->showMessage(Q(ScaleCountText(static_cast<int>(lstScales.size()), *this)));
+  StatusPanel1->setText(Q(ScaleCountText(static_cast<int>(lstScales.size()), *this)));
   DrawScaleGrid(picView->canvas(), view_, Grid(), VScroller->value(), lstScales, lstRealScales.empty(), CurrentSearch(),
                 *this);
   picView->Refresh();

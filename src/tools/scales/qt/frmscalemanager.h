@@ -71,6 +71,7 @@ class frmScaleManager : public QMainWindow, public frmScaleManagerMessages, publ
   PictureBox* picView = nullptr;
   QScrollBar* VScroller = nullptr;
   QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel1 = nullptr;  // panel 1: the count
   QToolBar* Toolbar1 = nullptr;
   QWidget* picSearchName = nullptr;
   QWidget* picSearchKeywords = nullptr;

@@ -67,6 +67,10 @@ frmGuitarTuner::frmGuitarTuner(QWidget* owner, ToolWindowHost& host) : QMainWind
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName("StatusBar1");
   setStatusBar(StatusBar1);
+  // Panel 1 is a label of its own: the bar's passing messages (menu tips) do not wipe it out.
+  StatusPanel1 = new QLabel(StatusBar1);
+  StatusPanel1->setObjectName("StatusPanel1");
+  StatusBar1->addWidget(StatusPanel1, 1);
 
   picMenu = new QFrame(client);
   picMenu->setObjectName("picMenu");
@@ -260,7 +264,7 @@ void frmGuitarTuner::DrawGrid(int highlightRow) {
 void frmGuitarTuner::DrawTuningList() {
   lstTunings = ListTunings();
   const int n = static_cast<int>(lstTunings.size());
-  StatusBar1->showMessage(Q(TuningCountText(n, *this)));
+  StatusPanel1->setText(Q(TuningCountText(n, *this)));
   picMenu->hide();
   {
     const QSignalBlocker quiet(VScroller);

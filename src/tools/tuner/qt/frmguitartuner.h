@@ -69,6 +69,7 @@ class frmGuitarTuner : public QMainWindow, public frmGuitarTunerMessages, public
   PictureBox* picTunings = nullptr;
   QScrollBar* VScroller = nullptr;
   QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel1 = nullptr;  // panel 1: the count
   QFrame* picMenu = nullptr;
   std::array<QToolButton*, 2> imgMenu{};
   QFrame* shpHighlight = nullptr;
