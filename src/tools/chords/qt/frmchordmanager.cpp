@@ -24,6 +24,7 @@
 #include "common/midinotes.h"
 #include "language/qt/languageloader.h"
 #include "render/colourscheme.h"
+#include "render/qt/fonttable.h"
 #include "tools/chords/builtinchords.h"
 #include "tools/chords/chordeditorrules.h"
 #include "tools/chords/chordpopup.h"
@@ -261,9 +262,14 @@ void frmChordManager::BuildToolbar() {
   ButtonHand->setData("hand");
   connect(Toolbar1, &QToolBar::actionTriggered, this, [this](QAction* a) { Toolbar1_ButtonClick(S(a->data().toString())); });
 
-  auto panel = [this](const char* name) {
+  CanvasFont tahoma;
+  tahoma.Name = "Tahoma";
+  tahoma.Size = 8;
+  const QFont small = MakeQFont(tahoma);
+  auto panel = [this, small](const char* name) {
     auto* p = new QWidget(Toolbar1);
     p->setObjectName(name);
+    p->setFont(small);
     p->setMouseTracking(true);
     p->installEventFilter(this);
     p->setGeometry(kPanelLeft, 0, 400, kViewTop);
@@ -338,6 +344,10 @@ void frmChordManager::BuildPopUp() {
   picPopUp->setMouseTracking(true);
   picPopUp->installEventFilter(this);
   picPopUp->resize(kChordPopUpWidth, kChordPopUpHeight);
+  CanvasFont tahoma;
+  tahoma.Name = "Tahoma";
+  tahoma.Size = 8;
+  picPopUp->setFont(MakeQFont(tahoma));
   // The panel: the 3-D highlight colour blended with white; the bar: the highlight blended with the
   // window background (the toolbar buttons' hover fill), framed in the highlight colour.
   const ColourScheme scheme = PaletteColourScheme(palette());
@@ -375,7 +385,7 @@ void frmChordManager::BuildPopUp() {
     imgMenu[s]->setGeometry(5, PopUpItemTop(i), 16, 16);
     imgMenu[s]->installEventFilter(this);
     lblMenu[s] = MakeLabel(picPopUp, QString("lblMenu_%1").arg(i));
-    lblMenu[s]->setGeometry(32, PopUpItemTop(i), 150, 13);
+    lblMenu[s]->setGeometry(32, PopUpItemTop(i), 152, 14);
     lblMenu[s]->installEventFilter(this);
   }
   const char* lines[3] = {"Line1", "Line2", "Line3"};
