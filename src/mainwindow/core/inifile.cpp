@@ -113,7 +113,7 @@ std::optional<std::int16_t> ReadInteger(std::string_view text, Range limits) {
   return std::clamp(*whole, limits.Low, limits.High);
 }
 
-std::optional<float> ReadSingle(std::string_view text) {
+std::optional<float> ReadIniSingle(std::string_view text) {
   const std::optional<double> value = ParseNumber(text);
   if (!value || !std::isfinite(*value) || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(*value);
@@ -154,7 +154,7 @@ bool ReadSettingLine(const SettingLine& line, const std::string& text, Settings&
       return true;
     }
     case SettingLine::Single: {
-      const std::optional<float> v = ReadSingle(value);
+      const std::optional<float> v = ReadIniSingle(value);
       if (!v) return false;
       s.*std::get<float Settings::*>(line.Field) = *v;
       return true;
@@ -304,7 +304,7 @@ IniReadReport DecodeINISettings(std::string_view bytes, Settings& s, DataProtect
     ToolbarState& t = s.Toolbars[static_cast<std::size_t>(i % kSettingsToolbarCount)];
     float& field = i < kSettingsToolbarCount ? t.Left : t.Top;
     const std::string* text = line(number);
-    const std::optional<float> v = text != nullptr ? ReadSingle(*text) : std::nullopt;
+    const std::optional<float> v = text != nullptr ? ReadIniSingle(*text) : std::nullopt;
     if (v) {
       field = *v;
     } else {

@@ -7,7 +7,7 @@
 namespace fl {
 namespace {
 
-constexpr LauncherRow kRows[] = {
+constexpr LauncherRow kLauncherRows[] = {
     {"mnuFileChords", "frmChordManager", LaunchMode::Modeless, false},
     {"mnuFileProperties", "frmFileProperties", LaunchMode::Modal, true},
     {"mnuFileImportTab", "kvex_frmASCIIImport", LaunchMode::Modal, true},
@@ -50,10 +50,10 @@ constexpr LauncherRow kRows[] = {
 
 }  // namespace
 
-std::span<const LauncherRow> LauncherRows() { return kRows; }
+std::span<const LauncherRow> LauncherRows() { return kLauncherRows; }
 
 const LauncherRow* FindLauncher(std::string_view control) {
-  for (const LauncherRow& row : kRows) {
+  for (const LauncherRow& row : kLauncherRows) {
     if (row.Control == control) return &row;
   }
   return nullptr;
