@@ -243,6 +243,7 @@ TEST_F(ChordManagerTest, ALeftPressOpensTheChordInTheEditor) {
   bass.Fingers = {1, 2, 0, 5, 0, 0, 0};
   bass.Frets = {"2", "x", "0", "", "", "", ""};
   SaveChord(folder.Chords(), "Bass", bass);
+  SaveChord(folder.Chords(), "Bass with a long name", bass);
   auto m = Open();
   std::string shownName;
   std::vector<std::string> tabs;
@@ -266,6 +267,12 @@ TEST_F(ChordManagerTest, ALeftPressOpensTheChordInTheEditor) {
   EXPECT_EQ((std::vector<std::string>(tabs.begin(), tabs.begin() + 4)), (std::vector<std::string>{"5", "x", "3", ""}));
   EXPECT_EQ(m->SelectedChordName(), "") << "a left press does not change the remembered chord";
   EXPECT_TRUE(host.sent.Messages().empty()) << "no sound unless the setting asks";
+  // A name longer than the box lets one type is shown whole, and a left press with the setting on
+  // strums the chord while the editor opens.
+  host.playOnLoad = true;
+  m->picView_MouseDown(1, 0, 40 + m->Layout().CellWidth, 50);
+  EXPECT_EQ(shownName, "Bass with a long name");
+  EXPECT_FALSE(host.sent.Messages().empty());
 }
 
 TEST_F(ChordManagerTest, ViewTypeHandAndColours) {

@@ -353,6 +353,11 @@ void frmChordEditor::Unload() {
   deleteLater();
 }
 
+void frmChordEditor::reject() {
+  QDialog::reject();
+  Unload();
+}
+
 void frmChordEditor::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
   Unload();

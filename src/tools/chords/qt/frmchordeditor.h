@@ -94,6 +94,8 @@ class frmChordEditor : public QDialog, public frmChordEditorMessages {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Escape closes, and so unloads, the window too.
+  void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

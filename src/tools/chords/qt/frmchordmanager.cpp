@@ -770,6 +770,9 @@ frmChordEditor& frmChordManager::ChordEditor() {
 void frmChordManager::LoadIntoEditor(const ChordRecord& Chord, const std::string& Name) {
   frmChordEditor& e = ChordEditor();
   e.currChordName = Name;
+  // The box takes at most ten characters as typed; a longer stored name is shown whole, so that a
+  // save keeps it.
+  e.txtName->setMaxLength(std::max<int>(10, static_cast<int>(Q(Name).size())));
   e.txtName->setText(Q(Name));
   if (Chord.MinFret >= 0 && Chord.MinFret < e.cmbMinFret->count()) e.cmbMinFret->setCurrentIndex(Chord.MinFret);
   if (Chord.StringCount >= 4 && Chord.StringCount <= 7) e.cmbStrings->setCurrentIndex(Chord.StringCount - 4);
@@ -942,6 +945,7 @@ void frmChordManager::mnuNew_Click() {
   HidePopUp();
   frmChordEditor& e = ChordEditor();
   e.currChordName = str_New;
+  e.txtName->setMaxLength(std::max<int>(10, static_cast<int>(Q(str_New).size())));
   e.txtName->setText(Q(str_New));
   e.cmbMinFret->setCurrentIndex(0);
   e.cmbStrings->setCurrentIndex(2);
