@@ -8,7 +8,7 @@
 #include "tools/drums/drumkit.h"
 
 namespace fl {
-namespace {
+namespace drumbeat_test {
 
 DrumBeat DefaultBeat() {
   DrumBeat beat;

@@ -12,7 +12,7 @@
 #include "tools/drums/drumprint.h"
 
 namespace fl {
-namespace {
+namespace drumcommands_test {
 
 using test::DrumMachineRig;
 

@@ -10,7 +10,7 @@
 #include "tools/drums/drumkit.h"
 
 namespace fl {
-namespace {
+namespace drumfiles_test {
 
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> lines;

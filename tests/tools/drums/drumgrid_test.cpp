@@ -6,7 +6,7 @@
 #include "tools/drums/drumgrid.h"
 
 namespace fl {
-namespace {
+namespace drumgrid_test {
 
 const DrumGridTexts kTexts{"Beat Length", "Dotted", "Triplet"};
 

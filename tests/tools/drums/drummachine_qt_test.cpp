@@ -12,7 +12,7 @@
 #include "tools/drums/qt/frmdrummachine.h"
 
 namespace fl {
-namespace {
+namespace drummachine_qt_test {
 
 struct WindowRig {
   Document doc = test::SongOf(1, 1);

@@ -7,7 +7,7 @@
 #include "tools/drums/drumkit.h"
 
 namespace fl {
-namespace {
+namespace drummachine_test {
 
 using test::DrumMachineRig;
 

@@ -9,7 +9,7 @@
 #include "tools/drums/drumkit.h"
 
 namespace fl {
-namespace {
+namespace drumplay_test {
 
 constexpr std::int64_t kMs = 1'000'000;
 

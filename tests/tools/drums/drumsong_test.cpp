@@ -8,7 +8,7 @@
 #include "tools/drums/drumsong.h"
 
 namespace fl {
-namespace {
+namespace drumsong_test {
 
 using test::MakeBeat;
 using test::SongOf;

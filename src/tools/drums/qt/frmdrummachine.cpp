@@ -217,6 +217,9 @@ void frmDrumMachine::BuildView() {
   HScroller->setObjectName("HScroller");
   VScroller = new QScrollBar(Qt::Vertical, picDocument);
   VScroller->setObjectName("VScroller");
+  // The grid keeps the keyboard focus when a scroll bar is used.
+  HScroller->setFocusPolicy(Qt::NoFocus);
+  VScroller->setFocusPolicy(Qt::NoFocus);
   picScrollCorner = new PictureBox(picDocument);
   picScrollCorner->setObjectName("picScrollCorner");
   connect(HScroller, &QScrollBar::valueChanged, this, [this](int value) {
@@ -464,8 +467,6 @@ void frmDrumMachine::closeEvent(QCloseEvent* event) {
     event->ignore();
   }
 }
-
-void frmDrumMachine::resizeEvent(QResizeEvent* event) { QMainWindow::resizeEvent(event); }
 
 void frmDrumMachine::ResizeToWindow() {
   const int width = client->width() + 1;
