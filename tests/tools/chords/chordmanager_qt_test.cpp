@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "render/colourscheme.h"
 #include "tools/chords/chordfile.h"
 #include "tools/chords/qt/frmchordeditor.h"
+#include "tools/chords/qt/frmchordprinter.h"
 
 namespace fl {
 namespace {
@@ -405,6 +407,40 @@ TEST_F(ChordManagerTest, AnEmptyLibraryAndAnEmptySearchSayWhy) {
     for (int x = 0; x < 300; ++x) ink += image.pixelColor(x, y) != QColor(Qt::white);
   }
   EXPECT_GT(ink, 50);
+}
+
+}  // namespace
+}  // namespace fl
+
+namespace fl {
+namespace {
+
+TEST_F(ChordManagerTest, BatchOperationsOpensAFreshPrinterEachTime) {
+  auto m = Open();
+  std::vector<QWidget*> shown;
+  std::vector<int> listed;
+  host.onModal = [&](QWidget& w) {
+    shown.push_back(&w);
+    listed.push_back(static_cast<frmChordPrinter&>(w).lstChords->count());
+    return 0;
+  };
+  m->mnuPrint->trigger();
+  DeleteChordFile(folder.Chords(), "A +");
+  m->RefreshRealChords();
+  m->mnuPrint->trigger();
+  EXPECT_EQ(host.modals, (std::vector<std::string>{"frmChordPrinter", "frmChordPrinter"}));
+  EXPECT_EQ(listed, (std::vector<int>{396, 395})) << "each opening lists the folder as it is";
+}
+
+TEST_F(ChordManagerTest, ASearchButtonIsHighlightedWhileThePointerRestsOnIt) {
+  auto m = Open();
+  const QImage plain = m->imgSearch->pixmap().toImage();
+  QMouseEvent over(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m->imgSearch, &over);
+  EXPECT_NE(m->imgSearch->pixmap().toImage(), plain);
+  QMouseEvent beside(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(m->picSearchName, &beside);
+  EXPECT_EQ(m->imgSearch->pixmap().toImage(), plain);
 }
 
 }  // namespace
