@@ -9,6 +9,7 @@
 #include "document/access.h"
 #include "document/numbers.h"
 #include "document/songlists.h"
+#include "exchange/texttabtags.h"
 
 namespace fl {
 
@@ -194,27 +195,8 @@ TabText ReplaceEntityFragments(const TabText& text) {
 }
 
 TabText StripTags(const TabText& text) {
-  TabText out = text;
-  std::size_t open = out.find(U'<');
-  while (open != TabText::npos) {
-    const std::size_t close = out.find(U'>', open);
-    if (close == TabText::npos) throw TextImportError("a tag opened with \"<\" is never closed with \">\"");
-    const TabText tag = out.substr(open, close - open + 1);
-    // Nothing before the first "<" holds one, so every occurrence of the tag lies from there on.
-    std::size_t read = open, write = open;
-    while (true) {
-      const std::size_t at = out.find(tag, read);
-      const std::size_t stop = at == TabText::npos ? out.size() : at;
-      std::copy(out.begin() + static_cast<std::ptrdiff_t>(read), out.begin() + static_cast<std::ptrdiff_t>(stop),
-                out.begin() + static_cast<std::ptrdiff_t>(write));
-      write += stop - read;
-      if (at == TabText::npos) break;
-      read = at + tag.size();
-    }
-    out.resize(write);
-    open = out.find(U'<', open);
-  }
-  return out;
+  if (std::optional<TabText> stripped = texttab_detail::StripTagsIndexed(text)) return std::move(*stripped);
+  return texttab_detail::StripTagsPassByPass(text);
 }
 
 TabText RemoveUnacceptedCharacters(const TabText& text, std::u32string_view accepted, const ImportProgress& progress) {

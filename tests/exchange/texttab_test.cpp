@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "exchange/texttab.h"
 #include "texttabtesting.h"
@@ -55,6 +56,39 @@ TEST(TextTabCleanUp, AllStepsInOrderAndAnUnclosedTagFails) {
   EXPECT_EQ(U8(CleanTabText(text, U"1234567890-")), "\r\n--5-7--\r\n---8---\r\n--");
   EXPECT_THROW(StripTags(T("3--<5--")), TextImportError);
   EXPECT_THROW(CleanTabText(T("a > b < c"), U"1234567890-"), TextImportError);
+}
+
+// The tag clean-up as it is defined, written plainly: while a "<" is left, every occurrence of the
+// text from the first "<" to the first ">" after it goes.
+std::optional<TabText> StripTagsAsDefined(TabText text) {
+  while (text.find(U'<') != TabText::npos) {
+    const std::size_t open = text.find(U'<');
+    const std::size_t close = text.find(U'>', open);
+    if (close == TabText::npos) return std::nullopt;
+    text = ReplaceAllText(text, text.substr(open, close - open + 1), U"");
+  }
+  return text;
+}
+
+TEST(TextTabCleanUp, TagsGoAsTheyWouldPassByPassWhateverTheirNesting) {
+  // Deleting a tag everywhere joins its neighbours, which can make tags that a deletion at one
+  // place only would not: "<a>X<b<a>c>d" gives "Xd".
+  EXPECT_EQ(U8(StripTags(T("<a>X<b<a>c>d"))), "Xd");
+  std::mt19937 random(20240517);
+  for (int round = 0; round < 4000; ++round) {
+    TabText text;
+    const int length = static_cast<int>(random() % 24);
+    for (int k = 0; k < length; ++k) text.push_back(U"<>ab"[random() % 4]);
+    const std::optional<TabText> expected = StripTagsAsDefined(text);
+    if (expected) {
+      EXPECT_EQ(U8(StripTags(text)), U8(*expected)) << U8(text);
+    } else {
+      EXPECT_THROW(StripTags(text), TextImportError) << U8(text);
+    }
+  }
+  // A text of many "<" before one ">" goes pass by pass; the result is the same.
+  const TabText deep = TabText(3000, U'<') + U"x>y<z>y";
+  EXPECT_EQ(U8(StripTags(deep)), "yy");
 }
 
 TEST(TextTabCleanUp, AcceptedCharactersAreComparedExactly) {
