@@ -1,5 +1,6 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmmainforms_chords.h"
+#include "mainwindow/frmmainforms_midifile.h"
 #include "mainwindow/frmmainforms_scales.h"
 #include "mainwindow/frmmainforms_texttab.h"
 
@@ -78,6 +79,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   RegisterChordForms(*this, *store_);
   RegisterTextTabForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
+  RegisterMidiFileForms(*this);
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();
   // Every control the language file reaches starts with the design text of the same table.

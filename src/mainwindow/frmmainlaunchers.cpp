@@ -100,6 +100,10 @@ bool frmMain::LauncherAvailable(std::string_view control) const {
   const LauncherRow* row = FindLauncher(control);
   if (row == nullptr) return false;
   if (const int k = TextExportIndex(control); k >= 0) return static_cast<bool>(textExporters_[static_cast<std::size_t>(k)]);
+  if (row->Form == "kvex_frmExport") {
+    const int kind = control == "mnuFileExportBitmap" ? 0 : control == "mnuFileExportWaveFile" ? 1 : 2;
+    if (!kExportPanelBuilt[static_cast<std::size_t>(kind)]) return false;
+  }
   if (control == "mnuHelpWeb") return !HomePage(*store_).empty();
   if (control == "mnuHelpTechSupport") return !SupportMail(*store_).empty();
   return row->Form.empty() || forms_.IsRegistered(row->Form);

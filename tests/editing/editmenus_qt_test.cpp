@@ -70,7 +70,7 @@ TEST_F(EditMenus, ItemsComeAliveAndWindowItemsWaitForTheirWindow) {
   const char* waiting[] = {"mnuBarCut", "mnuBarCopy", "mnuBarPaste", "mnuBarInsert", "mnuRemoveBar",
                            "mnuBarTimeSignature", "mnuBarKeySignature", "mnuBarCoda", "mnuGoAddGotoPoint",
                            "mnuGoShowPoints", "mnuOperationsBatchMute", "mnuOperationsTranspose", "mnuTrackAdd",
-                           "mnuTrackProperties", "mnuImportMIDITrack", "mnuImportTabFromWeb"};
+                           "mnuTrackProperties"};
   for (const char* control : waiting) {
     SCOPED_TRACE(control);
     ASSERT_NE(Item(control), nullptr);

@@ -106,14 +106,15 @@ TEST_F(Shell, OnlyAWebAddressLeavesTheProgram) {
 
 TEST_F(Shell, EveryLauncherOpensItsWindowOnceRegistered) {
   // The launchers with rules of their own have tests of their own.
-  const std::set<std::string_view> own = {"mnuFileImportMIDI", "mnuToolsMusicGenerator", "mnuViewPercAss",
-                                          "mnuFileExportMIDI", "mnuWebsitesAdd",        "mnuOptions",
-                                          "mnuFileUpload"};
+  // The export window's bitmap and wave panels, with it: a test of their own when they are built.
+  const std::set<std::string_view> own = {"mnuFileImportMIDI",   "mnuToolsMusicGenerator", "mnuViewPercAss",
+                                          "mnuFileExportMIDI",   "mnuFileExportBitmap",    "mnuFileExportWaveFile",
+                                          "mnuWebsitesAdd",      "mnuOptions",             "mnuFileUpload"};
   std::vector<const LauncherRow*> rows;
   for (const LauncherRow& row : LauncherRows()) {
     if (!row.Form.empty() && own.count(row.Control) == 0) rows.push_back(&row);
   }
-  ASSERT_EQ(rows.size(), 24u);
+  ASSERT_EQ(rows.size(), 22u);
   for (const LauncherRow* row : rows) {
     if (window->Forms().IsRegistered(row->Form)) {
       EXPECT_TRUE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is built";
