@@ -41,6 +41,8 @@ class Folder {
 };
 
 struct Window {
+  // No language file: the window keeps the texts the test gives it.
+  ScopedProgramFolder program;
   Document doc = test::NewImportSong();
   EditState edit;
   test::TestPrompter ask;
@@ -70,9 +72,11 @@ struct Window {
 
 TEST(kvex_frmMIDIImport, TakesItsTextsFromTheLanguageFile) {
   ExpectLanguageConformance("kvex_frmMIDIImport", [] {
-    static Window* keep = new Window;  // the song and services outlive every window opened
-    auto window =
-        std::make_unique<kvex_frmMIDIImport>(nullptr, MIDIImportContext{keep->doc, keep->edit, keep->ask, {}, {}});
+    // The song and services outlive every window opened.
+    static Document* doc = new Document(test::NewImportSong());
+    static EditState* edit = new EditState;
+    static test::TestPrompter* ask = new test::TestPrompter;
+    auto window = std::make_unique<kvex_frmMIDIImport>(nullptr, MIDIImportContext{*doc, *edit, *ask, {}, {}});
     window->SetImportFlags(false, false);
     return window;
   });
@@ -87,16 +91,16 @@ TEST(kvex_frmMIDIImport, EachModeShowsItsListUnderItsCaption) {
   EXPECT_TRUE(t.w().Check1->isChecked());
   EXPECT_FALSE(t.w().Check2->isChecked());
   EXPECT_FALSE(t.w().Check3->isChecked());
-  // The loader fills the captions; the test's own words follow.
-  t.w().str_TracksToImport = "Tracks";
-  t.w().str_TrackToImport = "One track";
-  t.w().MONOMODE = 1;
-  t.w().SHOWSELECT = 0;
+  EXPECT_EQ(t.w().Frame1->title().toStdString(), "Tracks");
   t.w().SetImportFlags(true, false);
   EXPECT_EQ(t.w().MONOMODE, 1);
   EXPECT_TRUE(t.w().TrackList->isHidden());
   EXPECT_FALSE(t.w().TrackList2->isHidden());
-  EXPECT_FALSE(t.w().Frame1->title().isEmpty());
+  EXPECT_EQ(t.w().Frame1->title().toStdString(), "One track");
+  // Texts no language file gave: the frame keeps a caption.
+  t.w().str_TrackToImport.clear();
+  t.w().SetImportFlags(true, false);
+  EXPECT_EQ(t.w().Frame1->title().toStdString(), "Track to Import");
 }
 
 TEST(kvex_frmMIDIImport, OpensAFileAndListsItsTracksByName) {

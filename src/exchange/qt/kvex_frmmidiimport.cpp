@@ -128,7 +128,9 @@ void kvex_frmMIDIImport::SetImportFlags(bool SingleTrackImport, bool BrowseOnLoa
 void kvex_frmMIDIImport::Form_Load() {
   LoadLanguage(*this);
   const bool single = MONOMODE != 0;
-  Frame1->setTitle(Qs(single ? str_TrackToImport : str_TracksToImport));
+  // Without a language file the messages are empty: the frame keeps a caption of its own then.
+  const std::string& caption = single ? str_TrackToImport : str_TracksToImport;
+  Frame1->setTitle(!caption.empty() ? Qs(caption) : single ? QString("Track to Import") : QString("Tracks to Import"));
   TrackList->setVisible(!single);
   TrackList2->setVisible(single);
   if (SHOWSELECT != 0) Command1_Click();
