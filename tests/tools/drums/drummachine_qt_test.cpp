@@ -54,8 +54,8 @@ TEST(frmDrumMachine, TheGridAnswersTheMouseAndTheWidgetsFollow) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   DrumMachine& m = window->Machine();
   EXPECT_EQ(m.Controls().picDocument.Width, window->client->width());
-  // The window's name is a message of the language file, which this test program has not got.
-  EXPECT_EQ(window->windowTitle().toStdString(), " - [Untitled]");
+  // The window's name is a message of the language file.
+  EXPECT_EQ(window->windowTitle().toStdString(), window->str_DrumMachine + " - [Untitled]");
 
   QTest::mouseClick(window->picDocument, Qt::LeftButton, Qt::NoModifier, QPoint(190 + 2 * 15 + 7, 12 * 25 + 12));
   EXPECT_TRUE(m.Beat.GridHits.Get(2, 11));
