@@ -1,6 +1,8 @@
 // The drum machine's file, song, export and print commands, with scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "docfile/atomicfile.h"

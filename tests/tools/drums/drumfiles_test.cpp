@@ -2,6 +2,8 @@
 // refuses what it cannot trust, and old fqd beats import.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -141,7 +143,7 @@ TEST(K4DFile, RefusesWhatItCannotTrustAndKeepsTheBeat) {
 }
 
 TEST(K4DFile, SavesAndLoadsFiles) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "fl_drums_files_test";
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("fl_drums_files_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "beat.k4d").string();
