@@ -64,6 +64,12 @@ class EditCommands {
   void mnuNoteEffectsAccentuate_Click();
   void mnuNoteEffectsHarmonics_Click(std::int16_t Index);  // 0..6: harmonic kind Index + 1
   void mnuNoteEffectsTechniques_Click(std::int16_t Index);  // 0..9, see kTechniqueOfItem
+  // Note > Effects > Trill... and Grace Note..., Chord > Technique > Tremolo Bar...: the edit lock,
+  // then the dialog on the cursor note (the trill's on a cursor without a string too) or, for the
+  // tremolo bar, on a cursor beat that sounds; one step when the dialog changed the song.
+  void mnuNoteEffectsTrill_Click();
+  void mnuNoteEffectsGrace_Click();
+  void mnuChordTechniqueTremBar_Click();
 
   // Note > Left Hand Fingering and Right Hand Fingering: item Index (0..4) marks finger Index + 1;
   // the finger the note carries already takes the mark away.
@@ -199,6 +205,8 @@ class EditCommands {
   // Opens the window behind the lock (when guarded) and keeps a step when it changed the song; false
   // when the window does not exist or the lock refused.
   bool RunDialog(EditDialog dialog, bool guarded = true);
+  // A note-effect dialog that the lock and the cursor let open; a step when it changed the song.
+  void ShowEffectDialog(EditDialog dialog);
   void StepCursorBeatLength(bool longer);
   void StepTrackLengths(bool longer);
   void ToggleFinger(bool left, std::int16_t Index);

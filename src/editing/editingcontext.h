@@ -17,9 +17,10 @@
 
 namespace fl {
 
-// The windows the Bar, Go, Operations, Track and File > Import commands open. Each does its work at
-// the cursor itself (and lays the view out and redraws where it changes the song); all are modal
-// but the note-settings window, which stays open beside the main window.
+// The windows the Bar, Go, Operations, Track and File > Import commands and the note-effect
+// commands open. Each does its work at the cursor itself (and lays the view out and redraws where
+// it changes the song); all are modal but the note-settings window, which stays open beside the
+// main window.
 enum class EditDialog : std::uint8_t {
   CutBars,          // kvex_frmCutCopyPaste with its cut panel
   CopyBars,         // the same with its copy panel
@@ -38,6 +39,11 @@ enum class EditDialog : std::uint8_t {
   TrackProperties,  // frmTrackProperties, filled from the cursor track
   MidiTrackImport,  // kvex_frmMIDIImport: one MIDI track into the song, the file asked at once
   WebTabImport,     // kvex_frmASCIIImport with its web-address panel, in the language in force
+  // The note-effect editors, each loaded afresh at every opening.
+  Trill,            // kvex_frmTrill
+  GraceNote,        // kvex_frmGraceNote
+  Bend,             // kvex_frmBend (ShowBendEditor)
+  TremoloBar,       // kvex_frmTremolo
 };
 
 // The window's side. Every member but the redraw has a harmless default, so that a window (or a

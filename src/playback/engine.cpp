@@ -243,6 +243,13 @@ void PlaybackEngine::tmr_stop_Timer() {
   tmr_stop_->SetEnabled(false);
 }
 
+void PlaybackEngine::StopEffectTimer(EffectPool pool, std::int16_t Index) {
+  std::lock_guard lock(host_.Mutex());
+  if (!memory_) return;
+  TimerPool& timers = memory_->Pool(pool);
+  if (Index >= 0 && Index < timers.Count()) timers.Element(Index).SetEnabled(false);
+}
+
 void PlaybackEngine::Send(const std::function<void(MidiOut&)>& fn) {
   std::lock_guard lock(host_.Mutex());
   if (fn) fn(out_);

@@ -105,6 +105,10 @@ class PlaybackEngine : private PlaybackServices {
   // Disarms tmr_stop, so that a silencing still pending from an earlier audition cannot cut the
   // next one short before its own stop is armed.
   void CancelAuditionStop();
+  // Element Index of an effect's timer pool stopped, as the effect dialogs' Play does with element 0
+  // before it auditions again: the effect that element was stepping ends at the step it reached and
+  // the element is free for the next one. Nothing when the element does not exist.
+  void StopEffectTimer(EffectPool pool, std::int16_t Index);
   // Runs fn with the engine mutex held, for the tools' own messages.
   void Send(const std::function<void(MidiOut&)>& fn);
 

@@ -1,0 +1,243 @@
+#include "editing/effecteditors.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "common/numbertext.h"
+
+namespace fl {
+
+namespace effect_editors {
+
+// The view laid out anew and drawn, as OK and Clear end.
+void Relayout(EditCommands& commands) {
+  commands.Context().Edit.RelayoutNeeded = 1;
+  commands.Context().Window.DrawDocument();
+}
+
+// Only the dialog's own effect stays on: a note carries one of trill, bend and grace note, and none
+// of them together with a technique. The records of the others keep their values.
+void KeepOnlyEffect(Note& note, TruthValue Note::*kept) {
+  note.HasTrill = kFalse;
+  note.HasBend = kFalse;
+  note.HasGrace = kFalse;
+  note.Technique = 0;
+  note.*kept = kTrue;
+}
+
+void SendAuditionKey(KeyboardEntry& keys) {
+  std::int16_t KeyCode = 0, Shift = 0;
+  keys.picDocument_KeyDown(KeyCode, Shift);
+}
+
+// The cursor beat put back as it was when the dialog loaded. An unchanged beat is left alone, so
+// that its bar stays shared with the undo step taken before the dialog.
+void RestoreBeat(EditCommands& commands, const Beat& saved) {
+  const Beat* now = std::as_const(commands).CursorBeat();
+  if (now == nullptr || *now == saved) return;
+  *commands.CursorBeat() = saved;
+}
+
+}  // namespace effect_editors
+
+// ---- trill ----
+
+TrillControls TrillEditor::Form_Load() {
+  EditState& e = s_.Commands.Context().Edit;
+  if (e.CursorString == -1) e.CursorString = 0;
+  TrillControls c;
+  const Note* note = std::as_const(s_.Commands).CursorNote();
+  if (note == nullptr) return c;
+  c.valBox1 = note->Trill.Fret;
+  for (int code = 0; code <= 2; ++code) {
+    if (note->Trill.Period == code) c.optTrillPeriod = code;
+  }
+  return c;
+}
+
+void TrillEditor::Command1_Click(const TrillControls& controls) {
+  if (Note* note = s_.Commands.CursorNote()) {
+    effect_editors::KeepOnlyEffect(*note, &Note::HasTrill);
+    note->Trill.Fret = controls.valBox1;
+    for (int k = 0; k <= 2; ++k) {
+      if (controls.optTrillPeriod == k) note->Trill.Period = k;
+    }
+  }
+  effect_editors::Relayout(s_.Commands);
+  s_.Commands.AuditionCursorBeat();
+}
+
+void TrillEditor::Command3_Click() {
+  if (Note* note = s_.Commands.CursorNote()) note->HasTrill = kFalse;
+  effect_editors::Relayout(s_.Commands);
+}
+
+// ---- grace note ----
+
+std::int16_t ProposedGraceFret(const std::string& FretText) {
+  const std::optional<double> number = common::ParseNumber(FretText);
+  if (!number) return 0;
+  const double whole = std::nearbyint(*number);
+  if (whole < std::numeric_limits<std::int16_t>::min() || whole > std::numeric_limits<std::int16_t>::max()) return 0;
+  return static_cast<std::int16_t>(whole);
+}
+
+GraceNoteControls GraceNoteEditor::Form_Load() {
+  GraceNoteControls c;
+  const Note* note = std::as_const(s_.Commands).CursorNote();
+  if (note == nullptr) return c;
+  const GraceNote& g = note->Grace;
+  if (g.Fret == "x") {
+    c.chkDeadNote = true;
+  } else {
+    c.chkDeadNote = false;
+    c.valBox1 = ProposedGraceFret(g.Fret.empty() ? note->Fret : g.Fret);
+  }
+  for (int code = 0; code <= 2; ++code) {
+    if (g.Length == code) c.optDuration = code;
+  }
+  for (int k = 0; k < 8; ++k) {
+    if (g.Dynamic == kGraceDynamicOfButton[static_cast<std::size_t>(k)]) c.optDynamic = k;
+  }
+  for (int code = 0; code <= 3; ++code) {
+    if (g.Transition == code) c.optTransition = code;
+  }
+  return c;
+}
+
+void GraceNoteEditor::Command1_Click(const GraceNoteControls& controls) {
+  if (Note* note = s_.Commands.CursorNote()) {
+    effect_editors::KeepOnlyEffect(*note, &Note::HasGrace);
+    GraceNote& g = note->Grace;
+    g.Fret = controls.chkDeadNote ? std::string("x") : std::to_string(controls.valBox1);
+    for (int k = 0; k <= 2; ++k) {
+      if (controls.optDuration == k) g.Length = k;
+    }
+    for (int k = 0; k < 8; ++k) {
+      if (controls.optDynamic == k) g.Dynamic = kGraceDynamicOfButton[static_cast<std::size_t>(k)];
+    }
+    for (int k = 0; k <= 3; ++k) {
+      if (controls.optTransition == k) g.Transition = k;
+    }
+  }
+  effect_editors::Relayout(s_.Commands);
+}
+
+void GraceNoteEditor::Command3_Click() {
+  if (Note* note = s_.Commands.CursorNote()) note->HasGrace = kFalse;
+  effect_editors::Relayout(s_.Commands);
+}
+
+// ---- bend ----
+
+void BendEditor::Form_Load() {
+  const Note* stored = std::as_const(s_.Commands).CursorNote();
+  if (stored == nullptr) {
+    Curve.DrawCurve();
+    return;
+  }
+  const Bend bend = stored->Bend;
+  const std::int64_t row = 11 - static_cast<std::int64_t>(bend.Amount);
+  if (row >= 0 && row < kCurveListCount) Curve.SelectListItem(static_cast<std::int16_t>(row));
+  SavedBeat = *std::as_const(s_.Commands).CursorBeat();
+  // A shape no button shows leaves every button released: OK then keeps the stored code.
+  if (bend.Shape >= 0 && bend.Shape < Curve.ShapeCount()) {
+    Curve.SelectShapeButton(bend.Shape);
+  } else {
+    Curve.SetShapeButtonQuietly(-1);
+  }
+  for (int i = 0; i < kBendPoints; ++i) Curve.CurvePoints[static_cast<std::size_t>(i)] = bend.Curve[static_cast<std::size_t>(i)];
+  Curve.DrawCurve();
+}
+
+void BendEditor::WriteBack() {
+  Note* note = s_.Commands.CursorNote();
+  if (note == nullptr) return;
+  for (int i = 0; i < kBendPoints; ++i) note->Bend.Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
+  for (int k = 0; k < Curve.ShapeCount(); ++k) {
+    if (Curve.ShapeButton() == k) note->Bend.Shape = k;
+  }
+  // Selecting the default amount rebuilds the editor's curve from the preset; the note already
+  // holds the curve the editor showed.
+  if (Curve.ListIndex() < 0) Curve.SelectListItem(kCurveListCount - 1);
+  note->Bend.Amount = 11 - Curve.ListIndex();
+  effect_editors::KeepOnlyEffect(*note, &Note::HasBend);
+}
+
+void BendEditor::Command1_Click() {
+  WriteBack();
+  effect_editors::Relayout(s_.Commands);
+}
+
+void BendEditor::Command2_Click() { effect_editors::RestoreBeat(s_.Commands, SavedBeat); }
+
+void BendEditor::Command3_Click() {
+  if (Note* note = s_.Commands.CursorNote()) note->HasBend = kFalse;
+  effect_editors::Relayout(s_.Commands);
+}
+
+void BendEditor::Command4_Click() {
+  s_.Commands.Context().Playback.StopEffectTimer(EffectPool::Bend, 0);
+  WriteBack();
+  effect_editors::SendAuditionKey(s_.Keys);
+}
+
+// ---- tremolo bar ----
+
+void TremoloBarEditor::Form_Load() {
+  const Beat* stored = std::as_const(s_.Commands).CursorBeat();
+  if (stored == nullptr) {
+    Curve.DrawCurve();
+    return;
+  }
+  SavedBeat = *stored;
+  const TremoloBar bar = stored->TremoloBar;
+  for (int k = 0; k < kCurveListCount; ++k) {
+    if (bar.Depth == kTremoloDepthTexts[static_cast<std::size_t>(k)]) Curve.SelectListItem(static_cast<std::int16_t>(k));
+  }
+  // The button of the stored shape, so that OK without a change keeps it; its preset is not built.
+  Curve.SetShapeButtonQuietly(TremoloButtonOfShape(bar.Shape));
+  for (int i = 0; i < kTremoloBarPoints; ++i) {
+    Curve.CurvePoints[static_cast<std::size_t>(i)] = bar.Curve[static_cast<std::size_t>(i)];
+  }
+  Curve.DrawCurve();
+}
+
+void TremoloBarEditor::WriteCurve() {
+  Beat* beat = s_.Commands.CursorBeat();
+  if (beat == nullptr) return;
+  TremoloBar& bar = beat->TremoloBar;
+  for (int i = 0; i < kTremoloBarPoints; ++i) bar.Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
+  for (int k = 0; k < Curve.ShapeCount(); ++k) {
+    if (Curve.ShapeButton() == k) bar.Shape = static_cast<std::int32_t>(kTremoloShapeOfButton[static_cast<std::size_t>(k)]);
+  }
+  beat->HasTremoloBar = kTrue;
+  if (Curve.ListIndex() < 0) Curve.SelectListItem(kCurveListCount - 1);
+  for (int k = 0; k < kCurveListCount; ++k) {
+    if (Curve.ListIndex() == k) bar.Depth = std::string(kTremoloDepthTexts[static_cast<std::size_t>(k)]);
+  }
+}
+
+void TremoloBarEditor::Command1_Click() {
+  WriteCurve();
+  if (Beat* beat = s_.Commands.CursorBeat()) beat->ChordTechnique = 0;
+  effect_editors::Relayout(s_.Commands);
+}
+
+void TremoloBarEditor::Command2_Click() { effect_editors::RestoreBeat(s_.Commands, SavedBeat); }
+
+void TremoloBarEditor::Command3_Click() {
+  if (Beat* beat = s_.Commands.CursorBeat()) beat->HasTremoloBar = kFalse;
+  effect_editors::Relayout(s_.Commands);
+}
+
+void TremoloBarEditor::Command4_Click() {
+  s_.Commands.Context().Playback.StopEffectTimer(EffectPool::TremBend, 0);
+  WriteCurve();
+  effect_editors::SendAuditionKey(s_.Keys);
+}
+
+}  // namespace fl
