@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -43,6 +44,8 @@ class WaveRecorder {
 
   // Interleaved left, right samples rendered so far (memory mode).
   const std::vector<std::int16_t>& Samples() const { return samples_; }
+  // Hands the samples kept so far over and keeps none (a long recording written as it renders).
+  std::vector<std::int16_t> TakeSamples() { return std::exchange(samples_, {}); }
   std::int64_t FramesRendered() const { return frames_; }
 
  private:
