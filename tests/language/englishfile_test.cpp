@@ -91,9 +91,17 @@ const std::set<std::string> kWordedWindows = {
     "frmScaleManager",
     "frmScalePrinter",
     "kvex_frmASCIIImport",
+    "kvex_frmAddGoToPoint",
+    "kvex_frmBatch",
+    "kvex_frmCoda",
+    "kvex_frmCutCopyPaste",
     "kvex_frmExport",
+    "kvex_frmFindReplace",
+    "kvex_frmGotoPoints",
+    "kvex_frmInsertBar",
     "kvex_frmMIDIImport",
     "kvex_frmPassword",
+    "kvex_frmRemoveBar",
     "kvex_frmSpeedTrainer",
     "kvex_frmUpload",
 };
@@ -142,6 +150,8 @@ TEST_F(EnglishFile, WordsFitTheirJoins) {
       {1089, "", "'"}, {1090, "'", ""}, // keyword text between
       {1205, "", ": "},                 // str_ErrorImporting & the failure's description
       {1372, "", "'"}, {1373, "'", ""}, // file name between
+      {1164, "", "'"}, {1165, "'", ""}, // go-to point name between
+      {1387, "", "'"}, {1388, "'", ""}, // go-to point name between
   };
   for (const Row& row : rows) {
     const std::string text = line(row.line);
@@ -150,7 +160,8 @@ TEST_F(EnglishFile, WordsFitTheirJoins) {
                 text.compare(text.size() - std::string(row.end).size(), std::string::npos, row.end) == 0)
         << row.line << ": " << text;
   }
-  for (int n : {110, 111, 454, 455, 459, 460, 461, 462, 465, 466, 467, 503, 504, 505, 509, 799}) {
+  for (int n : {110, 111, 454, 455, 459, 460, 461, 462, 465, 466, 467, 503, 504, 505, 509, 799, 1166, 1167, 1168,
+                1639}) {
     const std::string text = line(n);
     EXPECT_TRUE(text.front() != ' ' && text.back() != ' ') << n << ": the join adds the blanks";
   }

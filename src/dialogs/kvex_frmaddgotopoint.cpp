@@ -1,0 +1,47 @@
+#include "dialogs/kvex_frmaddgotopoint.h"
+
+#include <QVBoxLayout>
+
+#include "dialogs/core/gotopoints.h"
+#include "language/qt/languageloader.h"
+
+namespace fl {
+
+kvex_frmAddGoToPoint::kvex_frmAddGoToPoint(QWidget* owner, BarDialogContext context,
+                                           std::function<void()> UpdateGotoPoints)
+    : LineEntryDialog(owner, "kvex_frmAddGoToPoint", kMaxGotoPointName),
+      c_(std::move(context)),
+      updateGotoPoints_(std::move(UpdateGotoPoints)) {
+  lbl = new QLabel(this);
+  lbl->setObjectName("lbl");
+  if (auto* top = qobject_cast<QVBoxLayout*>(layout())) top->insertWidget(1, lbl);
+  ApplyDesignTexts(*this);
+}
+
+void kvex_frmAddGoToPoint::Form_Load() {
+  LoadLanguage(*this);
+  lbl->setText(QString::fromStdString(GotoPointPlace(c_.Edit, str_AtTrack, str_Bar, str_Beat)));
+}
+
+void kvex_frmAddGoToPoint::Command1_Click() {
+  const std::string name = Text1->text().toStdString();
+  switch (AddGotoPoint(c_.Doc, c_.Edit, name)) {
+    case GotoPointRefusal::NoName:
+      c_.Ask.message(str_PleaseName, str_Error, PromptButtons::OK, PromptIcon::Critical);
+      return;
+    case GotoPointRefusal::TooMany:
+      c_.Ask.message(str_NoMorePoints, str_Error, PromptButtons::OK, PromptIcon::Critical);
+      return;
+    case GotoPointRefusal::NameUsed:
+      c_.Ask.message(str_PointExists1 + name + str_PointExists2, str_Error, PromptButtons::OK, PromptIcon::Exclamation);
+      return;
+    case GotoPointRefusal::None:
+      break;
+  }
+  if (updateGotoPoints_) updateGotoPoints_();
+  c_.Edit.RelayoutNeeded = 1;
+  if (c_.DrawDocument) c_.DrawDocument();
+  accept();
+}
+
+}  // namespace fl
