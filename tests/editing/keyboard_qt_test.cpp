@@ -199,6 +199,8 @@ TEST_F(Keyboard, AProtectedSongAsksForItsPasswordOnce) {
 }
 
 TEST_F(Keyboard, TheNoteAndChordItemsRunTheCommandsAndLeaveOneStepEach) {
+  // The note items are enabled for a fretted note under the cursor; the new song starts on a rest.
+  Type(window->picDocument, Qt::Key_3);
   for (const char* control : {"mnuNoteInsertBeat", "mnuNoteDeleteBeat", "mnuNoteEffectsGhostNote", "mnuNoteEffectsLetRing",
                               "mnuNoteEffectsAccentuate", "mnuNoteEffectsBend", "mnuNoteLinkNote", "mnuNoteUp",
                               "mnuNoteDown", "mnuNoteShiftUp", "mnuNoteShiftDown", "mnuChordDotted", "mnuChordText",
@@ -208,7 +210,6 @@ TEST_F(Keyboard, TheNoteAndChordItemsRunTheCommandsAndLeaveOneStepEach) {
     ASSERT_NE(Item(control), nullptr);
     EXPECT_TRUE(Item(control)->isEnabled()) << "the item comes alive";
   }
-  Type(window->picDocument, Qt::Key_3);
   const Document typed = CurrentDocument;
   const auto steps = [this] {
     int n = 0;
