@@ -1,4 +1,5 @@
 #include "mainwindow/frmmain.h"
+#include "mainwindow/frmmainforms_bardlg.h"
 #include "mainwindow/frmmainforms_chords.h"
 #include "mainwindow/frmmainforms_midifile.h"
 #include "mainwindow/frmmainforms_scales.h"
@@ -80,6 +81,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   RegisterTextTabForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   RegisterMidiFileForms(*this);
+  RegisterBarDialogForms(*this);
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();
   // Every control the language file reaches starts with the design text of the same table.

@@ -56,21 +56,24 @@ class FakeWindow : public QDialog, public BarClipboardWindow, public MidiImportW
 };
 
 TEST_F(EditMenus, ItemsComeAliveAndWindowItemsWaitForTheirWindow) {
+  // The note items are enabled for a fretted note under the cursor; the new song starts on a rest.
+  CurrentDocument.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret = "3";
+  window->DrawDocument();
   for (const char* control :
        {"mnuBarClear", "mnuBarFirst", "mnuBarPrev", "mnuBarNext", "mnuBarLast", "mnuBarRepeatOpen", "mnuBarRepeatClose",
         "mnuTrackFirst", "mnuTrackPrevious", "mnuTrackNext", "mnuTrackLast", "mnuTrackDelete", "mnuTrackMoveUp",
         "mnuTrackMoveDown", "mnuRemoveAllRests", "mnuIncreaseLengths", "MnuDecreaseLengths", "mnuBatchPushString",
         "mnuBatchPullString", "mnuOperationsCheckBar", "mnuFixAllBars", "mnuFixThisBar", "mnuOperationsCapoCheck",
         "mnuNoteVolumesWholeChord", "mnuChordLengthIncrease", "mnuChordLengthDecrease", "mnuNoteLHFS_0", "mnuNoteRHFS_4",
-        "mnuNoteVolumes_7"}) {
+        "mnuNoteVolumes_7",
+        // Their windows register with the main window.
+        "mnuBarCut", "mnuBarCopy", "mnuBarPaste", "mnuBarInsert", "mnuRemoveBar", "mnuBarTimeSignature",
+        "mnuBarKeySignature", "mnuBarCoda", "mnuGoAddGotoPoint", "mnuGoShowPoints", "mnuOperationsBatchMute"}) {
     SCOPED_TRACE(control);
     ASSERT_NE(Item(control), nullptr);
     EXPECT_TRUE(Item(control)->isEnabled());
   }
-  const char* waiting[] = {"mnuBarCut", "mnuBarCopy", "mnuBarPaste", "mnuBarInsert", "mnuRemoveBar",
-                           "mnuBarTimeSignature", "mnuBarKeySignature", "mnuBarCoda", "mnuGoAddGotoPoint",
-                           "mnuGoShowPoints", "mnuOperationsBatchMute", "mnuOperationsTranspose", "mnuTrackAdd",
-                           "mnuTrackProperties"};
+  const char* waiting[] = {"mnuOperationsTranspose", "mnuTrackAdd", "mnuTrackProperties"};
   for (const char* control : waiting) {
     SCOPED_TRACE(control);
     ASSERT_NE(Item(control), nullptr);
@@ -78,13 +81,13 @@ TEST_F(EditMenus, ItemsComeAliveAndWindowItemsWaitForTheirWindow) {
   }
   // A window that registers brings its item to life; the item opens it modally.
   std::vector<std::string> log;
-  window->Forms().Register("kvex_frmBarTimeSig", [&log](QWidget& owner) {
-    return std::make_unique<FakeWindow>(&owner, "kvex_frmBarTimeSig", log);
+  window->Forms().Register("kvex_frmTranspose", [&log](QWidget& owner) {
+    return std::make_unique<FakeWindow>(&owner, "kvex_frmTranspose", log);
   });
-  EXPECT_TRUE(Item("mnuBarTimeSignature")->isEnabled());
-  EXPECT_FALSE(Item("mnuBarCut")->isEnabled());
-  Item("mnuBarTimeSignature")->trigger();
-  EXPECT_EQ(modal, std::vector<std::string>{"kvex_frmBarTimeSig"});
+  EXPECT_TRUE(Item("mnuOperationsTranspose")->isEnabled());
+  EXPECT_FALSE(Item("mnuTrackAdd")->isEnabled());
+  Item("mnuOperationsTranspose")->trigger();
+  EXPECT_EQ(modal, std::vector<std::string>{"kvex_frmTranspose"});
 }
 
 TEST_F(EditMenus, WindowsArePreparedForTheirCommand) {

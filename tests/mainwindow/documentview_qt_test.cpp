@@ -64,13 +64,15 @@ TEST_F(ViewWindowTest, PressesMoveTheCursorAndARightPressOpensTheMenu) {
   EXPECT_EQ(CurrentEdit.CursorBar, 3);
   EXPECT_EQ(CurrentEdit.CursorString, 2);
   EXPECT_FALSE(w.picRightMenu->isVisible());
+  // An entry follows its menu item: Cut's item disabled, the entry is disabled too.
+  w.Menus().Action("mnuBarCut")->setEnabled(false);
   QTest::mousePress(w.picDocument, Qt::RightButton, {}, onString2);
   ASSERT_TRUE(w.picRightMenu->isVisible());
   EXPECT_TRUE(v.picRightMenuShadow->isVisible());
   EXPECT_EQ(v.picRightMenuShadow->pos(), w.picRightMenu->pos() + QPoint(2, 2));
   const MenuPlace place = RightMenuPlace(onString2.x(), onString2.y(), w.picDocument->width(), w.picDocument->height());
   EXPECT_EQ(w.picRightMenu->pos(), QPoint(place.Left, place.Top));
-  // Cut is not built yet: its label is disabled and a release on it leaves the menu open.
+  // A release on a disabled entry leaves the menu open.
   EXPECT_FALSE(w.lblMenu[0]->isEnabled());
   QTest::mouseRelease(w.lblMenu[0], Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(w.picRightMenu->isVisible());

@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
       EXPECT_TRUE(array != nullptr ? array->HasCommand() : w.Menus().HasCommand(name)) << name << ": no command";
     }
   }
-  for (const char* launcher : {"mnuEditFindReplace", "mnuHelpHangman"}) {
+  for (const char* launcher : {"mnuHelpHangman"}) {
     EXPECT_FALSE(w.findChild<QAction*>(launcher)->isEnabled()) << launcher << ": its window is not built yet";
   }
   EXPECT_GT(items, 150);
