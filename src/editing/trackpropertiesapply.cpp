@@ -5,6 +5,7 @@
 #include "common/instrumentnames.h"
 #include "common/midinotes.h"
 #include "document/truth.h"
+#include "playback/midicommands.h"
 
 namespace fl {
 
@@ -103,6 +104,11 @@ void ApplyTrackProperties(Track& track, const TrackPropertiesEntries& e) {
                                                  in(offset, -kOpenTuningItem, kOpenTuningItem), tpl::OffsetOfItem,
                                                  kOpenTuningItem));
   }
+}
+
+void PlayInstrumentPreview(MidiOut& out, int Bank, int Program) {
+  SetInstrument(out, 0, Bank, Program);
+  NoteOn(out, 0, 64, 127);
 }
 
 bool StaffBoxMustStay(bool treble, bool bass, bool tab) { return !treble && !bass && !tab; }

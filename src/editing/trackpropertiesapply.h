@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/track.h"
+#include "platform/midiout.h"
 
 namespace fl {
 
@@ -72,6 +73,11 @@ struct TrackPropertiesEntries {
 // the user did not touch. Otherwise a list without a choice stands for its first item (the
 // instrument list for "A. Guitar (Steel)").
 void ApplyTrackProperties(Track& track, const TrackPropertiesEntries& entries);
+
+// Clicking an instrument plays it: on channel 0 the bank of the output program setting and the
+// program, then note 64 at velocity 127, silenced by the audition timer after kInstrumentPreviewMs.
+inline constexpr std::int32_t kInstrumentPreviewMs = 300;
+void PlayInstrumentPreview(MidiOut& out, int Bank, int Program);
 
 // chkTrebleClef, chkBassClef and chkTab (and the percussion pair Check3, Check2): whether the box
 // just unticked must be ticked again, because then no staff would be left.

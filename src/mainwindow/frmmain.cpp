@@ -3,6 +3,7 @@
 #include "mainwindow/frmmainforms_chords.h"
 #include "mainwindow/frmmainforms_midifile.h"
 #include "mainwindow/frmmainforms_scales.h"
+#include "mainwindow/frmmainforms_songdlg.h"
 #include "mainwindow/frmmainforms_texttab.h"
 
 #include <QComboBox>
@@ -81,6 +82,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   RegisterTextTabForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   RegisterMidiFileForms(*this);
+  RegisterSongDialogForms(*this, *store_);
   RegisterBarDialogForms(*this);
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();

@@ -68,24 +68,19 @@ TEST_F(EditMenus, ItemsComeAliveAndWindowItemsWaitForTheirWindow) {
         "mnuNoteVolumes_7",
         // Their windows register with the main window.
         "mnuBarCut", "mnuBarCopy", "mnuBarPaste", "mnuBarInsert", "mnuRemoveBar", "mnuBarTimeSignature",
-        "mnuBarKeySignature", "mnuBarCoda", "mnuGoAddGotoPoint", "mnuGoShowPoints", "mnuOperationsBatchMute"}) {
+        "mnuBarKeySignature", "mnuBarCoda", "mnuGoAddGotoPoint", "mnuGoShowPoints", "mnuOperationsBatchMute",
+        "mnuOperationsTranspose", "mnuTrackAdd", "mnuTrackProperties"}) {
     SCOPED_TRACE(control);
     ASSERT_NE(Item(control), nullptr);
     EXPECT_TRUE(Item(control)->isEnabled());
   }
-  const char* waiting[] = {"mnuOperationsTranspose", "mnuTrackAdd", "mnuTrackProperties"};
-  for (const char* control : waiting) {
-    SCOPED_TRACE(control);
-    ASSERT_NE(Item(control), nullptr);
-    EXPECT_FALSE(Item(control)->isEnabled());
-  }
-  // A window that registers brings its item to life; the item opens it modally.
+  // Every window of these items is registered now. A window registered again takes the place of
+  // the first, and the item opens it modally.
   std::vector<std::string> log;
   window->Forms().Register("kvex_frmTranspose", [&log](QWidget& owner) {
     return std::make_unique<FakeWindow>(&owner, "kvex_frmTranspose", log);
   });
   EXPECT_TRUE(Item("mnuOperationsTranspose")->isEnabled());
-  EXPECT_FALSE(Item("mnuTrackAdd")->isEnabled());
   Item("mnuOperationsTranspose")->trigger();
   EXPECT_EQ(modal, std::vector<std::string>{"kvex_frmTranspose"});
 }

@@ -164,7 +164,9 @@ TEST_F(FileApply, ThePasswordIsConfirmedOnOkAndStoredAsItsDigest) {
     if (c.message) ask.answer(PromptAnswer::OK);
     const FileApplyOutcome out = Apply(c.ok, c.answer);
     EXPECT_EQ(asked.size(), c.ok && c.ticked ? 1u : 0u);
-    if (!asked.empty()) EXPECT_EQ(asked[0], "Once more:|Validate");
+    if (!asked.empty()) {
+      EXPECT_EQ(asked[0], "Once more:|Validate");
+    }
     if (c.message) {
       ASSERT_EQ(ask.shown().size(), 1u);
       EXPECT_EQ(ask.shown()[0].text, c.message);
@@ -177,7 +179,9 @@ TEST_F(FileApply, ThePasswordIsConfirmedOnOkAndStoredAsItsDigest) {
     EXPECT_EQ(out.Password.Ticked, c.hasPassword) << "the box shows what was stored";
     if (c.password) {
       EXPECT_TRUE(PasswordMatches(info, c.password));
-      if (*c.password) EXPECT_NE(info.Password, c.password) << "only the digest is kept";
+      if (*c.password) {
+        EXPECT_NE(info.Password, c.password) << "only the digest is kept";
+      }
     } else {
       EXPECT_EQ(info.Password, "");
     }
