@@ -1,0 +1,200 @@
+// The uninstaller's removal, after a real installation into a temporary home folder.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "install/installnames.h"
+#include "install/uninstallation.h"
+#include "installfixture.h"
+
+namespace fl {
+namespace {
+
+using installtest::InstallWorld;
+using installtest::ReadText;
+using installtest::WriteText;
+namespace fs = std::filesystem;
+
+class Uninstall : public InstallWorld {
+ protected:
+  UninstallReport Remove() { return RunUninstall(settings, folders, &tools, SystemCryptoService()); }
+  // Every file and folder below the home folder, as paths relative to it.
+  std::vector<std::string> Tree() const {
+    std::vector<std::string> all;
+    for (const auto& e : fs::recursive_directory_iterator(folders.Home))
+      all.push_back(fs::relative(e.path(), folders.Home).string() + (e.is_directory() ? "/" : ""));
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+};
+
+TEST_F(Uninstall, RemovesWhatSetupMadeAndLeavesTheRest) {
+  WriteText(folders.Home / "songs/mine.flm", "the user's song\n");
+  const std::vector<std::string> before = Tree();
+  ASSERT_TRUE(Install().Complete());
+  tools.calls.clear();
+  const UninstallReport report = Remove();
+  EXPECT_EQ(report.What, UninstallReport::Outcome::Removed);
+  EXPECT_TRUE(report.Failures.empty());
+  EXPECT_TRUE(report.Changed.empty());
+  EXPECT_TRUE(report.KeptFolders.empty());
+  EXPECT_EQ(Tree(), before);
+  EXPECT_FALSE(settings.contains("FL4", "INSTALLATION", "DIRECTORY"));
+  EXPECT_EQ(tools.calls.size(), 2u);  // the caches are refreshed without the types
+  EXPECT_EQ(UninstallClosingText(report), "Uninstall Complete.");
+}
+
+TEST_F(Uninstall, KeepsFilesTheProgramOrTheUserChangedOrAdded) {
+  ASSERT_TRUE(Install().Complete());
+  const fs::path dir = InstallFolder();
+  WriteText(dir / "FL4.ini", "settings the program wrote\n");
+  WriteText(dir / "Data/CurrentLanguage.txt", "another language\n");
+  WriteText(dir / "Sample Music/mine.flm", "saved by the user\n");
+  const UninstallReport report = Remove();
+  EXPECT_EQ(report.What, UninstallReport::Outcome::Removed);
+  EXPECT_EQ(report.Changed, std::vector<fs::path>{dir / "Data/CurrentLanguage.txt"});
+  EXPECT_EQ(report.KeptFolders, std::vector<fs::path>{dir});
+  EXPECT_EQ(ReadText(dir / "FL4.ini"), "settings the program wrote\n");
+  EXPECT_EQ(ReadText(dir / "Sample Music/mine.flm"), "saved by the user\n");
+  EXPECT_FALSE(fs::exists(dir / "fl404"));
+  EXPECT_FALSE(fs::exists(dir / "Data/My Scales"));
+  EXPECT_FALSE(fs::exists(dir / "install.manifest"));
+  EXPECT_FALSE(fs::exists(folders.Desktop / "fretloom-4.0.4.desktop"));
+  EXPECT_FALSE(fs::exists(Applications() / "fretloom"));
+  // What stays is the user's: nothing of setup's is left to do.
+  EXPECT_FALSE(settings.contains("FL4", "INSTALLATION", "DIRECTORY"));
+  const std::string text = UninstallClosingText(report);
+  EXPECT_NE(text.find("Uninstall Complete.\n\nThese were kept"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n" + dir.string() + "\n"), std::string::npos) << text;
+}
+
+TEST_F(Uninstall, FindsNothingWithoutTheSettingOrTheRecord) {
+  const UninstallReport none = Remove();
+  EXPECT_EQ(none.What, UninstallReport::Outcome::NothingFound);
+  EXPECT_EQ(UninstallClosingText(none), "Fretloom 4.0.4 was not found (no install folder is recorded). Nothing was removed.");
+
+  ASSERT_TRUE(Install().Complete());
+  fs::remove(InstallFolder() / "install.manifest");
+  const std::vector<std::string> before = Tree();
+  EXPECT_EQ(Remove().What, UninstallReport::Outcome::NothingFound);
+  EXPECT_EQ(Tree(), before);
+
+  // A second run after a full removal finds nothing either.
+  fs::remove_all(folders.Home);
+  fs::create_directories(folders.Desktop);
+  ASSERT_TRUE(Install().Complete());
+  ASSERT_EQ(Remove().What, UninstallReport::Outcome::Removed);
+  EXPECT_EQ(Remove().What, UninstallReport::Outcome::NothingFound);
+}
+
+TEST_F(Uninstall, RefusesFoldersSetupNeverMakes) {
+  ASSERT_TRUE(Install().Complete());
+  const std::string manifest = ReadText(InstallFolder() / "install.manifest");
+  // A folder named like the install folder that is a link to the home folder.
+  fs::create_directories(root_ / "other");
+  fs::create_symlink(folders.Home, root_ / "other/Fretloom 4.0.4");
+  const std::pair<std::string, std::string> cases[] = {
+      {"/", "not a plain absolute path"},
+      {folders.Home.string(), "setup names its folder \"Fretloom 4.0.4\""},
+      {root_.string(), "setup names its folder \"Fretloom 4.0.4\""},
+      {InstallFolder().string() + "/", "not a plain absolute path"},
+      {InstallFolder().string() + "/../Fretloom 4.0.4", "not a plain absolute path"},
+      {"relative/Fretloom 4.0.4", "not a plain absolute path"},
+      {(root_ / "other/Fretloom 4.0.4").string(), "it holds " + folders.Home.string()},
+  };
+  const std::vector<std::string> before = Tree();
+  for (const auto& [setting, why] : cases) {
+    settings.set("FL4", "INSTALLATION", "DIRECTORY", setting);
+    const UninstallReport report = Remove();
+    EXPECT_EQ(report.What, UninstallReport::Outcome::Refused) << setting;
+    EXPECT_EQ(report.Reason, why) << setting;
+    EXPECT_EQ(Tree(), before) << setting;
+  }
+  // The home folder itself named like the install folder.
+  DesktopFolders inside = folders;
+  inside.Home = InstallFolder();
+  std::string why;
+  EXPECT_FALSE(IsSafeInstallFolder(InstallFolder(), inside, why));
+  EXPECT_TRUE(IsSafeInstallFolder(InstallFolder(), folders, why)) << why;
+}
+
+TEST_F(Uninstall, ADamagedOrForeignRecordRemovesNothingOutsideSetupsPlaces) {
+  ASSERT_TRUE(Install().Complete());
+  const fs::path manifestFile = InstallFolder() / "install.manifest";
+  const std::string good = ReadText(manifestFile);
+
+  WriteText(manifestFile, good.substr(0, good.size() - 5));
+  EXPECT_EQ(Remove().What, UninstallReport::Outcome::Refused);
+  EXPECT_TRUE(fs::exists(InstallFolder() / "fl404"));
+
+  // A record that lists a file outside the install folder and the desktop's folders, with the
+  // right digest, and a folder above the home folder.
+  const fs::path outside = root_ / "precious.txt";
+  WriteText(outside, "precious\n");
+  const std::string digest = ToLowerHex(SystemCryptoService().Sha256("precious\n"));
+  WriteText(manifestFile, good + "file\t" + digest + "\t" + outside.string() + "\nfolder\t" + root_.string() + "\n");
+  const UninstallReport report = Remove();
+  EXPECT_EQ(report.What, UninstallReport::Outcome::Removed);
+  EXPECT_TRUE(fs::exists(outside));
+  ASSERT_EQ(report.Failures.size(), 2u);
+  EXPECT_EQ(report.Failures[0].Path, outside);
+  EXPECT_EQ(report.Failures[0].Reason, "setup never writes there");
+  EXPECT_EQ(report.Failures[1].Path, root_);
+  EXPECT_FALSE(fs::exists(InstallFolder()));
+}
+
+TEST_F(Uninstall, ALinkPutWhereSetupWroteAFileIsKeptAndNotFollowed) {
+  ASSERT_TRUE(Install().Complete());
+  WriteText(root_ / "target.txt", "kept\n");
+  const fs::path launcher = folders.Desktop / "fretloom-4.0.4.desktop";
+  fs::remove(launcher);
+  fs::create_symlink(root_ / "target.txt", launcher);
+  const UninstallReport report = Remove();
+  EXPECT_EQ(report.Changed, std::vector<fs::path>{launcher});
+  EXPECT_TRUE(fs::is_symlink(launcher));
+  EXPECT_EQ(ReadText(root_ / "target.txt"), "kept\n");
+}
+
+TEST_F(Uninstall, WhatCouldNotBeRemovedStaysRecordedForASecondRun) {
+  if (::geteuid() == 0) GTEST_SKIP() << "a folder without write permission stops no one running as root";
+  ASSERT_TRUE(Install().Complete());
+  const fs::path locked = InstallFolder() / "Data/My Scales";
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+  const UninstallReport first = Remove();
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  ASSERT_EQ(first.Failures.size(), 1u);
+  EXPECT_EQ(first.Failures[0].Path, locked / "Major");
+  EXPECT_TRUE(settings.contains("FL4", "INSTALLATION", "DIRECTORY"));
+  const auto rest = InstallManifest::FromText(ReadText(InstallFolder() / "install.manifest"));
+  ASSERT_TRUE(rest.has_value());
+  EXPECT_TRUE(rest->Contains(locked / "Major"));
+  EXPECT_NE(UninstallClosingText(first).find("These could not be removed:\n" + (locked / "Major").string()),
+            std::string::npos);
+
+  const UninstallReport second = Remove();
+  EXPECT_TRUE(second.Failures.empty());
+  EXPECT_FALSE(fs::exists(InstallFolder()));
+  EXPECT_FALSE(settings.contains("FL4", "INSTALLATION", "DIRECTORY"));
+}
+
+TEST_F(Uninstall, LeavesTheSettingToALaterInstallationElsewhere) {
+  ASSERT_TRUE(Install().Complete());
+  // The removal goes by the setting it read; the setting itself is not removed when, meanwhile,
+  // it names another folder. Simulated by a store that changes the setting on the first read.
+  class Changing : public MemorySettingsStore {
+   public:
+    std::string get(std::string_view a, std::string_view s, std::string_view k, std::string_view f) const override {
+      std::string v = MemorySettingsStore::get(a, s, k, f);
+      if (reads_++ == 0) const_cast<Changing*>(this)->set(a, s, k, "/elsewhere/Fretloom 4.0.4");
+      return v;
+    }
+    mutable int reads_ = 0;
+  } store;
+  store.set("FL4", "INSTALLATION", "DIRECTORY", InstallFolder().string());
+  const UninstallReport report = RunUninstall(store, folders, &tools, SystemCryptoService());
+  EXPECT_EQ(report.What, UninstallReport::Outcome::Removed);
+  EXPECT_FALSE(fs::exists(InstallFolder()));
+  EXPECT_EQ(store.get("FL4", "INSTALLATION", "DIRECTORY", ""), "/elsewhere/Fretloom 4.0.4");
+}
+
+}  // namespace
+}  // namespace fl
