@@ -111,6 +111,8 @@ const std::set<std::string> kWordedWindows = {
     "kvex_frmUpload",
 };
 
+    "kvex_frmPrint",
+    "kvex_frmPrintPreview",
 TEST_F(EnglishFile, WordedWindowsHaveWordsForEveryOpenLineAndOthersStayEmpty) {
   for (const LanguageBlock& block : LanguageBlocks()) {
     const bool worded = kWordedWindows.count(block.window) != 0;
