@@ -30,6 +30,7 @@
 #include "languageconformance.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/keyboard.h"
+#include "tools/tuner/qt/frmtuningloader.h"
 #include "playback/engine.h"
 #include "qtfixture.h"
 #include "testprompter.h"
@@ -635,6 +636,30 @@ TEST_F(SongDialogMenus, TheTrackItemsOpenTheirWindowsAndEachChangeIsOneUndoStep)
   EXPECT_EQ(CurrentDocument.Info.Title, "Untitled");
   Item("mnuEditUndo")->trigger();
   EXPECT_EQ(CurrentDocument.Tracks.size(), 1u);
+}
+
+TEST_F(SongDialogMenus, TheTuningLoaderFillsThePropertiesWindowItWasOpenedFrom) {
+  window->Forms().SetModalRunner([this](QWidget& form) {
+    modal.push_back(form.objectName().toStdString());
+    if (auto* properties = dynamic_cast<frmTrackProperties*>(&form)) {
+      properties->cmdLoadTuning_Click();
+      EXPECT_EQ(properties->cmbTuning[5]->currentText(), "-D") << "a tone below the low E";
+      properties->Command1_Click();
+    } else if (auto* loader = dynamic_cast<frmTuningLoader*>(&form)) {
+      const auto found = loader->lstTunings->findItems("Dropped D", Qt::MatchExactly);
+      if (found.isEmpty()) {
+        ADD_FAILURE() << "no Dropped D in the library";
+        return 0;
+      }
+      loader->lstTunings->setCurrentItem(found.front());
+      loader->Command1_Click();
+    }
+    return 0;
+  });
+  Item("mnuTrackProperties")->trigger();
+  EXPECT_EQ(modal, (std::vector<std::string>{"frmTrackProperties", "frmTuningLoader"}));
+  EXPECT_EQ(CurrentDocument.Tracks[0].Header.TuningOffset[5], -2);
+  EXPECT_EQ(CurrentDocument.Tracks[0].Header.TuningOffset[0], 0);
 }
 
 }  // namespace
