@@ -213,6 +213,11 @@ void CurveEditor::SetCanvases(Canvas* curve, Canvas* titles, char DecimalSeparat
 }
 
 void CurveEditor::DrawCurve() {
+  Draw();
+  if (Drawn) Drawn();
+}
+
+void CurveEditor::Draw() {
   using namespace curve_editor;
   const bool bend = kind_ == CurveKind::Bend;
   const int n = PointCount();

@@ -102,11 +102,14 @@ class CurveEditor {
   // The canvas pixel row of a curve value.
   double YOf(double value) const;
 
-  // Heard after every change of ListIndex() or ShapeButton(), however made.
+  // Heard after every change of ListIndex() or ShapeButton(), however made, and after every
+  // drawing, so that the window shows what was drawn.
   std::function<void()> SelectionChanged;
+  std::function<void()> Drawn;
 
  private:
   void NotifySelection();
+  void Draw();
 
   CurveKind kind_;
   std::int16_t listIndex_ = -1;

@@ -1,6 +1,7 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmmainforms_bardlg.h"
 #include "mainwindow/frmmainforms_chords.h"
+#include "mainwindow/frmmainforms_effects.h"
 #include "mainwindow/frmmainforms_midifile.h"
 #include "mainwindow/frmmainforms_scales.h"
 #include "mainwindow/frmmainforms_songdlg.h"
@@ -82,6 +83,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   RegisterTextTabForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   RegisterMidiFileForms(*this);
+  RegisterEffectForms(*this);
   RegisterSongDialogForms(*this, *store_);
   RegisterBarDialogForms(*this);
   view_ = std::make_unique<QtDocumentView>(*this);

@@ -28,7 +28,7 @@ struct EditDialogRow {
   bool Modeless;
 };
 
-constexpr std::array<EditDialogRow, 17> kEditDialogs = {{
+constexpr std::array<EditDialogRow, 21> kEditDialogs = {{
     {EditDialog::CutBars, "kvex_frmCutCopyPaste", "mnuBarCut", false},
     {EditDialog::CopyBars, "kvex_frmCutCopyPaste", "mnuBarCopy", false},
     {EditDialog::PasteBars, "kvex_frmCutCopyPaste", "mnuBarPaste", false},
@@ -47,7 +47,17 @@ constexpr std::array<EditDialogRow, 17> kEditDialogs = {{
     {EditDialog::TrackProperties, "frmTrackProperties", "mnuTrackProperties", false},
     {EditDialog::MidiTrackImport, "kvex_frmMIDIImport", "mnuImportMIDITrack", false},
     {EditDialog::WebTabImport, "kvex_frmASCIIImport", "mnuImportTabFromWeb", false},
+    {EditDialog::Trill, "kvex_frmTrill", "mnuNoteEffectsTrill", false},
+    {EditDialog::GraceNote, "kvex_frmGraceNote", "mnuNoteEffectsGrace", false},
+    {EditDialog::Bend, "kvex_frmBend", "mnuNoteEffectsBend", false},
+    {EditDialog::TremoloBar, "kvex_frmTremolo", "mnuChordTechniqueTremBar", false},
 }};
+
+// The note-effect editors read the song when they load: every opening is a fresh window.
+bool LoadedAfresh(EditDialog dialog) {
+  return dialog == EditDialog::Trill || dialog == EditDialog::GraceNote || dialog == EditDialog::Bend ||
+         dialog == EditDialog::TremoloBar;
+}
 
 const EditDialogRow& RowOf(EditDialog dialog) {
   for (const EditDialogRow& row : kEditDialogs) {
@@ -84,6 +94,7 @@ void frmMainKeyboard::ShowEditDialog(EditDialog dialog) {
     return;
   }
   try {
+    if (LoadedAfresh(dialog) && forms.Find(row.Form) != nullptr) forms.Unload(row.Form);
     QWidget* window = forms.Load(row.Form);
     if (window == nullptr) return;
     switch (dialog) {
@@ -109,12 +120,15 @@ void frmMainKeyboard::ShowEditDialog(EditDialog dialog) {
         break;
     }
     forms.RunModal(*window);
+    if (LoadedAfresh(dialog)) forms.Unload(row.Form);
   } catch (const std::exception& e) {
     // A window that closed itself while it loaded (the coda wizard, after its questions), or an
     // import that stopped: the command ends quietly.
     std::cerr << "fl404: " << row.Form << ": " << e.what() << "\n";
   }
 }
+
+void frmMainKeyboard::ShowBendEditor() { ShowEditDialog(EditDialog::Bend); }
 
 void frmMainKeyboard::LoadTrackProperties() {
   FormRegistry& forms = w_.Forms();

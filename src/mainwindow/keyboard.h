@@ -68,6 +68,7 @@ class frmMainKeyboard : public QObject, private EditingWindow {
   void StoreUndoStep(UndoRecord step) override;
   void ShowPasswordPrompt() override;
   void ShowTextDialog(const std::string& Text) override;
+  void ShowBendEditor() override;  // frmmaineditwindows.cpp
   void ShowChordManagerSearch() override;
   bool PercussionAssistantVisible() override;
   void SetPercussionAssistantStrings(const std::array<std::int16_t, 12>& DrumNotes) override;
