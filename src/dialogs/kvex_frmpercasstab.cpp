@@ -1,6 +1,6 @@
 #include "dialogs/kvex_frmpercasstab.h"
 
-#include <QCloseEvent>
+#include <QHideEvent>
 #include <QGridLayout>
 
 #include <cmath>
@@ -45,9 +45,10 @@ void kvex_frmPercAssTAB::SetStrings(const std::array<std::int16_t, 12>& DrumNote
   for (std::size_t k = 0; k < captions.size(); ++k) lblTab[k]->setText(Q(captions[k]));
 }
 
-void kvex_frmPercAssTAB::closeEvent(QCloseEvent* event) {
-  Form_Unload();
-  QWidget::closeEvent(event);
+void kvex_frmPercAssTAB::hideEvent(QHideEvent* event) {
+  // A hide the window system reports for a minimised owner is no closing.
+  if (!event->spontaneous()) Form_Unload();
+  QWidget::hideEvent(event);
 }
 
 }  // namespace fl

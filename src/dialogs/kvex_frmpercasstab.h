@@ -28,7 +28,9 @@ class kvex_frmPercAssTAB : public QWidget, public PercussionAssistantWindow {
   std::array<QLabel*, 12> lblTab{};
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
+  // The main window hides the assistant for a track that is no percussion track, and the user's
+  // close hides it too: wherever it goes out of sight, its place is kept.
+  void hideEvent(QHideEvent* event) override;
 
  private:
   SettingsStore& store_;

@@ -584,6 +584,11 @@ TEST(PercussionAssistantWindow, ShowsTheDrumsAndComesBackWhereItWasClosed) {
   kvex_frmPercAssTAB again(nullptr, store);
   again.Form_Load();
   EXPECT_EQ(std::to_string(again.x()), left);
+  // Hidden by the main window for a track that has no drums: the place is kept as well.
+  again.show();
+  again.move(300, 50);
+  again.hide();
+  EXPECT_EQ(store.get("Fretloom4", "PercTabWindowDetails", "Left", ""), std::to_string(again.x()));
 }
 
 // ---- through the main window ----
