@@ -40,7 +40,7 @@ kvex_frmCoda::kvex_frmCoda(QWidget* owner, BarDialogContext context) : QDialog(o
     cmdPrev[k]->setAutoDefault(false);
     cmdNext[k] = new QPushButton(grp[k]);
     cmdNext[k]->setObjectName(QString("cmdNext_%1").arg(i));
-    cmdNext[k]->setDefault(true);
+    cmdNext[k]->setAutoDefault(false);
     connect(cmdPrev[k], &QPushButton::clicked, this, [this, i] { cmdPrev_Click(i); });
     connect(cmdNext[k], &QPushButton::clicked, this, [this, i] { cmdNext_Click(i); });
     auto* buttons = new QHBoxLayout;
@@ -118,6 +118,8 @@ void kvex_frmCoda::ShowStep(int Step) {
   }
   const CodaStepBars bars = CodaStepRange(Step, L, sign, ds, toCoda);
   FillBarList(Step, bars.First, bars.Last);
+  // Enter presses the shown step's Next.
+  cmdNext[static_cast<std::size_t>(Step)]->setDefault(true);
   cmbBar[static_cast<std::size_t>(Step)]->setFocus();
 }
 

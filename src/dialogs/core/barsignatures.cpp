@@ -77,8 +77,9 @@ void DrawKeyPreviewBackground(Canvas& canvas) {
   canvas.Line(0, 0, kKeyPreviewWidth - 1, kKeyPreviewHeight - 1, 0xFFFFFF, LineForm::FilledBox);
   for (int y = 15; y <= 43; y += 7) canvas.Line(2, y, kKeyPreviewWidth, y, kBlack);
   canvas.Line(2, 15, 2, 44, kBlack);
-  // The clef's place on a staff whose top line is row 15 and left edge column 2.
-  DrawClef(canvas, 2 + 3, 15 - 8, kClefTreble, kBlack);
+  // The clef stands at its height on the staff (top line row 15), as close to the staff's left
+  // edge as it goes: the first accidental's place is column 21.
+  DrawClef(canvas, 1, 15 - 8, kClefTreble, kBlack);
 }
 
 void DrawKeyPreviewAccidentals(Canvas& canvas, int Entry) {
