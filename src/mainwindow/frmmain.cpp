@@ -3,6 +3,7 @@
 #include "mainwindow/frmmainforms_chords.h"
 #include "mainwindow/frmmainforms_effects.h"
 #include "mainwindow/frmmainforms_midifile.h"
+#include "mainwindow/frmmainforms_print.h"
 #include "mainwindow/frmmainforms_scales.h"
 #include "mainwindow/frmmainforms_songdlg.h"
 #include "mainwindow/frmmainforms_texttab.h"
@@ -83,6 +84,8 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   RegisterTextTabForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   RegisterMidiFileForms(*this);
+  // After the MIDI file windows: the export window with all its panels replaces the MIDI one.
+  RegisterPrintForms(*this, *store_);
   RegisterEffectForms(*this);
   RegisterSongDialogForms(*this, *store_);
   RegisterBarDialogForms(*this);

@@ -88,6 +88,7 @@ std::int32_t MidiOut::PackMidiMessage(int status, int data1, int data2) {
 void MidiOut::SendMidiMessage(int status, int data1, int data2) {
   const std::lock_guard lock(mutex_);
   if (sink_ != nullptr) sink_->Received(MidiShortMessage{status, data1, data2});
+  if (capture_ != nullptr) capture_->Received(MidiShortMessage{status, data1, data2});
   if (log_ != nullptr) {
     const long long ms = (logClock_->NowNs() - logStartNs_) / 1'000'000;
     std::fprintf(log_, "%lld 0x%02x %d %d\n", ms, static_cast<unsigned>(status), data1, data2);
@@ -136,6 +137,11 @@ bool MidiOut::IsOpen() const {
 void MidiOut::SetRecordingSink(MidiSink* sink) {
   const std::lock_guard lock(mutex_);
   sink_ = sink;
+}
+
+void MidiOut::SetCaptureSink(MidiSink* sink) {
+  const std::lock_guard lock(mutex_);
+  capture_ = sink;
 }
 
 bool MidiOut::SetLogFile(const std::string& path, const Clock& clock) {

@@ -6,9 +6,9 @@
 // no device open sending has no effect. One MidiOut serves the whole program; its calls may come from
 // any thread (the playback engine and the windows both send), one at a time.
 //
-// Three listeners see what is sent: the recording sink (tests) and the log tap (a file) get every
-// message as the caller gave it, open device or not; the device gets the sanitised form
-// (SanitiseMidiMessage), never a byte a synthesizer could misread.
+// Four listeners see what is sent: the recording sink (tests), the capture sink (the wave export's
+// recording) and the log tap (a file) get every message as the caller gave it, open device or not;
+// the device gets the sanitised form (SanitiseMidiMessage), never a byte a synthesizer could misread.
 //
 // The devices come from a back end. The default one has none; the program's back end puts its
 // built-in synthesizer first (item data −1) and the system's output ports after it.
@@ -118,6 +118,9 @@ class MidiOut {
   bool IsOpen() const;
   // Hears every message sent from now on; nullptr stops it. The sink must outlive its use.
   void SetRecordingSink(MidiSink* sink);
+  // The same for the recording of the program's own playback, beside the recording sink. When it
+  // returns, the sink it replaced hears nothing more.
+  void SetCaptureSink(MidiSink* sink);
   // The log tap: appends every message sent from now on to the file at path, one line each, as
   // "<ms> 0x<status> <data 1> <data 2>": whole milliseconds on clock since this call, the status in
   // two lower-case hex digits, the data bytes in decimal, all as the caller gave them. Lines are
@@ -130,6 +133,7 @@ class MidiOut {
   std::unique_ptr<MidiBackend> backend_;
   std::unique_ptr<MidiPort> port_;
   MidiSink* sink_ = nullptr;
+  MidiSink* capture_ = nullptr;
   std::string lastError_;
   std::FILE* log_ = nullptr;
   const Clock* logClock_ = nullptr;

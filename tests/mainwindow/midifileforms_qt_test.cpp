@@ -1,6 +1,6 @@
 // The main window's MIDI file commands with the program's own windows: File > Export > MIDI writes
-// the song under the name it proposes, File > Import > MIDI builds a new song from a file, and the
-// export window's other panels wait for theirs.
+// the song under the name it proposes, File > Import > MIDI builds a new song from a file; the
+// export window's other panels come with it.
 #include <QAction>
 
 #include <gtest/gtest.h>
@@ -24,8 +24,8 @@ class MidiFileCommands : public test::MainWindowTest {
 
 TEST_F(MidiFileCommands, ExportWritesTheSongUnderTheNameItProposes) {
   EXPECT_TRUE(Item("mnuFileExportMIDI")->isEnabled());
-  EXPECT_FALSE(Item("mnuFileExportBitmap")->isEnabled()) << "the bitmap panel is not built yet";
-  EXPECT_FALSE(Item("mnuFileExportWaveFile")->isEnabled()) << "the wave panel is not built yet";
+  EXPECT_TRUE(Item("mnuFileExportBitmap")->isEnabled());
+  EXPECT_TRUE(Item("mnuFileExportWaveFile")->isEnabled());
 
   DocumentPath = (folder.path() / "riff.flm").string();
   CurrentDocument.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret = "3";

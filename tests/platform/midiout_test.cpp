@@ -118,6 +118,19 @@ TEST(MidiOut, OneDeviceIsOpenAtATimeAndARefusedOpenLeavesNone) {
   EXPECT_EQ(devices.openPorts, 0);
 }
 
+TEST(MidiOut, TheCaptureSinkHearsWhatIsSentBesideTheRecordingSink) {
+  MidiOut out;
+  RecordingMidiSink sink, capture;
+  out.SetRecordingSink(&sink);
+  out.SendMidiMessage(0x90, 60, 100);
+  out.SetCaptureSink(&capture);
+  out.SendMidiMessage(0x80, 60, 0);
+  out.SetCaptureSink(nullptr);
+  out.SendMidiMessage(0x90, 62, 90);
+  EXPECT_EQ(capture.Messages(), (std::vector<MidiShortMessage>{{0x80, 60, 0}}));
+  EXPECT_EQ(sink.Messages().size(), 3u) << "the recording sink keeps hearing everything";
+}
+
 TEST(MidiOut, WithoutABackEndThereAreNoDevices) {
   MidiOut out;
   std::vector<MidiDeviceEntry> list{{"stale", 1}};

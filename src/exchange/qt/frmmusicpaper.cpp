@@ -179,11 +179,13 @@ void frmMusicPaper::Command3_Click() {
     if (!sent) break;
   }
   accept();
-  close();
 }
 
-void frmMusicPaper::Command2_Click() {
-  reject();
+void frmMusicPaper::Command2_Click() { reject(); }
+
+void frmMusicPaper::done(int result) {
+  QDialog::done(result);
+  // Closing unloads the window: every opening starts from the design values.
   close();
 }
 

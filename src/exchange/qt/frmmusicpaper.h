@@ -64,6 +64,7 @@ class frmMusicPaper : public QDialog, public frmMusicPaperMessages {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:

@@ -218,6 +218,12 @@ void kvex_frmPageSetup::Command1_Click() {
 
 void kvex_frmPageSetup::Command2_Click() { reject(); }
 
+void kvex_frmPageSetup::done(int result) {
+  QDialog::done(result);
+  // Closing unloads the window: every opening loads it afresh from the page values.
+  close();
+}
+
 bool kvex_frmPageSetup::eventFilter(QObject* watched, QEvent* event) {
   const bool portrait = watched == Picture3 || watched == picPortrait;
   const bool landscape = watched == Picture4 || watched == PicLandscape;

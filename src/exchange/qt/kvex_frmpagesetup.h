@@ -58,6 +58,7 @@ class kvex_frmPageSetup : public QDialog, public kvex_frmPageSetupMessages {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void done(int result) override;
 
  private:
   void ChooseOrientation(bool Landscape);

@@ -11,6 +11,9 @@ std::int16_t PageWidth = 0;
 std::int16_t PageHeight = 0;
 std::int16_t PageLeftMargin = 0;
 std::int16_t PageReservedHeight = 0;
+bool PageLandscape = false;
+std::int16_t PaperSizeIndex = 0;
+std::int16_t PageScaleIndex = 0;
 std::int16_t SongHeaderDetailFontSize = 0;
 std::int16_t SongHeaderTextLeft = 0;
 std::int16_t SongHeaderTextTop = 0;
@@ -33,6 +36,9 @@ void SetPageDefaults() {
   SongHeaderTextTop = 54;
   PageLeftMargin = 50;
   PageReservedHeight = 210;
+  PageLandscape = false;
+  PaperSizeIndex = 0;
+  PageScaleIndex = 0;
 }
 
 }  // namespace fl

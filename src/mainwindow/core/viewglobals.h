@@ -17,6 +17,11 @@ extern std::int16_t PageWidth;            // pixels of one page of the view
 extern std::int16_t PageHeight;
 extern std::int16_t PageLeftMargin;
 extern std::int16_t PageReservedHeight;   // the song header's room at the top of a page
+// The page setup's choice: the orientation (printing turns the paper) and the entries of its paper
+// and unit lists from which PageWidth, PageHeight and PageScaleMode follow.
+extern bool PageLandscape;
+extern std::int16_t PaperSizeIndex;
+extern std::int16_t PageScaleIndex;
 extern std::int16_t SongHeaderDetailFontSize;
 extern std::int16_t SongHeaderTextLeft;   // offset of the header text from the page's corner
 extern std::int16_t SongHeaderTextTop;
@@ -32,7 +37,7 @@ struct DisplayColours {
 };
 DisplayColours ComputeDisplayColours(const ColourScheme& scheme);
 
-// The page and header values above, as the window opens: A4 at 96 dots per inch (795 × 1124),
+// The page and header values above, as the window opens: A4 portrait at 96 dots per inch (795 × 1124),
 // centimetres, margin 50, header room 210, header text 9 points at (50, 54).
 void SetPageDefaults();
 
