@@ -172,10 +172,12 @@ UninstallReport RunUninstall(SettingsStore& settings, const DesktopFolders& fold
     kept.push_back(it->Path);
     if (!finished) remaining.push_back(*it);
   }
-  // Only the topmost of the folders that stay is named: the others lie inside it.
+  // Only the topmost of the install tree's folders that stay is named: the others lie inside it.
+  // The desktop's own folders that setup made on a new account stay for the desktop's caches and
+  // other programs' files, which is no news to the user.
   for (const fs::path& k : kept) {
     const bool inner = std::any_of(kept.begin(), kept.end(), [&](const fs::path& o) { return o != k && IsAtOrBelow(k, o); });
-    if (!inner) report.KeptFolders.push_back(k);
+    if (!inner && IsAtOrBelow(k, folder)) report.KeptFolders.push_back(k);
   }
   std::sort(report.KeptFolders.begin(), report.KeptFolders.end());
 

@@ -26,7 +26,7 @@ struct UninstallReport {
   std::filesystem::path InstallFolder;
   std::string Reason;                          // NothingFound, Refused: why
   std::vector<std::filesystem::path> Changed;  // files of setup's that were changed since: kept
-  std::vector<std::filesystem::path> KeptFolders;  // the topmost folders of setup's that stay
+  std::vector<std::filesystem::path> KeptFolders;  // the topmost folders of the install tree that stay
   std::vector<InstallFailure> Failures;        // what could not be removed, and why
 };
 

@@ -1,5 +1,8 @@
 // The uninstaller's removal, after a real installation into a temporary home folder.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "install/installnames.h"
@@ -49,6 +52,8 @@ TEST_F(Uninstall, KeepsFilesTheProgramOrTheUserChangedOrAdded) {
   WriteText(dir / "FL4.ini", "settings the program wrote\n");
   WriteText(dir / "Data/CurrentLanguage.txt", "another language\n");
   WriteText(dir / "Sample Music/mine.flm", "saved by the user\n");
+  // A cache the desktop keeps beside the file types keeps the folders setup made for them.
+  WriteText(folders.DataHome / "mime/mime.cache", "the desktop's\n");
   const UninstallReport report = Remove();
   EXPECT_EQ(report.What, UninstallReport::Outcome::Removed);
   EXPECT_EQ(report.Changed, std::vector<fs::path>{dir / "Data/CurrentLanguage.txt"});
@@ -60,6 +65,8 @@ TEST_F(Uninstall, KeepsFilesTheProgramOrTheUserChangedOrAdded) {
   EXPECT_FALSE(fs::exists(dir / "install.manifest"));
   EXPECT_FALSE(fs::exists(folders.Desktop / "fretloom-4.0.4.desktop"));
   EXPECT_FALSE(fs::exists(Applications() / "fretloom"));
+  EXPECT_FALSE(fs::exists(folders.DataHome / "mime/packages"));
+  EXPECT_TRUE(fs::exists(folders.DataHome / "mime/mime.cache"));
   // What stays is the user's: nothing of setup's is left to do.
   EXPECT_FALSE(settings.contains("FL4", "INSTALLATION", "DIRECTORY"));
   const std::string text = UninstallClosingText(report);
@@ -154,13 +161,29 @@ TEST_F(Uninstall, ALinkPutWhereSetupWroteAFileIsKeptAndNotFollowed) {
   EXPECT_EQ(ReadText(root_ / "target.txt"), "kept\n");
 }
 
+// Makes a file that cannot be removed: for an ordinary user its folder loses its write permission;
+// for root, who ignores that, the file is made immutable where the file system allows it.
+bool LockAgainstRemoval(const fs::path& file, bool lock) {
+  if (::geteuid() != 0) {
+    fs::permissions(file.parent_path(), fs::perms::owner_write, lock ? fs::perm_options::remove : fs::perm_options::add);
+    return true;
+  }
+  const int fd = ::open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = lock ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return ok;
+}
+
 TEST_F(Uninstall, WhatCouldNotBeRemovedStaysRecordedForASecondRun) {
-  if (::geteuid() == 0) GTEST_SKIP() << "a folder without write permission stops no one running as root";
   ASSERT_TRUE(Install().Complete());
   const fs::path locked = InstallFolder() / "Data/My Scales";
-  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+  if (!LockAgainstRemoval(locked / "Major", true)) GTEST_SKIP() << "no way here to make a file that cannot be removed";
   const UninstallReport first = Remove();
-  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  LockAgainstRemoval(locked / "Major", false);
   ASSERT_EQ(first.Failures.size(), 1u);
   EXPECT_EQ(first.Failures[0].Path, locked / "Major");
   EXPECT_TRUE(settings.contains("FL4", "INSTALLATION", "DIRECTORY"));
