@@ -21,7 +21,7 @@ std::string PageCaption(std::string_view Page, int PageIndex, int LastPage, std:
 
 namespace {
 
-RenderContext PrintContext(const Document& doc, const EditState& edit, const PrintFrame& frame, BarLayout& layout,
+RenderContext PassContext(const Document& doc, const EditState& edit, const PrintFrame& frame, BarLayout& layout,
                            LyricIndex& lyrics) {
   RenderContext context{doc};
   // Paper looks the same whatever the desktop's colours are.
@@ -47,7 +47,7 @@ PagePass::PagePass(const Document& doc, const EditState& edit, std::int16_t Trac
     : doc_(doc),
       track_(Track),
       geometry_(frame.Page),
-      context_(PrintContext(doc, edit, frame, layout_, lyrics_)) {
+      context_(PassContext(doc, edit, frame, layout_, lyrics_)) {
   context_.Edit.CursorTrack = Track;
   lastBar_ = static_cast<int>(TrackAt(doc, Track).Bars.size()) - 1;
   lastPage_ = NumberOfPages(doc, layout_, Track, geometry_);
