@@ -6,8 +6,10 @@ namespace fl {
 
 namespace {
 
+// The prompt runs to the end of the line under it: at the designed 4350 twips the program's font
+// cuts off its last word.
 const CurveEffectDialog::Design kTremoloDesign = {
-    "kvex_frmTremolo", 7110, 4290, 4350, 195, 7000, "Frame1", "Option1", 120, 615, {240, 672, 1104, 1536, 1968, 2400}, 2640, 4335, 2160, 630,
+    "kvex_frmTremolo", 7110, 4290, 6880, 195, 7000, "Frame1", "Option1", 120, 615, {240, 672, 1104, 1536, 1968, 2400}, 2640, 4335, 2160, 630,
     5880, 4680, 5880};
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The note-effect dialogs as windows: their texts from the language file, their controls filled
 // from the song and read back, the curve canvas under the mouse, Escape and Enter.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QTest>
 
@@ -74,6 +76,38 @@ TEST(EffectDialogs, AreFixedSizeAndNamedAsDesigned) {
   EXPECT_EQ(bend.List2->item(8)->text(), "Full");
   EXPECT_EQ(tremolo.List2->item(11)->text(), QString::fromUtf8("\u00B1 \u00BD"));
   EXPECT_TRUE(trill.Command1->isDefault());
+}
+
+// A mouse move sent straight to a widget, at a point of its own.
+void MoveOver(QWidget& widget, QPoint at) {
+  QMouseEvent move(QEvent::MouseMove, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(&widget, &move);
+}
+
+int WhitePixels(const QImage& image) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == QColor(Qt::white) ? 1 : 0;
+  }
+  return n;
+}
+
+TEST(EffectDialogs, LeavingTheValueBoxForItsBackgroundPutsItsArrowsOut) {
+  DialogSong song;
+  kvex_frmTrill trill(nullptr, song.Host());
+  kvex_frmGraceNote grace(nullptr, song.Host());
+  trill.show();
+  grace.show();
+  const std::pair<valBox*, QWidget*> cases[] = {{trill.valBox1, &trill}, {grace.valBox1, grace.Frame4}};
+  for (const auto& [box, background] : cases) {
+    SCOPED_TRACE(background->objectName().toStdString());
+    const int calm = WhitePixels(box->Surface());
+    MoveOver(*box, QPoint(box->width() - 4, 4));
+    ASSERT_GT(WhitePixels(box->Surface()), calm) << "the up arrow lit";
+    MoveOver(*background, QPoint(3, 3));
+    EXPECT_EQ(WhitePixels(box->Surface()), calm);
+  }
 }
 
 TEST(kvex_frmTrill, ShowsTheNotesTrillAndOkWritesWhatTheControlsHold) {
