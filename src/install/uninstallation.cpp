@@ -153,6 +153,13 @@ UninstallReport RunUninstall(SettingsStore& settings, const DesktopFolders& fold
     if (IsAtOrBelow(p, folders.DataHome / "mime") || IsAtOrBelow(p, folders.DataHome / "applications")) caches = true;
   }
 
+  // The caches are rebuilt while the (now empty) packages folder is still there: the MIME tool
+  // rebuilds nothing for a folder without one, and the removed types would stay in its caches.
+  if (caches && tools != nullptr) {
+    tools->Run("update-mime-database", {(folders.DataHome / "mime").string()});
+    tools->Run("update-desktop-database", {(folders.DataHome / "applications").string()});
+  }
+
   const bool finished = remaining.empty();
   if (finished) {
     std::error_code ec;
@@ -180,11 +187,6 @@ UninstallReport RunUninstall(SettingsStore& settings, const DesktopFolders& fold
     if (!inner && IsAtOrBelow(k, folder)) report.KeptFolders.push_back(k);
   }
   std::sort(report.KeptFolders.begin(), report.KeptFolders.end());
-
-  if (caches && tools != nullptr) {
-    tools->Run("update-mime-database", {(folders.DataHome / "mime").string()});
-    tools->Run("update-desktop-database", {(folders.DataHome / "applications").string()});
-  }
 
   if (finished) {
     // A later installation elsewhere owns the setting once it names another folder.

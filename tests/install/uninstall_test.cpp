@@ -34,15 +34,24 @@ TEST_F(Uninstall, RemovesWhatSetupMadeAndLeavesTheRest) {
   WriteText(folders.Home / "songs/mine.flm", "the user's song\n");
   const std::vector<std::string> before = Tree();
   ASSERT_TRUE(Install().Complete());
-  tools.calls.clear();
-  const UninstallReport report = Remove();
+  // The MIME tool rebuilds its caches only from a packages folder that is there.
+  struct PackagesAtRun : ToolRunner {
+    fs::path packages;
+    std::vector<bool> present;
+    bool Run(const std::string&, const std::vector<std::string>&) override {
+      present.push_back(fs::is_directory(packages));
+      return true;
+    }
+  } runner;
+  runner.packages = folders.DataHome / "mime/packages";
+  const UninstallReport report = RunUninstall(settings, folders, &runner, SystemCryptoService());
   EXPECT_EQ(report.What, UninstallReport::Outcome::Removed);
   EXPECT_TRUE(report.Failures.empty());
   EXPECT_TRUE(report.Changed.empty());
   EXPECT_TRUE(report.KeptFolders.empty());
   EXPECT_EQ(Tree(), before);
   EXPECT_FALSE(settings.contains("FL4", "INSTALLATION", "DIRECTORY"));
-  EXPECT_EQ(tools.calls.size(), 2u);  // the caches are refreshed without the types
+  EXPECT_EQ(runner.present, (std::vector<bool>{true, true}));  // the caches are rebuilt without the types
   EXPECT_EQ(UninstallClosingText(report), "Uninstall Complete.");
 }
 
