@@ -50,18 +50,18 @@ struct ExportContext {
   // The wave options between uses; none: the defaults, kept nowhere.
   SettingsStore* Store = nullptr;
   // The page values and settings in force.
-  std::function<PrintFrame()> Frame;
+  std::function<PrintFrame()> Frame{};
   // The capture device, and the playback it records.
   WaveCaptureDevice* Capture = nullptr;
-  std::function<void(std::int16_t FirstBar, std::int16_t LastBar)> PlayTab;
-  std::function<void()> StopTab;
+  std::function<void(std::int16_t FirstBar, std::int16_t LastBar)> PlayTab{};
+  std::function<void()> StopTab{};
   // True while playback or its count-in runs.
-  std::function<bool()> Playing;
+  std::function<bool()> Playing{};
   // The folder of the capture's temporary file (the program's Data folder).
-  std::function<std::filesystem::path()> TempFolder;
+  std::function<std::filesystem::path()> TempFolder{};
   // The main window hidden while the pictures are written, and shown, laid out and drawn again after.
-  std::function<void(bool Visible)> ShowMainWindow;
-  std::function<void()> AfterPictureExport;
+  std::function<void(bool Visible)> ShowMainWindow{};
+  std::function<void()> AfterPictureExport{};
 };
 
 class kvex_frmExport : public QDialog, public kvex_frmExportMessages, public ExportWindow {
