@@ -5,10 +5,10 @@
 #include <system_error>
 
 #include "install/associations.h"
-#include "install/desktopentry.h"
 #include "install/installnames.h"
 #include "install/shortcuts.h"
 #include "install/toolrunner.h"
+#include "platform/cryptoservice.h"
 #include "platform/settingsstore.h"
 
 namespace fl {
@@ -44,26 +44,33 @@ std::vector<fs::path> SortedChildren(const fs::path& folder) {
 }
 
 // Copies the folders and files below from into to (which must exist). Names in skip, at the top
-// level only, are left for a step of their own.
-void CopyTree(const fs::path& from, const fs::path& to, InstallWriter& writer, const std::set<std::string>& skip = {}) {
+// level only, are left for a step of their own. A linked folder is followed, unless it leads back to
+// a folder being copied, which would never end.
+void CopyTree(const fs::path& from, const fs::path& to, InstallWriter& writer, const std::set<std::string>& skip = {},
+              std::vector<fs::path> above = {}) {
   std::error_code ec;
   if (!fs::is_directory(from, ec)) {
     writer.Fail(to, "its source " + from.string() + " is missing");
     return;
   }
+  const fs::path real = fs::canonical(from, ec);
+  if (ec || std::find(above.begin(), above.end(), real) != above.end()) {
+    writer.Fail(to, "its source " + from.string() + " leads back to a folder above it");
+    return;
+  }
+  above.push_back(real);
   for (const fs::path& child : SortedChildren(from)) {
     const std::string name = child.filename().string();
     if (skip.count(name) != 0) continue;
     const fs::path target = to / name;
     if (fs::is_directory(child, ec)) {
-      if (writer.MakeFolder(target)) CopyTree(child, target, writer);
+      if (writer.MakeFolder(target)) CopyTree(child, target, writer, {}, above);
     } else if (fs::is_regular_file(child, ec)) {
       writer.CopyFile(child, target);
     }
   }
 }
 
-// Saved after every step, so that an installation cut short can still be removed.
 void SaveManifest(const fs::path& installFolder, InstallWriter& writer) {
   writer.WriteUnrecorded(installFolder / std::string(kManifestFileName), writer.Manifest().ToText());
 }
@@ -106,7 +113,7 @@ InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& opt
         manifest = std::move(*earlier);
     }
   }
-  InstallWriter writer(manifest, *environment.Crypto);
+  InstallWriter writer(manifest, environment.Crypto != nullptr ? *environment.Crypto : SystemCryptoService());
 
   const fs::path medium = environment.Medium;
   const fs::path data = folder / "Data";

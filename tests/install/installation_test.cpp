@@ -205,5 +205,14 @@ TEST_F(Installation, AFileInTheWayIsReplacedButALinkThereNeverWritesThrough) {
   EXPECT_FALSE(fs::is_symlink(Applications() / "fretloom/uninstall.desktop"));
 }
 
+TEST_F(Installation, ALinkedFolderThatLoopsInTheMediumEndsTheCopy) {
+  fs::create_directory_symlink(medium / "Data", medium / "Data/My Scales/loop");
+  const InstallReport report = Install();
+  ASSERT_EQ(report.Failures.size(), 1u);
+  EXPECT_EQ(report.Failures[0].Path, InstallFolder() / "Data/My Scales/loop");
+  EXPECT_NE(report.Failures[0].Reason.find("leads back to a folder above it"), std::string::npos);
+  EXPECT_TRUE(fs::exists(InstallFolder() / "fl404"));
+}
+
 }  // namespace
 }  // namespace fl
