@@ -66,9 +66,12 @@ std::unique_ptr<QWidget> MakePageSetup(frmMain& window, QWidget& owner) {
 
 void RegisterPrintForms(frmMain& window, SettingsStore& store) {
   auto services = std::make_shared<PrintServices>();
-  // The capture hears what the program sends to its MIDI output, at the engine's side.
-  services->Capture = std::make_unique<PlaybackWaveCapture>([&window](MidiSink* sink) {
-    window.Playback().Send([sink](MidiOut& out) { out.SetCaptureSink(sink); });
+  // The capture hears what the program sends to its MIDI output. The output outlives the windows
+  // (a capture still recording is closed by its window's unload, also when the main window goes).
+  MidiOut* output = nullptr;
+  window.Playback().Send([&output](MidiOut& out) { output = &out; });
+  services->Capture = std::make_unique<PlaybackWaveCapture>([output](MidiSink* sink) {
+    if (output != nullptr) output->SetCaptureSink(sink);
   });
   const auto frame = [&window] { return ProgramPrintFrame(window.Options()); };
 

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "exchange/qt/kvex_frmexport.h"
 #include "mainwindow/core/viewglobals.h"
 #include "mainwindow/frmsplash.h"
+#include "playback/engine.h"
 #include "qtfixture.h"
 
 namespace fl::printforms_tests {
@@ -46,6 +49,26 @@ TEST_F(PrintCommands, TheExportWindowShowsThePanelOfItsKindAndTheWaveOptionsOfTh
   EXPECT_TRUE(exporter->optRate22050->isChecked());
   EXPECT_EQ(exporter->windowTitle().toStdString(), exporter->str_WAVExport);
   exporter->close();
+}
+
+TEST_F(PrintCommands, AWaveExportRecordsWhatTheProgramPlays) {
+  CurrentDocument.Info.Tempo = 300;  // one quarter rest: a fifth of a second
+  Item("mnuFileExportWaveFile")->trigger();
+  auto* exporter = dynamic_cast<kvex_frmExport*>(window->Forms().Find("kvex_frmExport"));
+  ASSERT_NE(exporter, nullptr);
+  const auto file = folder.path() / "take.wav";
+  exporter->Text2->setText(QString::fromStdString(file.string()));
+  exporter->Command2_Click();
+  for (int wait = 0; wait < 500 && window->Playback().IsPlaying(); ++wait) QTest::qWait(10);
+  ASSERT_FALSE(window->Playback().IsPlaying());
+  ask.answer(PromptAnswer::OK);
+  exporter->tmrWav_Timer();
+  EXPECT_EQ(ask.shown().back().text, exporter->str_RecordingSaved + " " + file.string());
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_GT(std::filesystem::file_size(file), 44u) << "the recording holds sound frames";
+  EXPECT_EQ(store.get("Fretloom4", "WavExport", "Rte", ""), "11025");
+  // What the test's own recording sink hears is not taken away by the capture.
+  EXPECT_FALSE(sink.Messages().empty());
 }
 
 TEST_F(PrintCommands, PageSetupChangesTheProgramsPage) {
