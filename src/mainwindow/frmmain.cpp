@@ -84,7 +84,6 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   RegisterTextTabForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   RegisterMidiFileForms(*this);
-  RegisterEffectForms(*this);
   // After the MIDI file windows: the export window with all its panels replaces the MIDI one.
   RegisterPrintForms(*this, *store_);
   RegisterEffectForms(*this);
