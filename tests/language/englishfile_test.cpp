@@ -105,14 +105,14 @@ const std::set<std::string> kWordedWindows = {
     "kvex_frmInsertBar",
     "kvex_frmMIDIImport",
     "kvex_frmPassword",
+    "kvex_frmPrint",
+    "kvex_frmPrintPreview",
     "kvex_frmRemoveBar",
     "kvex_frmSpeedTrainer",
     "kvex_frmTranspose",
     "kvex_frmUpload",
 };
 
-    "kvex_frmPrint",
-    "kvex_frmPrintPreview",
 TEST_F(EnglishFile, WordedWindowsHaveWordsForEveryOpenLineAndOthersStayEmpty) {
   for (const LanguageBlock& block : LanguageBlocks()) {
     const bool worded = kWordedWindows.count(block.window) != 0;
