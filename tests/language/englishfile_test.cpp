@@ -80,22 +80,32 @@ TEST_F(EnglishFile, MarkersStandBeforeEveryBlockAndOtherFreeLinesAreEmpty) {
 // The windows whose own words are in the file. A window's author adds it here when writing the
 // lines that its table leaves open; until then they stay empty, so a half-worded window shows.
 const std::set<std::string> kWordedWindows = {
+    "frmBandManager",
     "frmChordEditor",
     "frmChordManager",
     "frmChordPrinter",
+    "frmDrumBeatGenerator",
     "frmDrumMachine",
     "frmFileProperties",
+    "frmFretboardKnowledge",
+    "frmGlossary",
     "frmGuitarTuner",
+    "frmLessons",
     "frmMain",
+    "frmMetronome",
     "frmOptions",
+    "frmPitchPerfector",
     "frmScaleEditor",
     "frmScaleManager",
     "frmScalePrinter",
     "frmTrackProperties",
+    "frmWebsites",
+    "frm_BatchDrumImport",
     "kvex_frmASCIIImport",
     "kvex_frmAddGoToPoint",
     "kvex_frmAddTrack",
     "kvex_frmBatch",
+    "kvex_frmBatchConvert",
     "kvex_frmCoda",
     "kvex_frmCutCopyPaste",
     "kvex_frmEditLines",
@@ -107,6 +117,7 @@ const std::set<std::string> kWordedWindows = {
     "kvex_frmPassword",
     "kvex_frmPrint",
     "kvex_frmPrintPreview",
+    "kvex_frmRandomBacking",
     "kvex_frmRemoveBar",
     "kvex_frmSpeedTrainer",
     "kvex_frmTranspose",
@@ -159,6 +170,9 @@ TEST_F(EnglishFile, WordsFitTheirJoins) {
       {1372, "", "'"}, {1373, "'", ""}, // file name between
       {1164, "", "'"}, {1165, "'", ""}, // go-to point name between
       {1387, "", "'"}, {1388, "'", ""}, // go-to point name between
+      {828, "", "'"},  {829, "'", ""},  // typed time signature between
+      {831, "'", ""},                   // str_CantPlay1 & numerator & " " & denominator & str_CantPlay3
+      {1517, "", "'"}, {1518, "'", ""}, // pattern name between
   };
   for (const Row& row : rows) {
     const std::string text = line(row.line);
