@@ -50,10 +50,23 @@ bool ReadDiaryEntryLines(const std::filesystem::path& file, DiaryEntryLines& lin
 
 int DaysInDiaryMonth(int month) {
   switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12: return 31;
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return 29;
-    default: return 0;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 12:
+      return 31;
+    case 4:
+    case 6:
+    case 9:
+    case 11:
+      return 30;
+    case 2:
+      return 29;
+    default:
+      return 0;
   }
 }
 
@@ -92,7 +105,9 @@ int DiaryListLayout::VisibleRows(int height) {
   return static_cast<int>(std::nearbyint((height - 20) / static_cast<double>(kRowHeight)));
 }
 
-int DiaryListLayout::ScrollMax(int entries, int visibleRows) { return entries > visibleRows ? entries - visibleRows : 0; }
+int DiaryListLayout::ScrollMax(int entries, int visibleRows) {
+  return entries > visibleRows ? entries - visibleRows : 0;
+}
 
 int DiaryListLayout::RowAt(double Y) { return static_cast<int>(std::nearbyint((Y - 10) / kRowHeight)) - 1; }
 
@@ -102,17 +117,18 @@ std::string DiaryStatusText(std::size_t entries, const frmBandManagerMessages& t
 
 RecordSaveOutcome SaveDiaryEntry(const std::filesystem::path& folder, const std::string& subject,
                                  const DiaryEntry& entry, Prompter& ask, const frmBandManagerMessages& texts) {
-  return SaveRecordFile(folder, subject, DiaryEntryFileText(entry), ask,
-                        {texts.str_TheEntry + subject + texts.str_AlreadyExistsOverwrite, texts.str_ConfirmationRequired,
-                         texts.str_CouldntSaveEntry, texts.str_Error, PromptIcon::Information});
+  return SaveRecordFile(
+      folder, subject, DiaryEntryFileText(entry), ask,
+      {texts.str_TheEntry + subject + texts.str_AlreadyExistsOverwrite, texts.str_ConfirmationRequired,
+       texts.str_CouldntSaveEntry, texts.str_Error, PromptIcon::Information});
 }
 
 bool DeleteDiaryEntry(const std::filesystem::path& folder, const std::string& subject, Prompter& ask,
                       const frmBandManagerMessages& texts) {
-  return DeleteRecordFile(folder, subject, ask,
-                          {texts.str_CantDeleteEntry, texts.str_Error,
-                           texts.str_ConfirmDeleteEntry1 + subject + texts.str_ConfirmDeleteEntry2,
-                           texts.str_ConfirmationRequired});
+  return DeleteRecordFile(
+      folder, subject, ask,
+      {texts.str_CantDeleteEntry, texts.str_Error,
+       texts.str_ConfirmDeleteEntry1 + subject + texts.str_ConfirmDeleteEntry2, texts.str_ConfirmationRequired});
 }
 
 }  // namespace fl

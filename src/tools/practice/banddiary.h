@@ -80,7 +80,7 @@ std::string DiaryStatusText(std::size_t entries, const frmBandManagerMessages& t
 // replaced (No: nothing written, false). The file is replaced whole or not at all. A refused subject
 // or a failed write shows str_CouldntSaveEntry; the editor then closes all the same.
 RecordSaveOutcome SaveDiaryEntry(const std::filesystem::path& folder, const std::string& subject,
-                                const DiaryEntry& entry, Prompter& ask, const frmBandManagerMessages& texts);
+                                 const DiaryEntry& entry, Prompter& ask, const frmBandManagerMessages& texts);
 
 // Delete: a subject without a file shows str_CantDeleteEntry; otherwise asks, and on Yes deletes the
 // file (a failure to delete is not reported). True when the user confirmed.

@@ -69,18 +69,18 @@ std::optional<MemberGrid::Hit> MemberGrid::CardAt(double X, double Y, int scroll
 
 RecordSaveOutcome SaveMember(const std::filesystem::path& folder, const std::string& name, const BandMember& member,
                              Prompter& ask, const frmBandManagerMessages& texts) {
-  return SaveRecordFile(folder, name, MemberFileText(member), ask,
-                        {texts.str_MemberExists1 + name + texts.str_MemberExists2, texts.str_ConfirmationRequired,
-                         texts.str_CantSaveMember1 + name + texts.str_CantSaveMember2, texts.str_Error,
-                         PromptIcon::Information});
+  return SaveRecordFile(
+      folder, name, MemberFileText(member), ask,
+      {texts.str_MemberExists1 + name + texts.str_MemberExists2, texts.str_ConfirmationRequired,
+       texts.str_CantSaveMember1 + name + texts.str_CantSaveMember2, texts.str_Error, PromptIcon::Information});
 }
 
 bool DeleteMember(const std::filesystem::path& folder, const std::string& name, Prompter& ask,
                   const frmBandManagerMessages& texts) {
-  return DeleteRecordFile(folder, name, ask,
-                          {texts.str_CantDeleteMember, texts.str_Error,
-                           texts.str_ConfirmDeleteMember1 + name + texts.str_ConfirmDeleteMember2,
-                           texts.str_ConfirmationRequired});
+  return DeleteRecordFile(
+      folder, name, ask,
+      {texts.str_CantDeleteMember, texts.str_Error,
+       texts.str_ConfirmDeleteMember1 + name + texts.str_ConfirmDeleteMember2, texts.str_ConfirmationRequired});
 }
 
 std::string MemberMailTarget(const std::string& email) { return "mailto:" + email; }

@@ -37,8 +37,8 @@ std::optional<std::string> ReadBookmarkAddress(const std::filesystem::path& fold
   return lines.empty() ? std::string() : lines.front();
 }
 
-RecordSaveOutcome SaveBookmark(const std::filesystem::path& folder, const std::string& name,
-                               const std::string& address, Prompter& ask, const frmWebsitesMessages& texts) {
+RecordSaveOutcome SaveBookmark(const std::filesystem::path& folder, const std::string& name, const std::string& address,
+                               Prompter& ask, const frmWebsitesMessages& texts) {
   if (OnlyBlanks(name) || OnlyBlanks(address)) {
     ask.message(texts.lngstr_Valid, texts.lngstr_Error, PromptButtons::OK, PromptIcon::Critical);
     return RecordSaveOutcome::Failed;

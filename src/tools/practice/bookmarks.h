@@ -27,8 +27,8 @@ std::optional<std::string> ReadBookmarkAddress(const std::filesystem::path& fold
 // nothing; an existing bookmark is replaced only after Yes to the overwrite question; a name that
 // cannot name a file of the folder, or a failed write, shows lngstr_UnableToSave (critical). Name
 // and address are stored untrimmed.
-RecordSaveOutcome SaveBookmark(const std::filesystem::path& folder, const std::string& name,
-                               const std::string& address, Prompter& ask, const frmWebsitesMessages& texts);
+RecordSaveOutcome SaveBookmark(const std::filesystem::path& folder, const std::string& name, const std::string& address,
+                               Prompter& ask, const frmWebsitesMessages& texts);
 
 // Delete after Yes to the question; true when it was confirmed. A file that is gone already, or that
 // cannot be deleted, gives the reason in error.

@@ -53,18 +53,19 @@ NoteGameStatistics LoadNoteGameStatistics(const SettingsStore& store, std::strin
   std::string* fields[8] = {&stats.TotalRounds, &stats.CorrectAttempts, &stats.TotalAttempts, &stats.FailedAttempts,
                             &stats.RoundsWon,   &stats.RoundsLost,      &stats.SkillLevel,    &stats.SkillCategory};
   for (std::size_t k = 0; k < kStatisticsKeys.size(); ++k) {
-    *fields[k] = store.get(kSettingsApplication, kToolsSection, std::string(prefix) + std::string(kStatisticsKeys[k].Key),
-                           kStatisticsKeys[k].Reset);
+    *fields[k] = store.get(kSettingsApplication, kToolsSection,
+                           std::string(prefix) + std::string(kStatisticsKeys[k].Key), kStatisticsKeys[k].Reset);
   }
   return stats;
 }
 
 void SaveNoteGameStatistics(SettingsStore& store, std::string_view prefix, const NoteGameStatistics& stats) {
-  const std::string* fields[8] = {&stats.TotalRounds, &stats.CorrectAttempts, &stats.TotalAttempts,
-                                  &stats.FailedAttempts, &stats.RoundsWon, &stats.RoundsLost,
-                                  &stats.SkillLevel, &stats.SkillCategory};
+  const std::string* fields[8] = {&stats.TotalRounds,    &stats.CorrectAttempts, &stats.TotalAttempts,
+                                  &stats.FailedAttempts, &stats.RoundsWon,       &stats.RoundsLost,
+                                  &stats.SkillLevel,     &stats.SkillCategory};
   for (std::size_t k = 0; k < kStatisticsKeys.size(); ++k) {
-    store.set(kSettingsApplication, kToolsSection, std::string(prefix) + std::string(kStatisticsKeys[k].Key), *fields[k]);
+    store.set(kSettingsApplication, kToolsSection, std::string(prefix) + std::string(kStatisticsKeys[k].Key),
+              *fields[k]);
   }
 }
 

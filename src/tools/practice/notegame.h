@@ -107,11 +107,11 @@ class NoteNamingGame {
   void LoadStatistics(const SettingsStore& store, std::string_view prefix);
   void SaveStatistics(SettingsStore& store, std::string_view prefix) const;
 
-  void Command1_Click();         // Start on the statistics frame
-  void Command4_Click();         // Start on the ready panel
+  void Command1_Click();  // Start on the statistics frame
+  void Command4_Click();  // Start on the ready panel
   void cmdGuess_Click(int Index);
   void tmr_Timer();
-  void Command5_Click();         // OK on the round-over panel
+  void Command5_Click();  // OK on the round-over panel
   void tmrSecs_Timer();
   void tmrFlash_Timer();
 

@@ -87,7 +87,8 @@ bool ReadTextFileLines(const std::filesystem::path& path, std::size_t maxBytes, 
 
 std::string OneLine(std::string_view text) {
   std::string line(text);
-  std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  std::replace_if(
+      line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
   return line;
 }
 
@@ -109,9 +110,8 @@ RecordSaveOutcome SaveRecordFile(const std::filesystem::path& folder, const std:
   // The name comes from a text box and becomes a file name: it must stay inside the folder.
   if (!IsLibraryName(name)) return failed();
   const std::filesystem::path path = folder / name;
-  if (FileExists(path.string()) &&
-      ask.message(texts.Overwrite, texts.ConfirmationTitle, PromptButtons::YesNo, PromptIcon::Question) !=
-          PromptAnswer::Yes) {
+  if (FileExists(path.string()) && ask.message(texts.Overwrite, texts.ConfirmationTitle, PromptButtons::YesNo,
+                                               PromptIcon::Question) != PromptAnswer::Yes) {
     return RecordSaveOutcome::Declined;
   }
   std::error_code ignored;

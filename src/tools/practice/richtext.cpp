@@ -17,7 +17,7 @@ enum class Destination { Text, FontTable, ColourTable, Skip };
 struct GroupState {
   Destination Dest = Destination::Text;
   bool Bold = false, Italic = false, Underline = false;
-  int Font = -1;      // -1: the document's default font
+  int Font = -1;       // -1: the document's default font
   int HalfPoints = 0;  // 0: the box's size
   int ColourIndex = 0;
   int UnicodeSkip = 1;
@@ -30,15 +30,11 @@ constexpr std::size_t kMaxGroupDepth = 1024;
 
 // Destinations whose text is not part of the page.
 bool IsSkippedDestination(std::string_view word) {
-  static constexpr std::array<std::string_view, 27> kSkipped = {
-      "stylesheet", "info",       "pict",          "header",      "headerl",   "headerr",    "headerf",
-      "footer",     "footerl",    "footerr",       "footerf",     "footnote",  "object",     "fldinst",
-      "themedata",  "listtable",  "listoverridetable", "rsidtbl", "generator", "xmlnstbl",   "latentstyles",
-      "datastore",  "colorschememapping", "filetbl", "revtbl",    "nonshppict", "bkmkstart"};
-  for (std::string_view s : kSkipped) {
-    if (s == word) return true;
-  }
-  return false;
+  static constexpr std::string_view kSkipped =
+      " stylesheet info pict header headerl headerr headerf footer footerl footerr footerf footnote object"
+      " fldinst themedata listtable listoverridetable rsidtbl generator xmlnstbl latentstyles datastore"
+      " colorschememapping filetbl revtbl nonshppict bkmkstart ";
+  return !word.empty() && kSkipped.find(" " + std::string(word) + " ") != std::string_view::npos;
 }
 
 class RtfReader {
@@ -98,18 +94,33 @@ class RtfReader {
         if (end == hex.c_str() + 2) Character(static_cast<unsigned char>(byte));
         return;
       }
-      case '\\': case '{': case '}': Character(static_cast<unsigned char>(c)); return;
-      case '~': CodePoint(0x00A0); return;
-      case '_': CodePoint(0x2011); return;
-      case '*': state_.Dest = Destination::Skip; return;
-      case '\r': case '\n': NewParagraph(); return;
-      default: return;  // \- (optional hyphen) and symbols no lesson needs
+      case '\\':
+      case '{':
+      case '}':
+        Character(static_cast<unsigned char>(c));
+        return;
+      case '~':
+        CodePoint(0x00A0);
+        return;
+      case '_':
+        CodePoint(0x2011);
+        return;
+      case '*':
+        state_.Dest = Destination::Skip;
+        return;
+      case '\r':
+      case '\n':
+        NewParagraph();
+        return;
+      default:
+        return;  // \- (optional hyphen) and symbols no lesson needs
     }
   }
 
   void ControlWord() {
     const std::size_t start = pos_;
-    while (pos_ < in_.size() && ((in_[pos_] >= 'a' && in_[pos_] <= 'z') || (in_[pos_] >= 'A' && in_[pos_] <= 'Z'))) ++pos_;
+    while (pos_ < in_.size() && ((in_[pos_] >= 'a' && in_[pos_] <= 'z') || (in_[pos_] >= 'A' && in_[pos_] <= 'Z')))
+      ++pos_;
     const std::string_view word = in_.substr(start, pos_ - start);
     std::optional<long> param;
     const std::size_t numberStart = pos_;
@@ -130,9 +141,20 @@ class RtfReader {
   void Apply(std::string_view word, std::optional<long> param) {
     const bool on = !param || *param != 0;
     const long value = param.value_or(0);
-    if (word == "fonttbl") { state_.Dest = Destination::FontTable; return; }
-    if (word == "colortbl") { state_.Dest = Destination::ColourTable; colours_.clear(); red_ = green_ = blue_ = -1; return; }
-    if (IsSkippedDestination(word)) { state_.Dest = Destination::Skip; return; }
+    if (word == "fonttbl") {
+      state_.Dest = Destination::FontTable;
+      return;
+    }
+    if (word == "colortbl") {
+      state_.Dest = Destination::ColourTable;
+      colours_.clear();
+      red_ = green_ = blue_ = -1;
+      return;
+    }
+    if (IsSkippedDestination(word)) {
+      state_.Dest = Destination::Skip;
+      return;
+    }
     if (state_.Dest == Destination::FontTable) {
       if (word == "f") fontNumber_ = static_cast<int>(value);
       return;
@@ -144,8 +166,14 @@ class RtfReader {
       if (word == "blue") blue_ = channel;
       return;
     }
-    if (word == "deff") { defaultFont_ = static_cast<int>(value); return; }
-    if (word == "uc") { state_.UnicodeSkip = static_cast<int>(value < 0 ? 0 : (value > 10 ? 10 : value)); return; }
+    if (word == "deff") {
+      defaultFont_ = static_cast<int>(value);
+      return;
+    }
+    if (word == "uc") {
+      state_.UnicodeSkip = static_cast<int>(value < 0 ? 0 : (value > 10 ? 10 : value));
+      return;
+    }
     if (word == "u") {
       long cp = value < 0 ? value + 65536 : value;
       UnicodeUnit(static_cast<char32_t>(cp & 0xFFFF));
@@ -153,21 +181,66 @@ class RtfReader {
       return;
     }
     if (state_.Dest == Destination::Skip) return;
-    if (word == "par" || word == "sect" || word == "page") { NewParagraph(); return; }
-    if (word == "line") { CodePoint(0x2028); return; }
-    if (word == "tab") { CodePoint('\t'); return; }
-    if (word == "emdash") { CodePoint(0x2014); return; }
-    if (word == "endash") { CodePoint(0x2013); return; }
-    if (word == "bullet") { CodePoint(0x2022); return; }
-    if (word == "lquote") { CodePoint(0x2018); return; }
-    if (word == "rquote") { CodePoint(0x2019); return; }
-    if (word == "ldblquote") { CodePoint(0x201C); return; }
-    if (word == "rdblquote") { CodePoint(0x201D); return; }
-    if (word == "pard") { SetAlignment(RichAlignment::Left); return; }
-    if (word == "ql") { SetAlignment(RichAlignment::Left); return; }
-    if (word == "qc") { SetAlignment(RichAlignment::Center); return; }
-    if (word == "qr") { SetAlignment(RichAlignment::Right); return; }
-    if (word == "qj") { SetAlignment(RichAlignment::Justify); return; }
+    if (word == "par" || word == "sect" || word == "page") {
+      NewParagraph();
+      return;
+    }
+    if (word == "line") {
+      CodePoint(0x2028);
+      return;
+    }
+    if (word == "tab") {
+      CodePoint('\t');
+      return;
+    }
+    if (word == "emdash") {
+      CodePoint(0x2014);
+      return;
+    }
+    if (word == "endash") {
+      CodePoint(0x2013);
+      return;
+    }
+    if (word == "bullet") {
+      CodePoint(0x2022);
+      return;
+    }
+    if (word == "lquote") {
+      CodePoint(0x2018);
+      return;
+    }
+    if (word == "rquote") {
+      CodePoint(0x2019);
+      return;
+    }
+    if (word == "ldblquote") {
+      CodePoint(0x201C);
+      return;
+    }
+    if (word == "rdblquote") {
+      CodePoint(0x201D);
+      return;
+    }
+    if (word == "pard") {
+      SetAlignment(RichAlignment::Left);
+      return;
+    }
+    if (word == "ql") {
+      SetAlignment(RichAlignment::Left);
+      return;
+    }
+    if (word == "qc") {
+      SetAlignment(RichAlignment::Center);
+      return;
+    }
+    if (word == "qr") {
+      SetAlignment(RichAlignment::Right);
+      return;
+    }
+    if (word == "qj") {
+      SetAlignment(RichAlignment::Justify);
+      return;
+    }
     if (word == "plain") {
       state_.Bold = state_.Italic = state_.Underline = false;
       state_.Font = -1;
@@ -175,13 +248,34 @@ class RtfReader {
       state_.ColourIndex = 0;
       return;
     }
-    if (word == "b") { state_.Bold = on; return; }
-    if (word == "i") { state_.Italic = on; return; }
-    if (word == "ul") { state_.Underline = on; return; }
-    if (word == "ulnone") { state_.Underline = false; return; }
-    if (word == "fs") { state_.HalfPoints = static_cast<int>(value < 0 ? 0 : (value > 3276 ? 3276 : value)); return; }
-    if (word == "f") { state_.Font = static_cast<int>(value); return; }
-    if (word == "cf") { state_.ColourIndex = static_cast<int>(value); return; }
+    if (word == "b") {
+      state_.Bold = on;
+      return;
+    }
+    if (word == "i") {
+      state_.Italic = on;
+      return;
+    }
+    if (word == "ul") {
+      state_.Underline = on;
+      return;
+    }
+    if (word == "ulnone") {
+      state_.Underline = false;
+      return;
+    }
+    if (word == "fs") {
+      state_.HalfPoints = static_cast<int>(value < 0 ? 0 : (value > 3276 ? 3276 : value));
+      return;
+    }
+    if (word == "f") {
+      state_.Font = static_cast<int>(value);
+      return;
+    }
+    if (word == "cf") {
+      state_.ColourIndex = static_cast<int>(value);
+      return;
+    }
   }
 
   void SetAlignment(RichAlignment a) {

@@ -16,10 +16,10 @@ struct RichRun {
   bool Bold = false;
   bool Italic = false;
   bool Underline = false;
-  std::string FontName;   // empty: the box's font
-  double PointSize = 0;   // 0: the box's size
+  std::string FontName;  // empty: the box's font
+  double PointSize = 0;  // 0: the box's size
   bool HasColour = false;
-  Colour Color = 0;       // 0x00BBGGRR
+  Colour Color = 0;  // 0x00BBGGRR
   bool operator==(const RichRun&) const = default;
 };
 

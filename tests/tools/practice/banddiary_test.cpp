@@ -149,15 +149,13 @@ TEST(BandDiaryList, StatusAndNewSubjectsCountTheEntries) {
 }
 
 TEST_F(BandDiary, AnExistingEntryIsReplacedOnlyAfterYes) {
-  ASSERT_EQ(SaveDiaryEntry(DiaryFolder(), "Rehearsal", {0, 0, "2024", "first"}, ask, words),
-            RecordSaveOutcome::Saved);
+  ASSERT_EQ(SaveDiaryEntry(DiaryFolder(), "Rehearsal", {0, 0, "2024", "first"}, ask, words), RecordSaveOutcome::Saved);
   ask.answer(PromptAnswer::No);
   EXPECT_EQ(SaveDiaryEntry(DiaryFolder(), "Rehearsal", {1, 1, "2024", "second"}, ask, words),
             RecordSaveOutcome::Declined);
   EXPECT_EQ(ReadFileBytes(DiaryFolder() / "Rehearsal"), " 0 \r\n 0 \r\n2024\r\nfirst\r\n");
   ask.answer(PromptAnswer::Yes);
-  EXPECT_EQ(SaveDiaryEntry(DiaryFolder(), "Rehearsal", {1, 1, "2024", "second"}, ask, words),
-            RecordSaveOutcome::Saved);
+  EXPECT_EQ(SaveDiaryEntry(DiaryFolder(), "Rehearsal", {1, 1, "2024", "second"}, ask, words), RecordSaveOutcome::Saved);
   EXPECT_EQ(ReadFileBytes(DiaryFolder() / "Rehearsal"), " 1 \r\n 1 \r\n2024\r\nsecond\r\n");
   ASSERT_EQ(ask.shown().size(), 2u);
   EXPECT_EQ(ask.shown()[0].text, "The entry Rehearsal exists. Overwrite?");

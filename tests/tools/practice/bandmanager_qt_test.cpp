@@ -122,7 +122,8 @@ TEST_F(BandManager, ARefusedOverwriteAndAMissingDeleteKeepTheEditorOpen) {
 }
 
 TEST_F(BandManager, TheWheelScrollsThePageShown) {
-  for (int i = 0; i < 20; ++i) WriteFileBytes(DiaryFolder() / ("Entry " + std::to_string(10 + i)), " 0 \r\n 0 \r\n2024\r\n\r\n");
+  for (int i = 0; i < 20; ++i)
+    WriteFileBytes(DiaryFolder() / ("Entry " + std::to_string(10 + i)), " 0 \r\n 0 \r\n2024\r\n\r\n");
   for (int i = 0; i < 9; ++i) WriteFileBytes(MembersFolder() / ("M" + std::to_string(i)), "\r\n");
   Open();
   EXPECT_EQ(window->VScroller->maximum(), 2);

@@ -51,8 +51,8 @@ TEST(BandPages, TheDiaryHeaderAndARowInTheirCells) {
   for (const CanvasCall& c : canvas.Calls()) {
     if (c.Op == CanvasCall::Kind::Line && c.Color == kSysHighlight) boxes.push_back(c.Args);
   }
-  EXPECT_EQ(boxes, (std::vector<std::vector<double>>{{0, 61, 170, 81}, {1, 62, 169, 80}, {170, 61, 322, 81},
-                                                      {171, 62, 321, 80}}));
+  EXPECT_EQ(boxes, (std::vector<std::vector<double>>{
+                       {0, 61, 170, 81}, {1, 62, 169, 80}, {170, 61, 322, 81}, {171, 62, 321, 80}}));
 }
 
 TEST(BandPages, EmptyPagesSayHowToStart) {

@@ -16,8 +16,8 @@ using practicetest::VirtualGameClock;
 
 NoteGameTexts Words() {
   NoteGameTexts t;
-  t.Categories = {"Absolute Novice", "Novice", "Beginner", "Average", "Above Average",
-                  "Very Good",       "Excellent", "Expert", "Professional", "Phenomenal"};
+  t.Categories = {"Absolute Novice", "Novice",    "Beginner", "Average",      "Above Average",
+                  "Very Good",       "Excellent", "Expert",   "Professional", "Phenomenal"};
   t.CorrectWhatIsThis = "Correct! What is this note?";
   t.WrongTryAgain = "Wrong, try again.";
   t.TimeUpTryAgain = "Time up, try again.";
@@ -64,13 +64,15 @@ struct GameFixture {
     tmrFlash.OnTick = [&game] { game.tmrFlash_Timer(); };
   }
   std::unique_ptr<FretboardKnowledgeGame> Fretboard() {
-    auto game = std::make_unique<FretboardKnowledgeGame>(tmr, tmrSecs, tmrFlash, [this] { ++beeps; }, draws.Source());
+    auto game = std::make_unique<FretboardKnowledgeGame>(
+        tmr, tmrSecs, tmrFlash, [this] { ++beeps; }, draws.Source());
     Wire(*game);
     return game;
   }
   std::unique_ptr<PitchPerfectorGame> Pitch() {
-    auto game = std::make_unique<PitchPerfectorGame>(tmr, tmrSecs, tmrFlash, [this] { ++beeps; }, draws.Source(),
-                                                     [this](const std::function<void(MidiOut&)>& send) { send(out); });
+    auto game = std::make_unique<PitchPerfectorGame>(
+        tmr, tmrSecs, tmrFlash, [this] { ++beeps; }, draws.Source(),
+        [this](const std::function<void(MidiOut&)>& send) { send(out); });
     Wire(*game);
     return game;
   }
@@ -110,8 +112,8 @@ TEST(NoteGameStatistics, TimeAllowedFollowsTheWholeSkillLevel) {
   const struct {
     const char* level;
     double ms;
-  } cases[] = {{"0", 10000}, {"500", 5500}, {"999", 1009}, {"1000", 1000}, {"999.9", 1009},
-               {"1500", 1000}, {"-20", 10000}, {"nonsense", 10000}};
+  } cases[] = {{"0", 10000},    {"500", 5500},  {"999", 1009},  {"1000", 1000},
+               {"999.9", 1009}, {"1500", 1000}, {"-20", 10000}, {"nonsense", 10000}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(TimeAllowedMs(c.level), c.ms) << c.level;
 }
 
@@ -157,18 +159,49 @@ TEST(NoteGameScoring, ScoresTheRoundFromTheStatisticsBefore) {
     const char* timeAllowed;
   } cases[] = {
       // 5 bonus, then -2 + Int(10 × 1/1 + 7/10) = +8.
-      {"seven right wins", {}, 7, {"1", "7", "10", "3", "1", "0", "13", "Absolute Novice"}, "70.00%", "100.00%", "9.955"},
+      {"seven right wins",
+       {},
+       7,
+       {"1", "7", "10", "3", "1", "0", "13", "Absolute Novice"},
+       "70.00%",
+       "100.00%",
+       "9.955"},
       {"six right loses", {}, 6, {"1", "6", "10", "4", "0", "1", "0", "Absolute Novice"}, "60.00%", "0.00%", "10"},
-      {"two of three won", {"2", "14", "20", "6", "1", "1", "300", "Average"}, 7,
-       {"3", "21", "30", "9", "2", "1", "310", "Average"}, "70.00%", "66.67%", "7.255"},
-      {"995 gets the bonus and stops at 1000", {"10", "100", "100", "0", "10", "0", "995", "Phenomenal"}, 10,
-       {"11", "110", "110", "0", "11", "0", "1000", "Phenomenal"}, "100.00%", "100.00%", "1"},
-      {"996 gets no bonus", {"10", "100", "100", "0", "10", "0", "996", "Phenomenal"}, 10,
-       {"11", "110", "110", "0", "11", "0", "1000", "Phenomenal"}, "100.00%", "100.00%", "1.036"},
-      {"never won loses two", {"4", "0", "40", "40", "0", "4", "101", "Novice"}, 0,
-       {"5", "0", "50", "50", "0", "5", "99", "Absolute Novice"}, "0.00%", "0.00%", "9.091"},
-      {"the level never goes below 0", {"4", "0", "40", "40", "0", "4", "1", "Absolute Novice"}, 0,
-       {"5", "0", "50", "50", "0", "5", "0", "Absolute Novice"}, "0.00%", "0.00%", "9.991"},
+      {"two of three won",
+       {"2", "14", "20", "6", "1", "1", "300", "Average"},
+       7,
+       {"3", "21", "30", "9", "2", "1", "310", "Average"},
+       "70.00%",
+       "66.67%",
+       "7.255"},
+      {"995 gets the bonus and stops at 1000",
+       {"10", "100", "100", "0", "10", "0", "995", "Phenomenal"},
+       10,
+       {"11", "110", "110", "0", "11", "0", "1000", "Phenomenal"},
+       "100.00%",
+       "100.00%",
+       "1"},
+      {"996 gets no bonus",
+       {"10", "100", "100", "0", "10", "0", "996", "Phenomenal"},
+       10,
+       {"11", "110", "110", "0", "11", "0", "1000", "Phenomenal"},
+       "100.00%",
+       "100.00%",
+       "1.036"},
+      {"never won loses two",
+       {"4", "0", "40", "40", "0", "4", "101", "Novice"},
+       0,
+       {"5", "0", "50", "50", "0", "5", "99", "Absolute Novice"},
+       "0.00%",
+       "0.00%",
+       "9.091"},
+      {"the level never goes below 0",
+       {"4", "0", "40", "40", "0", "4", "1", "Absolute Novice"},
+       0,
+       {"5", "0", "50", "50", "0", "5", "0", "Absolute Novice"},
+       "0.00%",
+       "0.00%",
+       "9.991"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -195,8 +228,8 @@ TEST(NoteGameScoring, CategoriesByBandsOfAHundred) {
   const struct {
     double level;
     const char* category;
-  } cases[] = {{0, "Absolute Novice"}, {99, "Absolute Novice"}, {100, "Novice"}, {450, "Above Average"},
-               {899, "Professional"},  {900, "Phenomenal"},      {1000, "Phenomenal"}};
+  } cases[] = {{0, "Absolute Novice"}, {99, "Absolute Novice"}, {100, "Novice"},     {450, "Above Average"},
+               {899, "Professional"},  {900, "Phenomenal"},     {1000, "Phenomenal"}};
   for (const auto& c : cases) EXPECT_EQ(SkillCategoryOf(c.level, words), c.category) << c.level;
 }
 
@@ -283,8 +316,8 @@ TEST(NoteGameRound, TheTitleBlinksSixTimesInTheAnswersColour) {
   f.draws.values->assign({0.0, 0.0});
   auto game = f.Fretboard();
   OpenQuestion(*game, "FB");
-  for (const auto& [index, colour, beeps] : {std::tuple{7, NoteNamingGame::kFlashGreen, 0},
-                                             std::tuple{0, NoteNamingGame::kFlashRed, 1}}) {
+  for (const auto& [index, colour, beeps] :
+       {std::tuple{7, NoteNamingGame::kFlashGreen, 0}, std::tuple{0, NoteNamingGame::kFlashRed, 1}}) {
     game->cmdGuess_Click(index);
     EXPECT_EQ(f.beeps, beeps);
     std::vector<Colour> seen;
@@ -314,7 +347,7 @@ TEST(FretboardQuestion, NamesTheNoteAtEachPlace) {
     int string, fret;
     const char* note;
     int pitch;
-  } cases[] = {{0, 0, "e", 64}, {1, 1, "c", 60}, {2, 18, "c#", 73}, {4, 12, "a", 57},
+  } cases[] = {{0, 0, "e", 64}, {1, 1, "c", 60},   {2, 18, "c#", 73}, {4, 12, "a", 57},
                {5, 5, "a", 45}, {5, 18, "a#", 58}, {3, 7, "a", 57}};
   for (const auto& c : cases) {
     const FretboardPlace place{c.fret, c.string};

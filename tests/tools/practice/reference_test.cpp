@@ -17,14 +17,10 @@ using practicetest::ReadFileBytes;
 using practicetest::WriteFileBytes;
 
 const std::vector<std::string> kGlossary = {
-    "<A><TITLE>Arpeggio",
-    "<A>The notes of a chord played one after another.",
-    "<B><TITLE>Barre",
-    "<B>One finger pressing several strings at one fret.",
-    "<A><TITLE>Accent",
-    "<A>A note played louder than those around it.",
-    "<c>not a C line",
-    "<D><E><TITLE>Dyad <D> and <E>",
+    "<A><TITLE>Arpeggio", "<A>The notes of a chord played one after another.",
+    "<B><TITLE>Barre",    "<B>One finger pressing several strings at one fret.",
+    "<A><TITLE>Accent",   "<A>A note played louder than those around it.",
+    "<c>not a C line",    "<D><E><TITLE>Dyad <D> and <E>",
     "no tag at all",
 };
 

@@ -192,8 +192,8 @@ TEST_F(GlossaryWindow, ShowsALettersTermsAndScrollsThem) {
   window->lblLetter_Click(1);
   EXPECT_EQ(window->CurrentLetter(), "B");
   EXPECT_EQ(window->VScroll1->maximum(), 0);
-  EXPECT_EQ(window->Page(), (std::vector<GlossaryPrintLine>{
-                                {"", true}, {"Barre", true}, {"One finger across the strings.", false}}));
+  EXPECT_EQ(window->Page(),
+            (std::vector<GlossaryPrintLine>{{"", true}, {"Barre", true}, {"One finger across the strings.", false}}));
   window->lblLetter_Click(25);
   EXPECT_EQ(window->Page(), (std::vector<GlossaryPrintLine>{{"", false}, {"No terms", true}, {"Add some", false}}));
 }

@@ -23,9 +23,13 @@ TEST(RichText, TheTextOfTheFile) {
       {"line ends of the file are no text", "{\\rtf1 one\r\ntwo}", "onetwo"},
       {"escaped signs", "{\\rtf1 a\\{b\\}c\\\\d}", "a{b}c\\d"},
       {"Windows-1252 by hex", "{\\rtf1 caf\\'e9 \\'80}", "caf\xC3\xA9 \xE2\x82\xAC"},
-      {"unicode with its replacement skipped", "{\\rtf1\\uc1 \\u8364?5 \\u-3913?}", "\xE2\x82\xAC" "5 \xEF\x82\xB7"},
+      {"unicode with its replacement skipped", "{\\rtf1\\uc1 \\u8364?5 \\u-3913?}",
+       "\xE2\x82\xAC"
+       "5 \xEF\x82\xB7"},
       {"a pair of surrogates", "{\\rtf1\\uc0\\u-10180\\u-8264}", "\xF0\x9F\x8E\xB8"},
-      {"tabs and lines", "{\\rtf1 a\\tab b\\line c}", "a\tb\xE2\x80\xA8" "c"},
+      {"tabs and lines", "{\\rtf1 a\\tab b\\line c}",
+       "a\tb\xE2\x80\xA8"
+       "c"},
       {"header tables and hidden destinations are passed over",
        "{\\rtf1{\\fonttbl{\\f0 Tahoma;}}{\\colortbl;\\red255\\green0\\blue0;}{\\stylesheet{Normal;}}"
        "{\\*\\generator Writer;}{\\info{\\title T}}{\\pict\\pngblip 89504e47}Body}",

@@ -200,7 +200,8 @@ void frmBandManager::BuildMemberEditor() {
     y += 28;
   }
   txtMemberName->setText("Member 1");
-  for (QLineEdit* box : {txtMemberAddress, txtMemberTelephone, txtMemberEmail, txtMemberInstrument, txtMemberEquipment}) {
+  for (QLineEdit* box :
+       {txtMemberAddress, txtMemberTelephone, txtMemberEmail, txtMemberInstrument, txtMemberEquipment}) {
     box->setText("<none specified>");
   }
   Command4 = Put<QPushButton>(picEdit, "Command4", 8, 210, 58, 25);
@@ -317,7 +318,8 @@ void frmBandManager::DrawDiaryList() {
     const int last = std::min(first + visibleRows, count);
     for (int index = first; index < last; ++index) {
       std::string error;
-      const std::optional<std::string> date = ReadDiaryDate(DiaryFolder() / lstDiary[static_cast<std::size_t>(index)], error);
+      const std::optional<std::string> date =
+          ReadDiaryDate(DiaryFolder() / lstDiary[static_cast<std::size_t>(index)], error);
       if (!date) ShowError(host_.Ask(), error);
       DrawDiaryRow(canvas, index - first, lstDiary[static_cast<std::size_t>(index)], date.value_or(""), false);
     }
@@ -331,7 +333,8 @@ void frmBandManager::picDiary_MouseDown(double, double Y) {
   const int index = VScroller2->value() + row;
   if (row < 0 || index >= static_cast<int>(lstDiary.size())) return;
   std::string error;
-  const std::optional<std::string> date = ReadDiaryDate(DiaryFolder() / lstDiary[static_cast<std::size_t>(index)], error);
+  const std::optional<std::string> date =
+      ReadDiaryDate(DiaryFolder() / lstDiary[static_cast<std::size_t>(index)], error);
   DrawDiaryRow(picDiary->canvas(), row, lstDiary[static_cast<std::size_t>(index)], date.value_or(""), true);
   picDiary->Refresh();
   OpenDiaryEntry(index);
@@ -388,8 +391,8 @@ void frmBandManager::CloseDiaryEditor() {
 }
 
 void frmBandManager::Command2_Click() {
-  const DiaryEntry entry{std::max(0, cmbMonth->currentIndex()), std::max(0, cmbDay->currentIndex()),
-                         S(txtYear->text()), S(txtMemo->text())};
+  const DiaryEntry entry{std::max(0, cmbMonth->currentIndex()), std::max(0, cmbDay->currentIndex()), S(txtYear->text()),
+                         S(txtMemo->text())};
   if (SaveDiaryEntry(DiaryFolder(), S(txtSubject->text()), entry, host_.Ask(), *this) == RecordSaveOutcome::Declined) {
     return;
   }
@@ -454,7 +457,8 @@ void frmBandManager::picMembers_MouseDown(double X, double Y) {
 
 void frmBandManager::NewMember() {
   txtMemberName->setText(Q(NewMemberName(str_Member, lstMembers.size())));
-  for (QLineEdit* box : {txtMemberAddress, txtMemberTelephone, txtMemberEmail, txtMemberInstrument, txtMemberEquipment}) {
+  for (QLineEdit* box :
+       {txtMemberAddress, txtMemberTelephone, txtMemberEmail, txtMemberInstrument, txtMemberEquipment}) {
     box->clear();
   }
   ShowEditor(*picEdit, *picMembers);

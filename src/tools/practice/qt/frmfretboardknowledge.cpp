@@ -98,11 +98,14 @@ frmFretboardKnowledge::frmFretboardKnowledge(QWidget* owner, PracticeWindowHost&
   BuildTrainer(*Picture2, 0);
 }
 
-NoteGameTexts frmFretboardKnowledge::GameTexts() const { return NoteGameTextsOf(*this, str_CorrectGuesses1, str_CorrectGuesses2); }
+NoteGameTexts frmFretboardKnowledge::GameTexts() const {
+  return NoteGameTextsOf(*this, str_CorrectGuesses1, str_CorrectGuesses2);
+}
 
 std::unique_ptr<NoteNamingGame> frmFretboardKnowledge::MakeGame(GameTimer& tmr, GameTimer& tmrSecs,
-                                                                 GameTimer& tmrFlash) {
-  return std::make_unique<FretboardKnowledgeGame>(tmr, tmrSecs, tmrFlash, [] { QApplication::beep(); }, random_);
+                                                                GameTimer& tmrFlash) {
+  return std::make_unique<FretboardKnowledgeGame>(
+      tmr, tmrSecs, tmrFlash, [] { QApplication::beep(); }, random_);
 }
 
 void frmFretboardKnowledge::ShowQuestion() {

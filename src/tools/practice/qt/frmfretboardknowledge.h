@@ -18,7 +18,7 @@ class frmFretboardKnowledge : public NoteGameWindow, public frmFretboardKnowledg
 
   FretboardKnowledgeGame& Fretboard() { return static_cast<FretboardKnowledgeGame&>(Game()); }
 
-  QLabel* Picture1 = nullptr;  // the board
+  QLabel* Picture1 = nullptr;   // the board
   QWidget* Picture2 = nullptr;  // the note buttons
   std::array<QLabel*, 19> Fretm{};
   std::array<QLabel*, 6> stree{};

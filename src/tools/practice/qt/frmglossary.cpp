@@ -102,9 +102,7 @@ void frmGlossary::Form_Load() {
 
 int frmGlossary::LineHeight() const { return std::max(1, Label1->height()); }
 
-double frmGlossary::VisibleLineCount() const {
-  return GlossaryVisibleLineCount(surface_->height(), LineHeight());
-}
+double frmGlossary::VisibleLineCount() const { return GlossaryVisibleLineCount(surface_->height(), LineHeight()); }
 
 void frmGlossary::lblLetter_Click(int Index) {
   if (Index < 0 || Index >= 26) return;

@@ -37,10 +37,18 @@ void ShowRichDocument(QTextEdit& box, const RichDocument& doc) {
     const RichParagraph& paragraph = doc.Paragraphs[p];
     QTextBlockFormat block;
     switch (paragraph.Alignment) {
-      case RichAlignment::Left: block.setAlignment(Qt::AlignLeft); break;
-      case RichAlignment::Center: block.setAlignment(Qt::AlignHCenter); break;
-      case RichAlignment::Right: block.setAlignment(Qt::AlignRight); break;
-      case RichAlignment::Justify: block.setAlignment(Qt::AlignJustify); break;
+      case RichAlignment::Left:
+        block.setAlignment(Qt::AlignLeft);
+        break;
+      case RichAlignment::Center:
+        block.setAlignment(Qt::AlignHCenter);
+        break;
+      case RichAlignment::Right:
+        block.setAlignment(Qt::AlignRight);
+        break;
+      case RichAlignment::Justify:
+        block.setAlignment(Qt::AlignJustify);
+        break;
     }
     if (p == 0) {
       cursor.setBlockFormat(block);
@@ -54,7 +62,8 @@ void ShowRichDocument(QTextEdit& box, const RichDocument& doc) {
       format.setFontUnderline(run.Underline);
       if (!run.FontName.empty()) format.setFontFamilies({Q(run.FontName)});
       if (run.PointSize > 0) format.setFontPointSize(run.PointSize);
-      if (run.HasColour) format.setForeground(QColor(run.Color & 0xFF, (run.Color >> 8) & 0xFF, (run.Color >> 16) & 0xFF));
+      if (run.HasColour)
+        format.setForeground(QColor(run.Color & 0xFF, (run.Color >> 8) & 0xFF, (run.Color >> 16) & 0xFF));
       cursor.insertText(Q(run.Text), format);
     }
   }
@@ -242,8 +251,8 @@ void frmLessons::Form_Resize() {
   // The window's outer size in twips, as the box's margins are counted.
   const QRect outer = frameGeometry();
   const QPoint origin = centralWidget()->mapTo(this, QPoint(kBoxLeft, kBoxTop));
-  const LessonBoxSize size = LessonBoxSizeIn(outer.width() * 15, outer.height() * 15, (origin.x()) * 15,
-                                             (origin.y()) * 15, 20 * 15);
+  const LessonBoxSize size =
+      LessonBoxSizeIn(outer.width() * 15, outer.height() * 15, (origin.x()) * 15, (origin.y()) * 15, 20 * 15);
   txtLesson->resize(size.Width / 15, size.Height / 15);
 }
 

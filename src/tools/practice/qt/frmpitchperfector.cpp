@@ -19,11 +19,14 @@ frmPitchPerfector::frmPitchPerfector(QWidget* owner, PracticeWindowHost& host, G
 
 void frmPitchPerfector::Command2_Click() { Pitch().Command2_Click(); }
 
-NoteGameTexts frmPitchPerfector::GameTexts() const { return NoteGameTextsOf(*this, str_CorrectGuessesOutOF, str_GuessesLetsCheck); }
+NoteGameTexts frmPitchPerfector::GameTexts() const {
+  return NoteGameTextsOf(*this, str_CorrectGuessesOutOF, str_GuessesLetsCheck);
+}
 
 std::unique_ptr<NoteNamingGame> frmPitchPerfector::MakeGame(GameTimer& tmr, GameTimer& tmrSecs, GameTimer& tmrFlash) {
-  return std::make_unique<PitchPerfectorGame>(tmr, tmrSecs, tmrFlash, [] { QApplication::beep(); }, random_,
-                                              [this](const std::function<void(MidiOut&)>& send) { host_.SendMidi(send); });
+  return std::make_unique<PitchPerfectorGame>(
+      tmr, tmrSecs, tmrFlash, [] { QApplication::beep(); }, random_,
+      [this](const std::function<void(MidiOut&)>& send) { host_.SendMidi(send); });
 }
 
 }  // namespace fl

@@ -34,9 +34,10 @@ constexpr StatRow kStatRows[] = {
     {7, &NoteGameWindow::lblRoundSuccess, 1, 3},    {10, &NoteGameWindow::Label2, 1, 4},
     {8, &NoteGameWindow::lblSkillLevel, 0, 5},      {9, &NoteGameWindow::lblSkillCategory, 0, 6},
 };
-const char* const kStatNames[] = {"lblTotalRounds",  "lblCorrectAttempts", "lblAttemptAccuracy", "lblRoundsLost",
-                                  "lblTimeAllowed",  "lblTotalAttempts",   "lblFailedAttempts",  "lblRoundsWon",
-                                  "lblRoundSuccess", "Label2",             "lblSkillLevel",      "lblSkillCategory"};
+const char* const kStatNames[] = {
+    "lblTotalRounds",   "lblCorrectAttempts", "lblAttemptAccuracy", "lblRoundsLost",   "lblTimeAllowed",
+    "lblTotalAttempts", "lblFailedAttempts",  "lblRoundsWon",       "lblRoundSuccess", "Label2",
+    "lblSkillLevel",    "lblSkillCategory"};
 
 QColor ColourOf(Colour c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -55,7 +56,8 @@ NoteGameWindow::NoteGameWindow(QWidget* owner, PracticeWindowHost& host, const c
     const StatRow& row = kStatRows[k];
     const int x = 8 + row.column * 172;
     const int y = 20 + row.row * 21 + (row.row >= 5 ? 6 : 0);
-    lblMisc[static_cast<std::size_t>(row.misc)] = Make<QLabel>(frmStats, QString("lblMisc_%1").arg(row.misc), x, y, 116, 17);
+    lblMisc[static_cast<std::size_t>(row.misc)] =
+        Make<QLabel>(frmStats, QString("lblMisc_%1").arg(row.misc), x, y, 116, 17);
     QLabel* value = Make<QLabel>(frmStats, kStatNames[k], x + 118, y, row.row >= 5 ? 200 : 50, 17);
     this->*(row.value) = value;
   }
