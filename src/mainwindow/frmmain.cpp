@@ -1,4 +1,5 @@
 #include "mainwindow/frmmain.h"
+#include "mainwindow/frmmainforms_batch.h"
 #include "mainwindow/frmmainforms_bardlg.h"
 #include "mainwindow/frmmainforms_chords.h"
 #include "mainwindow/frmmainforms_effects.h"
@@ -82,6 +83,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   RegisterDrumForms(*this);
   RegisterChordForms(*this, *store_);
   RegisterTextTabForms(*this, *store_);
+  RegisterBatchForms(*this, *store_);
   RegisterScaleForms(*this, *store_);
   RegisterMidiFileForms(*this);
   // After the MIDI file windows: the export window with all its panels replaces the MIDI one.

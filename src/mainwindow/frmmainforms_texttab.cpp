@@ -15,6 +15,14 @@
 
 namespace fl {
 
+TextExportOptions TextExportOptionsOf(frmMain& window, const SettingsStore& store) {
+  TextExportOptions o;
+  o.MaxLineLength = window.Options().MaxLineLength;
+  o.IncludeCopyrightWarning = window.Options().IncludeCopyrightWarning;
+  if (const std::string site = HomePage(store); !site.empty()) o.SiteAddress = site;
+  return o;
+}
+
 void RegisterTextTabForms(frmMain& window, const SettingsStore& store) {
   auto net = std::make_shared<CurlInternet>();
   window.Forms().Register("kvex_frmASCIIImport", [&window, net](QWidget& owner) {
@@ -32,13 +40,7 @@ void RegisterTextTabForms(frmMain& window, const SettingsStore& store) {
     return form;
   });
 
-  const auto options = [&window, &store] {
-    TextExportOptions o;
-    o.MaxLineLength = window.Options().MaxLineLength;
-    o.IncludeCopyrightWarning = window.Options().IncludeCopyrightWarning;
-    if (const std::string site = HomePage(store); !site.empty()) o.SiteAddress = site;
-    return o;
-  };
+  const auto options = [&window, &store] { return TextExportOptionsOf(window, store); };
   window.SetTextExporter("mnuFileExportASCII", [options](const std::string& FileName) {
     ExportASCII(CurrentDocument, CurrentEdit.CursorTrack, options(), FileName);
   });
