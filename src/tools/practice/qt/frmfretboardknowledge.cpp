@@ -12,20 +12,20 @@ namespace {
 constexpr int kBoardWidth = 320;
 constexpr int kBoardHeight = 78;
 
-// The board: a rosewood neck with its nut, a fret wire every 16 pixels from 18, white inlays in the
-// spaces of frets 3, 5, 7, 9, 12 (two), 15 and 17, and six strings, the three lower ones darker.
+// The board: a rosewood neck with its nut, white inlays in the spaces of frets 3, 5, 7, 9, 12 (two),
+// 15 and 17, and six strings, the three lower ones darker. Fret wires every 16 pixels, placed so
+// that each fret's space lies under its number and its marker (whose steps the layout fixes).
 QPixmap FretboardPicture() {
   QPixmap board(kBoardWidth, kBoardHeight);
   board.fill(QColor(92, 56, 34));
   QPainter p(&board);
-  p.fillRect(0, 0, 6, kBoardHeight, QColor(236, 228, 204));
-  p.setPen(QColor(200, 200, 200));
-  for (int k = 1; k <= 18; ++k) p.fillRect(18 + 16 * (k - 1), 0, 2, kBoardHeight, QColor(196, 196, 190));
+  p.fillRect(22, 0, 3, kBoardHeight, QColor(236, 228, 204));
+  for (int k = 1; k <= 18; ++k) p.fillRect(16 * k + 24, 0, 2, kBoardHeight, QColor(196, 196, 190));
   p.setRenderHint(QPainter::Antialiasing, true);
   p.setPen(Qt::NoPen);
   p.setBrush(Qt::white);
   for (int fret : {3, 5, 7, 9, 12, 15, 17}) {
-    const int x = 10 + 16 * (fret - 1);
+    const int x = 16 * fret + 16;
     if (fret == 12) {
       p.drawEllipse(QPointF(x, 26), 3, 3);
       p.drawEllipse(QPointF(x, 50), 3, 3);

@@ -52,13 +52,17 @@ NoteGameWindow::NoteGameWindow(QWidget* owner, PracticeWindowHost& host, const c
   client->setFixedSize(361, 233);
 
   frmStats = Make<QGroupBox>(client, "frmStats", 8, 8, 345, 217);
+  QFont small = frmStats->font();
+  small.setPointSize(8);
   for (std::size_t k = 0; k < std::size(kStatRows); ++k) {
     const StatRow& row = kStatRows[k];
-    const int x = 8 + row.column * 172;
+    const int x = 8 + row.column * 170;
     const int y = 20 + row.row * 21 + (row.row >= 5 ? 6 : 0);
     lblMisc[static_cast<std::size_t>(row.misc)] =
-        Make<QLabel>(frmStats, QString("lblMisc_%1").arg(row.misc), x, y, 116, 17);
-    QLabel* value = Make<QLabel>(frmStats, kStatNames[k], x + 118, y, row.row >= 5 ? 200 : 50, 17);
+        Make<QLabel>(frmStats, QString("lblMisc_%1").arg(row.misc), x, y, 120, 17);
+    QLabel* value = Make<QLabel>(frmStats, kStatNames[k], x + 120, y, row.row >= 5 ? 200 : 45, 17);
+    lblMisc[static_cast<std::size_t>(row.misc)]->setFont(small);
+    value->setFont(small);
     this->*(row.value) = value;
   }
   Label2->setText("7");
