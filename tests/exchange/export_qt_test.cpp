@@ -52,6 +52,9 @@ class FakeCapture : public WaveCaptureDevice {
 };
 
 struct Window {
+  // The window reads its texts when it loads: from an empty program folder, so that it keeps the
+  // short texts set below.
+  ScopedProgramFolder program;
   fs::path folder = fs::temp_directory_path() / ("fl-export-qt-" + std::to_string(::getpid()));
   Document doc = test::PrintSong(5);
   EditState edit;

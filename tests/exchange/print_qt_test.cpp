@@ -20,6 +20,9 @@ namespace fl::printwindow_tests {
 using test::RecordingPagePrinter;
 
 struct PrintDialog {
+  // The dialog reads its texts when it loads: from an empty program folder, so that it keeps the
+  // short texts set below.
+  ScopedProgramFolder program;
   Document doc;
   EditState edit;
   test::TestPrompter ask;

@@ -8,7 +8,11 @@
 #include <QTabBar>
 #include <QToolBar>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -123,11 +127,25 @@ TEST(LanguageConformance, ReportsATextTheWindowSetsItselfUnlessItIsACitedExcepti
 }
 
 TEST(LanguageConformance, EnglishCheckAsksForWordsOnOpenLines) {
-  // frmGlossary's messages have no words in English.txt yet: they come with the glossary window.
-  const std::vector<std::string> failures =
-      CheckLanguageConformance("frmGlossary", SyntheticOpener("frmGlossary"), WithEnglish(true));
-  EXPECT_TRUE(Reports(failures, "frmGlossary line 365 message str_NoTerms: has no words yet (English.txt)")) << All(failures);
+  // An English file whose glossary message line was left open.
+  std::ifstream in(SourceEnglishFile(), std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_GT(lines.size(), 365u);
+  lines[364] = lines[364].ends_with('\r') ? "\r" : "";
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("fl_open_english_" + std::to_string(::getpid()) + ".txt");
+  {
+    std::ofstream out(file, std::ios::binary);
+    for (const std::string& line : lines) out << line << "\n";
+  }
+  LanguageConformanceOptions options = WithEnglish(true);
+  options.englishFile = file;
+  const std::vector<std::string> failures = CheckLanguageConformance("frmGlossary", SyntheticOpener("frmGlossary"), options);
+  std::filesystem::remove(file);
+  EXPECT_TRUE(Reports(failures, "frmGlossary line 365 message str_NoTerms: has no words yet")) << All(failures);
   EXPECT_FALSE(Reports(failures, "line 363"));  // the caption holds its design text
+  EXPECT_FALSE(Reports(failures, "line 366"));  // written lines pass
 }
 
 }  // namespace
