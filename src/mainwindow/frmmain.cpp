@@ -4,7 +4,9 @@
 #include "mainwindow/frmmainforms_chords.h"
 #include "mainwindow/frmmainforms_effects.h"
 #include "mainwindow/frmmainforms_midifile.h"
+#include "mainwindow/frmmainforms_practice.h"
 #include "mainwindow/frmmainforms_print.h"
+#include "mainwindow/frmmainforms_rhythm.h"
 #include "mainwindow/frmmainforms_scales.h"
 #include "mainwindow/frmmainforms_songdlg.h"
 #include "mainwindow/frmmainforms_texttab.h"
@@ -81,6 +83,7 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   keyboard_ = std::make_unique<frmMainKeyboard>(*this);
   BuildMenus();
   RegisterDrumForms(*this);
+  RegisterRhythmForms(*this);
   RegisterChordForms(*this, *store_);
   RegisterTextTabForms(*this, *store_);
   RegisterBatchForms(*this, *store_);
@@ -89,8 +92,9 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
   // After the MIDI file windows: the export window with all its panels replaces the MIDI one.
   RegisterPrintForms(*this, *store_);
   RegisterEffectForms(*this);
-  RegisterSongDialogForms(*this, *store_);
+  RegisterPracticeForms(*this, *store_);
   RegisterBarDialogForms(*this);
+  RegisterSongDialogForms(*this, *store_);
   view_ = std::make_unique<QtDocumentView>(*this);
   ConnectSelectorsToView();
   // Every control the language file reaches starts with the design text of the same table.

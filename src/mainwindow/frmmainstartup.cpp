@@ -17,6 +17,7 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/documentview.h"
 #include "mainwindow/frmmainforms_drums.h"
+#include "mainwindow/frmmainforms_rhythm.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/playbacksettingsof.h"
 #include "playback/engine.h"
@@ -142,7 +143,9 @@ void frmMain::OpenCommandLineFile() {
       }
       break;
     case DocumentEnding::K4M:
-      Errors() << "fl404: " << path << ": metronome files open in the metronome, which this version does not have\n";
+      if (const std::string error = OpenMetronomeFile(*this, path); !error.empty()) {
+        Errors() << "fl404: " << path << ": " << error << "\n";
+      }
       break;
     case DocumentEnding::Other:
       Errors() << "fl404: " << path << ": not a file this program opens\n";

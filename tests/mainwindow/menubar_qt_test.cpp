@@ -91,9 +91,8 @@ TEST_F(MainWindowTest, TheMenuBarIsAsDesigned) {
       EXPECT_TRUE(array != nullptr ? array->HasCommand() : w.Menus().HasCommand(name)) << name << ": no command";
     }
   }
-  for (const char* launcher : {"mnuHelpHangman"}) {
-    EXPECT_FALSE(w.findChild<QAction*>(launcher)->isEnabled()) << launcher << ": its window is not built yet";
-  }
+  // The last launcher to come alive: the word-guessing game's.
+  EXPECT_TRUE(w.findChild<QAction*>("mnuHelpHangman")->isEnabled());
   EXPECT_GT(items, 150);
   EXPECT_NE(w.findChild<QMenu*>("MnuView"), nullptr);
   EXPECT_NE(w.findChild<QAction*>("mnuGoGoTos_0"), nullptr);

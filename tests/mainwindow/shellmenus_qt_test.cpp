@@ -96,10 +96,9 @@ TEST_F(Shell, OnlyAWebAddressLeavesTheProgram) {
   for (const char* name : {"2 shell", "3 file", "4 script"}) {
     EXPECT_NE(errors.str().find(name), std::string::npos) << name << "\n" << errors.str();
   }
-  // Edit Site List waits for the bookmark window.
-  EXPECT_FALSE(Item("mnuWebsitesAdd")->isEnabled());
-  RegisterPlain("frmWebsites");
+  // Edit Site List opens the bookmark window.
   EXPECT_TRUE(Item("mnuWebsitesAdd")->isEnabled());
+  RegisterPlain("frmWebsites");
   Item("mnuWebsitesAdd")->trigger();
   EXPECT_EQ(modal, std::vector<std::string>{"frmWebsites"});
 }

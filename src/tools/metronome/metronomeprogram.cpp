@@ -153,9 +153,12 @@ std::optional<K4MContent> ReadK4M(std::string_view bytes, std::string& error) {
   if (!lines.Next()) return fail("the file is empty");
   K4MContent content;
   MetronomeProgram& p = content.Program;
-  std::array<std::int16_t*, 4> options = {&p.BeatInstrument, &p.BeatPitch, &p.BeatVolume, &p.FirstBeatVolume};
-  for (std::int16_t* option : options) {
-    const std::optional<int> value = whole(0, 127);
+  // The instrument is a program number; pitch and volumes keep to the options panel's value boxes.
+  const std::array<std::pair<std::int16_t*, int>, 4> options = {
+      {{&p.BeatInstrument, 0}, {&p.BeatPitch, kMinClickValue}, {&p.BeatVolume, kMinClickValue},
+       {&p.FirstBeatVolume, kMinClickValue}}};
+  for (const auto& [option, lowest] : options) {
+    const std::optional<int> value = whole(lowest, 127);
     if (!value) return std::nullopt;
     *option = static_cast<std::int16_t>(*value);
   }

@@ -25,6 +25,8 @@ inline constexpr int kMaxBeatSets = kMaxBeatSetIndex + 1;
 inline constexpr int kMaxNumerator = 32;
 inline constexpr int kMaxTempo = 9999;
 inline constexpr int kMaxBars = 9999;
+// The lowest pitch and velocity the options panel takes.
+inline constexpr int kMinClickValue = 30;
 
 struct BeatSet {
   std::int16_t Numerator = 4;
@@ -77,7 +79,7 @@ struct K4MContent {
 };
 
 // Reads K4M bytes. The first line is not looked at. Every value must lie in what the window could
-// have written: instrument, pitch and volumes 0..127, the last index 0..10000, numerators 1..32,
+// have written: instrument 0..127, pitch and volumes 30..127, the last index 0..10000, numerators 1..32,
 // denominators 1, 2, 4, 8, 16 or 32, tempos 1..9999 and bars 1..9999; the loop flag is "True" or
 // "False" in any letter case or a number (0 false). Lines after the last set are ignored. On a
 // failure the reason, naming the line.

@@ -82,9 +82,9 @@ TEST(MetronomeProgram, AtMostTenThousandAndOneSets) {
 
 TEST(MetronomeProgram, FileReadsBackWhatWasWritten) {
   MetronomeProgram p = ProgramOf({{1, 1, 1, 1}, {32, 32, 9999, 9999}, {7, 16, 133, 12}});
-  p.BeatPitch = 0;
-  p.BeatInstrument = 127;
-  p.BeatVolume = 31;
+  p.BeatPitch = 30;
+  p.BeatInstrument = 0;
+  p.BeatVolume = 127;
   p.FirstBeatVolume = 64;
   std::string error;
   const std::optional<K4MContent> back = ReadK4M(WriteK4M(p, false), error);
@@ -130,7 +130,8 @@ TEST(MetronomeProgram, ReaderRefusesValuesTheWindowCannotHaveWritten) {
     std::size_t cut;
   };
   const Case cases[] = {
-      {2, "128", 0},  {2, "-1", 0},    {3, "x", 0},    {4, "", 0},        {5, "200", 0}, {6, "maybe", 0},
+      {2, "128", 0},  {2, "-1", 0},    {3, "x", 0},    {3, "29", 0},      {4, "", 0},    {5, "200", 0},
+      {6, "maybe", 0},
       {7, "-1", 0},   {7, "10001", 0}, {7, "2", 0},    {8, "0", 0},       {8, "33", 0},  {9, "3", 0},
       {9, "0", 0},    {10, "0", 0},    {10, "10000", 0}, {11, "0", 0},    {11, "1e3", 0}, {13, "64", 0},
       {0, "", 13},    {0, "", 6},      {0, "", 0},
