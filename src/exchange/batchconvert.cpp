@@ -166,12 +166,11 @@ std::string StripExtension(const std::string& FileName, std::size_t Count) {
 std::vector<std::string> BatchSourceFiles(const std::filesystem::path& Folder, std::string_view Extension) {
   std::vector<std::string> names;
   std::error_code ec;
-  std::filesystem::directory_iterator it(Folder, ec);
-  if (ec) return names;
-  for (const std::filesystem::directory_entry& entry : it) {
-    const std::string name = entry.path().filename().string();
+  // A folder that stops reading part way (removed, a device error) gives the files read until then.
+  for (std::filesystem::directory_iterator it(Folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
     std::error_code typeError;
-    if (name.empty() || name.front() == '.' || !entry.is_regular_file(typeError)) continue;
+    if (name.empty() || name.front() == '.' || !it->is_regular_file(typeError)) continue;
     if (bcd::EndsWithIgnoringCase(name, Extension)) names.push_back(name);
   }
   std::sort(names.begin(), names.end(), bcd::LessIgnoringCase);
@@ -259,6 +258,8 @@ BatchConversion::BatchConversion(BatchConvertWindow& window, Prompter& ask, cons
 
 void BatchConversion::Command1_Click(const std::filesystem::path& Folder, int KindIndex, BatchOptions options,
                                      const BatchContext& context) {
+  // The disabled OK button keeps a second batch from starting while one runs; so does this.
+  if (running_) return;
   StopRequested = 0;
   if (options.LengthIndex < 0 || options.LengthIndex > 6) options.LengthIndex = kDefaultBatchNoteLength;
   if (KindIndex < 0 || KindIndex >= kBatchKindCount) KindIndex = kDefaultBatchKind;
@@ -271,6 +272,7 @@ void BatchConversion::Command1_Click(const std::filesystem::path& Folder, int Ki
   converted_ = 0;
   closeAfterBatch_ = false;
   sources_.clear();
+  written_.clear();
   for (int p = 0; p < kind.PassCount; ++p) {
     for (const std::string& name : BatchSourceFiles(Folder, kind.Passes[p].SourceExtension)) {
       if (const auto id = bcd::FileIdentity((Folder / name).string())) sources_.push_back(*id);
@@ -305,18 +307,26 @@ std::size_t BatchConversion::RunPass(const std::filesystem::path& Folder, const 
     window_.ProcessPendingInput();
     if (StopRequested == 1) break;
     const std::string source = (Folder / files[i]).string();
-    const std::string output =
-        (Folder / (StripExtension(files[i], pass.SourceExtension.size()) + std::string(pass.TargetExtension))).string();
+    const std::string outputName =
+        StripExtension(files[i], pass.SourceExtension.size()) + std::string(pass.TargetExtension);
+    const std::string output = (Folder / outputName).string();
     std::string reason;
     const auto target = bcd::FileIdentity(output);
+    const auto earlier = std::find_if(written_.begin(), written_.end(), [&](const BatchResult& result) {
+      return result.Path == output || (target && result.Identity == target);
+    });
     if (target && std::find(sources_.begin(), sources_.end(), *target) != sources_.end()) {
-      reason = "its converted file " + StripExtension(files[i], pass.SourceExtension.size()) +
-               std::string(pass.TargetExtension) + " would replace a file being converted";
+      reason = "its converted file " + outputName + " would replace a file being converted";
+    } else if (earlier != written_.end()) {
+      // Two sources of one name in different letter cases, or a page as ".htm" and as ".html":
+      // the first one's result stays.
+      reason = "its converted file " + outputName + " would replace the one converted from " + earlier->Source;
     } else {
       reason = ConvertBatchFile(pass.Routine, source, output, pass.TargetExtension, options, context);
     }
     if (reason.empty()) {
       ++converted_;
+      written_.push_back({output, bcd::FileIdentity(output), files[i]});
     } else {
       failures_.push_back({files[i], reason});
     }

@@ -7,9 +7,11 @@
 // Each file is converted on a song of its own, never on the open song, so a batch leaves the song
 // the user was working on as it was. A file that cannot be converted is skipped with its reason and
 // the batch goes on; the reasons are shown together once the batch ends. A result is never written
-// over one of the batch's source files, not even through a link.
+// over one of the batch's source files, not even through a link, nor over a result the same batch
+// wrote for another file.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -148,6 +150,13 @@ class BatchConversion {
   std::size_t converted_ = 0;
   // The files of the batch's source kinds, by device and inode: no result may be written over one.
   std::vector<std::pair<std::uint64_t, std::uint64_t>> sources_;
+  // The results the batch has written: a later file may not replace one.
+  struct BatchResult {
+    std::string Path;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity;
+    std::string Source;  // the name of the file it was converted from
+  };
+  std::vector<BatchResult> written_;
 };
 
 }  // namespace fl

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <algorithm>
+#include <cctype>
 
 #include "docfile/docfile.h"
 #include "document/songlists.h"
@@ -275,6 +276,56 @@ TEST(BatchConversion, AResultIsNeverWrittenOverASourceThroughALink) {
   EXPECT_EQ(b.batch.Failures()[0].FileName, "b.flm");
   EXPECT_EQ(Read(b.Path("c.flm")), c);
   EXPECT_TRUE(std::filesystem::is_regular_file(b.Path("c.txt")));
+}
+
+TEST(BatchConversion, AResultIsNotReplacedByAnotherFileOfTheSameBatch) {
+  const struct {
+    int kind;
+    const char* first;   // converted: its result stays
+    const char* second;  // the same result's name: not converted
+    const char* output;
+  } rows[] = {
+      {0, "a.FLM", "a.flm", "a.txt"},        // one name in two letter cases
+      {4, "Song.htm", "Song.html", "Song.flm"},  // a page as ".htm" and as ".html"
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.second);
+    Batch b;
+    if (row.kind == 0) {
+      WriteSong(b.Path(row.first), "First", "1");
+      WriteSong(b.Path(row.second), "Second", "2");
+    } else {
+      Write(b.Path(row.first), "<pre>\ne|--1--|\n</pre>\n");
+      Write(b.Path(row.second), "<pre>\ne|--2--|\n</pre>\n");
+    }
+    b.Run(row.kind, PromptAnswer::Yes, 1);
+    EXPECT_EQ(b.batch.Converted(), 1u);
+    ASSERT_EQ(b.batch.Failures().size(), 1u);
+    EXPECT_EQ(b.batch.Failures()[0].FileName, row.second);
+    EXPECT_NE(b.batch.Failures()[0].Reason.find(std::string("converted from ") + row.first), std::string::npos)
+        << b.batch.Failures()[0].Reason;
+    if (row.kind == 0) {
+      std::string text = Read(b.Path(row.output));
+      std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+      EXPECT_NE(text.find("first"), std::string::npos) << "the first file's result stays";
+      EXPECT_EQ(text.find("second"), std::string::npos);
+    } else {
+      EXPECT_EQ(OpenSong(b.Path(row.output)).Tracks[0].Bars[0].Beats()[0].Notes[0].Fret, "1");
+    }
+    EXPECT_EQ(b.window.closes, 1);
+  }
+}
+
+TEST(BatchConversion, OKDuringABatchStartsNoSecondOne) {
+  Batch b;
+  for (const char* name : {"a.flm", "b.flm"}) WriteSong(b.Path(name), name, "3");
+  // The prompter fails the test on a question it was not given an answer for.
+  b.window.onInput = [&](int) { b.batch.Command1_Click(b.folder.path(), 0, b.options, b.context); };
+  b.Run(0);
+  EXPECT_EQ(b.Messages(), Names{"convert?"});
+  EXPECT_EQ(b.batch.Converted(), 2u);
+  EXPECT_EQ(b.window.enabled, (std::vector<bool>{false, true}));
+  EXPECT_EQ(b.window.closes, 1);
 }
 
 TEST(BatchConversion, TheTextOptionsReachTheImport) {
