@@ -158,5 +158,71 @@ TEST(frmMetronome, PlaysOnItsSequencerAndLocksTheEditing) {
   EXPECT_EQ(rig.sink.Messages().back(), (MidiShortMessage{0xBF, 123, 0}));
 }
 
+TEST(frmMetronome, FileShortcutsRestWhilePlaying) {
+  WindowRig rig;
+  auto window = rig.Shown();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Metronome& m = window->Rules();
+  m.Program.Store(0, BeatSet{3, 4, 60, 9999});
+  window->mnuPlay->trigger();
+  ASSERT_TRUE(m.Playing());
+  for (const char* keys : {"Ctrl+N", "Ctrl+O", "Ctrl+S"}) {
+    QTest::keySequence(window.get(), QKeySequence(keys));
+    EXPECT_TRUE(rig.ask.shown().empty()) << keys;
+  }
+  EXPECT_EQ(m.Program.At(0), (BeatSet{3, 4, 60, 9999}));
+  window->mnuPlay->trigger();
+  ASSERT_FALSE(m.Playing());
+  // Stopped, they work again: New asks whether to save first.
+  rig.ask.answer(PromptAnswer::Cancel);
+  QTest::keySequence(window.get(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(rig.ask.shown().size(), 1u);
+}
+
+TEST(frmMetronome, EditPanelShowsTheWholeTimeSignatureAndItsControlsApart) {
+  WindowRig rig;
+  auto window = rig.Shown();
+  window->Rules().Program.Store(0, BeatSet{32, 16, 9999, 9999});
+  QTest::mouseClick(window->picDocument, Qt::LeftButton, Qt::NoModifier, QPoint(70, 33));
+  ASSERT_TRUE(window->picEdit->isVisible());
+  for (QComboBox* list : {window->cUTS, window->lUTS}) {
+    const QLineEdit* text = list->lineEdit();
+    EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()) + 2) << text->text().toStdString();
+  }
+  EXPECT_EQ(window->cUTS->currentText().toStdString(), "32");
+  EXPECT_EQ(window->lUTS->currentText().toStdString(), "16");
+  const std::vector<QWidget*> controls = {window->cUTS, window->lUTS,    window->vBPM,
+                                          window->Command7, window->vBTP, window->Image4};
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_TRUE(window->picEdit->rect().contains(controls[i]->geometry())) << controls[i]->objectName().toStdString();
+    for (std::size_t j = i + 1; j < controls.size(); ++j) {
+      EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+          << controls[i]->objectName().toStdString() << " " << controls[j]->objectName().toStdString();
+    }
+  }
+}
+
+TEST(frmMetronome, EnterInTheTempoOrBarBoxIsThePanelsOK) {
+  WindowRig rig;
+  auto window = rig.Shown();
+  Metronome& m = window->Rules();
+  for (const bool tempo : {true, false}) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+      m.Program.Store(0, BeatSet{3, 8, 90, 2});
+      QTest::mouseClick(window->picDocument, Qt::LeftButton, Qt::NoModifier, QPoint(70, 33));
+      ASSERT_TRUE(window->picEdit->isVisible());
+      QLineEdit* box = (tempo ? window->vBPM : window->vBTP)->Text1;
+      box->selectAll();
+      QTest::keyClicks(box, "120");
+      // Enter comes down before the last digit's key comes up.
+      QTest::keyPress(box, key);
+      EXPECT_FALSE(window->picEdit->isVisible()) << tempo;
+      EXPECT_EQ(m.Program.At(0), (tempo ? BeatSet{3, 8, 120, 2} : BeatSet{3, 8, 90, 120})) << tempo << " " << key;
+      QTest::keyRelease(box, key);
+    }
+  }
+}
+
 }  // namespace frmmetronome_qt_test
 }  // namespace fl

@@ -18,6 +18,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 // The toolbar's keys by position; "" for a separator.
 constexpr std::array<const char*, kMetronomeToolbarButtons> kMetronomeKeys = {"new", "open", "save", "", "play", "",
                                                                                "options", "", "add"};
@@ -50,6 +52,15 @@ constexpr int kTableWidth = 371;
 constexpr int kTableHeight = 22 * 12;
 constexpr int kEditPanelHeight = 26;
 constexpr int kEditMenuRow = 26;
+// The edit panel's controls, over the columns of the table: the two lists wide enough for "32"
+// beside their arrows, over the time signature's column and the start of the tempo's.
+constexpr int kTimingListWidth = 44;
+constexpr int kNumeratorListX = 41;
+constexpr int kDenominatorListX = kNumeratorListX + kTimingListWidth + 1;
+constexpr int kTempoBoxX = kDenominatorListX + kTimingListWidth + 2;
+constexpr int kTempoBoxWidth = 60;
+constexpr int kEditOKX = kTempoBoxX + kTempoBoxWidth + 4;
+constexpr int kEditOKWidth = 240 - 2 - kEditOKX;
 
 }  // namespace
 
@@ -191,13 +202,13 @@ void frmMetronome::BuildEditPanel() {
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setToolTip("Time Signature");
     for (const std::string& text : items) box->addItem(Q(text));
-    box->setGeometry(x, 2, 29, 22);
+    box->setGeometry(x, 2, kTimingListWidth, 22);
     box->lineEdit()->installEventFilter(this);
     return box;
   };
   const MetronomeControls& c = metronome_->Controls();
-  cUTS = combo("cUTS", c.cUTS.Items, 41);
-  lUTS = combo("lUTS", c.lUTS.Items, 71);
+  cUTS = combo("cUTS", c.cUTS.Items, kNumeratorListX);
+  lUTS = combo("lUTS", c.lUTS.Items, kDenominatorListX);
   connect(cUTS->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
     Run([t = text.toStdString()](Metronome& m) { m.cUTS_Change(t); });
   });
@@ -211,13 +222,15 @@ void frmMetronome::BuildEditPanel() {
     if (!showing_) Run([index](Metronome& m) { m.Controls().lUTS.Select(index); });
   });
   vBPM = ValueBox(picEdit, "vBPM", 1, 9999, 60, &MetronomeControls::vBPM);
-  vBPM->setGeometry(102, 3, 70, valBox::kHeight);
+  vBPM->setGeometry(kTempoBoxX, 3, kTempoBoxWidth, valBox::kHeight);
+  vBPM->Text1->installEventFilter(this);
   Command7 = new QPushButton(picEdit);
   Command7->setObjectName("Command7");
-  Command7->setGeometry(178, 2, 44, 22);
+  Command7->setGeometry(kEditOKX, 2, kEditOKWidth, 22);
   connect(Command7, &QPushButton::clicked, this, [this] { Run([](Metronome& m) { m.Command7_Click(); }); });
   vBTP = ValueBox(picEdit, "vBTP", 1, 9999, 1, &MetronomeControls::vBTP);
   vBTP->setGeometry(242, 3, 70, valBox::kHeight);
+  vBTP->Text1->installEventFilter(this);
   Image4 = new QToolButton(picEdit);
   Image4->setObjectName("Image4");
   Image4->setText(QString::fromUtf8("\u25BE"));
@@ -422,10 +435,18 @@ bool frmMetronome::eventFilter(QObject* watched, QEvent* event) {
     vBPM->ResetHighlights();
   } else if (watched == picOptions && type == QEvent::MouseMove) {
     ResetPanelHighlights();
-  } else if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return &&
-             (watched == picEdit || watched == cUTS->lineEdit() || watched == lUTS->lineEdit())) {
-    // Enter in the panel or in either of its lists is the panel's OK.
-    Run([](Metronome& m) { m.Command7_Click(); });
+  } else if (type == QEvent::KeyPress && IsEnterKey(static_cast<QKeyEvent*>(event)->key()) &&
+             (watched == picEdit || watched == cUTS->lineEdit() || watched == lUTS->lineEdit() ||
+              watched == vBPM->Text1 || watched == vBTP->Text1)) {
+    // Enter in the panel, in either of its lists or in its tempo and bar boxes is the panel's OK.
+    // The boxes tell their numbers when a key comes up: the last one typed may not have yet.
+    const std::int16_t tempo = vBPM->Value();
+    const std::int16_t bars = vBTP->Value();
+    Run([tempo, bars](Metronome& m) {
+      m.Controls().vBPM = tempo;
+      m.Controls().vBTP = bars;
+      m.Command7_Click();
+    });
     return true;
   } else if (type == QEvent::Enter) {
     const QVariant image = watched->property("editMenuImage");
