@@ -109,6 +109,7 @@ void BatchDrumImport::cmdOK_Click() {
   if (drums_ == nullptr) return;
   const int count = static_cast<int>(File1.size());
   for (int i = 0; i < count; ++i) {
+    if (FileSelected) FileSelected(i);
     const std::string error = drums_->ConvertFile((Dir1 / File1[static_cast<std::size_t>(i)]).string());
     if (!error.empty()) {
       drums_->ForceNewFile();

@@ -36,8 +36,10 @@ class BatchDrumImport {
   std::filesystem::path Dir1;    // the folder of the folder list
   std::vector<std::string> File1;
   std::string Caption = "Batch Conversion";
-  // Hears every caption that the conversion shows.
+  // Hears every caption that the conversion shows, and the entry of File1 that it selects before
+  // converting that file.
   std::function<void(const std::string&)> CaptionChanged;
+  std::function<void(int)> FileSelected;
 
   // The folder list starts in start, and the file list follows it.
   void Form_Load(const std::filesystem::path& start);

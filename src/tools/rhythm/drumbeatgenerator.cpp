@@ -87,6 +87,9 @@ void DrumBeatGenerator::Command2_Click() {
 }
 
 void DrumBeatGenerator::Command3_Click() {
+  // Each instrument is a row of the drum machine, which holds no more rows than this: a longer list
+  // would leave the grid at its old size, half written.
+  if (lstUse.size() >= static_cast<std::size_t>(kGeneratorMaxRows)) return;
   if (lstDrumsIndex < 0 || lstDrumsIndex >= kGeneratorDrumCount) lstDrumsIndex = 0;
   lstUse.push_back(GeneratorDrumNames()[static_cast<std::size_t>(lstDrumsIndex)]);
 }

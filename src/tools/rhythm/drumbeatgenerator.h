@@ -12,6 +12,7 @@
 
 #include "language/generated/messages.h"
 #include "platform/prompter.h"
+#include "tools/drums/drumbeat.h"
 #include "tools/drums/drumpublic.h"
 #include "tools/rhythm/randomsource.h"
 
@@ -20,6 +21,8 @@ namespace fl {
 inline constexpr int kGeneratorDrumCount = 46;
 inline constexpr int kGeneratorPatterns = 9;
 inline constexpr int kGeneratorColumnChoices = 5;
+// The most instruments the chosen list takes: the drum machine's rows.
+inline constexpr int kGeneratorMaxRows = kMaxLastRow + 1;
 
 // lstDrums: the percussion names the dialog offers, in its order.
 const std::array<std::string, kGeneratorDrumCount>& GeneratorDrumNames();
@@ -47,7 +50,7 @@ class DrumBeatGenerator {
   void Combo1_Change();
   void Command1_Click();  // default instruments
   void Command2_Click();  // random instruments
-  void Command3_Click();  // ">"
+  void Command3_Click();  // ">" (nothing once the list holds kGeneratorMaxRows)
   void Command4_Click();  // "<"
   void Command5_Click();  // random patterns
   void Command6_Click();  // default patterns

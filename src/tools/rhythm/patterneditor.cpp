@@ -13,7 +13,7 @@ namespace {
 constexpr Colour kPatternInk = 0;
 
 bool IsBlankName(const std::string& name) {
-  return std::all_of(name.begin(), name.end(), [](char ch) { return ch == ' ' || ch == '\t'; });
+  return std::all_of(name.begin(), name.end(), [](char ch) { return ch == ' '; });
 }
 
 }  // namespace

@@ -124,6 +124,11 @@ std::optional<RhythmFile> ReadRhythmFile(const std::filesystem::path& path) {
 }
 
 std::string AppendRhythmPattern(const std::filesystem::path& path, std::string_view Pattern, std::string_view Name) {
+  // Each entry is one line: a line break would split it, and the part after the break would be read
+  // back as an entry of its own.
+  for (const std::string_view part : {Pattern, Name}) {
+    if (part.find_first_of("\r\n") != std::string_view::npos) return "a pattern or its name cannot hold a line break";
+  }
   RhythmFile file;
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) {

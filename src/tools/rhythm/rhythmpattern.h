@@ -58,7 +58,8 @@ std::optional<RhythmFile> ReadRhythmFile(const std::filesystem::path& path);
 
 // Stores a pattern under Name as a further line at the end: the header stays as it was, every empty
 // line that another line follows goes, and the file is rewritten whole. A missing file is made with
-// an empty header. The reason of a failure, or "".
+// an empty header. A pattern or a name holding a line break is refused and nothing is written. The
+// reason of a failure, or "".
 std::string AppendRhythmPattern(const std::filesystem::path& path, std::string_view Pattern, std::string_view Name);
 
 }  // namespace fl

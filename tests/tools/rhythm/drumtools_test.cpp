@@ -228,6 +228,19 @@ TEST_F(BeatGenerator, AddAndRemoveInstruments) {
   EXPECT_EQ(generator.lstUse, (std::vector<std::string>{"Open Triangle", "Open Triangle"}));
 }
 
+TEST_F(BeatGenerator, ChosenListStopsAtTheRowsOfTheDrumMachine) {
+  generator.lstUse.assign(kMaxLastRow, "Claves");
+  generator.Command3_Click();
+  generator.Command3_Click();
+  ASSERT_EQ(generator.lstUse.size(), static_cast<std::size_t>(kMaxLastRow) + 1);
+  EXPECT_EQ(generator.lstUse.back(), "Acoustic Bass Drum");
+  // The real drum beat takes every row of the list.
+  DrumBeat beat;
+  NewFile(beat);
+  ResizeFileTo(beat, 31, static_cast<int>(generator.lstUse.size()) - 1);
+  EXPECT_EQ(beat.TrackNames.size(), generator.lstUse.size());
+}
+
 // An old drum-beat file: 16 drum numbers, 16 volumes, the tempo, then 1600 steps for each row.
 std::string OldDrumBeat(int drum) {
   std::string bytes;
@@ -242,12 +255,16 @@ std::string OldDrumBeat(int drum) {
 
 class BatchConversion : public test::ProgramFolderTest {
  protected:
-  BatchConversion() { batch.CaptionChanged = [this](const std::string& c) { captions.push_back(c); }; }
+  BatchConversion() {
+    batch.CaptionChanged = [this](const std::string& c) { captions.push_back(c); };
+    batch.FileSelected = [this](int row) { selected.push_back(row); };
+  }
   test::TestPrompter ask;
   frm_BatchDrumImportMessages texts = test::KeyedMessages<frm_BatchDrumImportMessages>();
   RecordingDrums drums;
   BatchDrumImport batch{ask, texts, &drums};
   std::vector<std::string> captions;
+  std::vector<int> selected;
 };
 
 TEST_F(BatchConversion, ConvertsEveryOldBeatOfTheFolderAndResetsTheDrumMachine) {
@@ -265,6 +282,7 @@ TEST_F(BatchConversion, ConvertsEveryOldBeatOfTheFolderAndResetsTheDrumMachine) 
   batch.cmdOK_Click();
   EXPECT_EQ(captions, (std::vector<std::string>{"str_Converting 1 str_Of 3", "str_Converting 2 str_Of 3",
                                                 "str_Converting 3 str_Of 3"}));
+  EXPECT_EQ(selected, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(drums.calls, (std::vector<std::string>{"ConvertFile A.FQD", "ConvertFile b.fqd", "ConvertFile c.fqd",
                                                    "ForceNewFile"}));
   DrumBeat beat;
@@ -291,6 +309,7 @@ TEST_F(BatchConversion, StopsAtTheFirstFileThatFails) {
   EXPECT_FALSE(std::filesystem::exists(folder / "3.k4d"));
   EXPECT_EQ(drums.calls.back(), "ForceNewFile");
   EXPECT_EQ(captions.size(), 1u);
+  EXPECT_EQ(selected, (std::vector<int>{0, 1}));
   EXPECT_EQ(ask.shown().at(0).text, "str_ConversionNotCompletedSuccessfully");
   EXPECT_EQ(ask.shown().at(0).icon, PromptIcon::Critical);
 }

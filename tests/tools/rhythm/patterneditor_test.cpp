@@ -135,6 +135,24 @@ TEST_F(PatternEditorTest, SaveAsAppendsAnEntryAfterAskingAboutTheName) {
   EXPECT_EQ(editor().lstRhythms.back(), " Blank ");
 }
 
+TEST_F(PatternEditorTest, NameThatCannotBeOneLineIsRefusedAndATabIsNoBlank) {
+  editor().lstRhythms_Click(1);
+  const std::string before = test::ReadFileBytes(file());
+  editor().txtPatternName = "Split\nFour|x";
+  ask.answer(PromptAnswer::OK);
+  editor().Command7_Click();
+  ASSERT_EQ(ask.shown().size(), 1u);
+  EXPECT_EQ(ask.shown()[0].title, "str_Error");
+  EXPECT_EQ(ask.shown()[0].icon, PromptIcon::Critical);
+  EXPECT_EQ(test::ReadFileBytes(file()), before);
+  EXPECT_EQ(editor().lstRhythms.size(), 3u);
+  // Only blanks make a name empty.
+  editor().txtPatternName = "\t";
+  editor().Command7_Click();
+  EXPECT_EQ(ask.shown().size(), 1u);
+  EXPECT_EQ(editor().lstRhythms.back(), "\t");
+}
+
 TEST_F(PatternEditorTest, NoListMeansNoPatternToEdit) {
   test::WriteFileBytes(file(), "1\r\n2\r\n3\r\n");  // shorter than its header
   editor();

@@ -108,6 +108,17 @@ TEST_F(RhythmFiles, SavingKeepsTheHeaderDropsEmptyLinesAndAppends) {
   EXPECT_NE(AppendRhythmPattern(root() / "no folder" / "x.txt", "04c", "A"), "");
 }
 
+TEST_F(RhythmFiles, ALineBreakInANameOrPatternIsRefusedAndTheFileStays) {
+  test::WriteRhythms(file(), {"04c|A"});
+  const std::string before = test::ReadFileBytes(file());
+  const std::pair<const char*, const char*> cases[] = {
+      {"04c", "Two\r\n08p|Three"}, {"04c", "Two\n"}, {"04c", "\rTwo"}, {"04c\r\n08c", "Two"}};
+  for (const auto& [pattern, name] : cases) {
+    EXPECT_NE(AppendRhythmPattern(file(), pattern, name), "") << name;
+    EXPECT_EQ(test::ReadFileBytes(file()), before) << name;
+  }
+}
+
 TEST(RhythmFileShipped, EveryShippedPatternIsWholeAndNamed) {
   const std::optional<RhythmFile> file = ReadRhythmFile(test::SourceDataFolder() / "Rhythms.txt");
   ASSERT_TRUE(file);

@@ -30,6 +30,10 @@ frm_BatchDrumImport::frm_BatchDrumImport(QWidget* owner, frm_BatchDrumImportCont
     // The conversion does not return to the event loop: the caption is shown at once.
     repaint();
   };
+  rules_->FileSelected = [this](int row) {
+    File1->setCurrentRow(row);
+    File1->repaint();
+  };
   drives_ = context_.Drives.empty() ? BatchDrives() : context_.Drives;
 
   lblInstructions = new QLabel(this);
@@ -107,7 +111,6 @@ void frm_BatchDrumImport::Dir1_Change(const QString& entry) {
 }
 
 void frm_BatchDrumImport::cmdOK_Click() {
-  for (int i = 0; i < File1->count(); ++i) File1->item(i)->setSelected(false);
   rules_->cmdOK_Click();
   accept();
 }
