@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "languageconformance.h"
 #include "scalestest.h"
@@ -222,6 +224,37 @@ TEST(frmMetronome, EnterInTheTempoOrBarBoxIsThePanelsOK) {
       QTest::keyRelease(box, key);
     }
   }
+}
+
+// A notch of the wheel over a widget, as the window system sends it.
+void Turn(QWidget* target, int dy) {
+  QWheelEvent event(QPointF(5, 5), QPointF(300, 400), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  qApp->notify(target, &event);
+}
+
+TEST(frmMetronome, WheelScrollsTheTableOnlyWhileTheWindowIsActive) {
+  WindowRig rig;
+  auto window = rig.Shown();
+  window->Run([](Metronome& m) {
+    for (int i = 0; i < 30; ++i) InsertBeatSet(m.Program, 0);
+    m.mRefreshDocument();
+  });
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  Turn(window->picDocument, -120);
+  Turn(window->picDocument, -120);
+  Turn(window->picDocument, 120);
+  EXPECT_EQ(window->VScroller->value(), 1);
+  EXPECT_EQ(window->Rules().Controls().VScrollerValue, 1);
+
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  Turn(window->picDocument, -120);
+  EXPECT_EQ(window->VScroller->value(), 1);
 }
 
 }  // namespace frmmetronome_qt_test
