@@ -121,6 +121,12 @@ TEST_F(Windows, DrumBeatGeneratorOpensInItsDesignStateAndGenerates) {
   EXPECT_FALSE(window->chkBeat[0]->isChecked());
   EXPECT_TRUE(window->optBeats[2]->isChecked());
   EXPECT_EQ(window->Combo1->currentText().toStdString(), "16th");
+  // Every drum name is readable in both lists.
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  for (QListWidget* list : {window->lstDrums, window->lstUse}) {
+    EXPECT_GE(list->viewport()->width(), window->lstDrums->sizeHintForColumn(0)) << list->objectName().toStdString();
+  }
   window->optBeats[0]->setChecked(true);
   EXPECT_EQ(window->Rules().LastColumn(), 7);
   ask.answer(PromptAnswer::Yes);

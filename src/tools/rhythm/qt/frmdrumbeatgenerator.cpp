@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "language/qt/languageloader.h"
@@ -50,7 +51,14 @@ frmDrumBeatGenerator::frmDrumBeatGenerator(QWidget* owner, frmDrumBeatGeneratorC
   arrows->addWidget(Command3);
   arrows->addWidget(Command4);
   arrows->addStretch();
+  // Both lists are wide enough for the longest drum name beside their scroll bar.
+  for (QListWidget* list : {lstDrums, lstUse}) {
+    list->setMinimumWidth(lstDrums->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                          list->verticalScrollBar()->sizeHint().width() + 4);
+  }
   auto* instruments = new QGridLayout(Frame1);
+  instruments->setColumnStretch(0, 1);
+  instruments->setColumnStretch(2, 1);
   instruments->addWidget(lstDrums, 0, 0, 2, 1);
   instruments->addLayout(arrows, 0, 1, 2, 1);
   instruments->addWidget(lstUse, 0, 2);
