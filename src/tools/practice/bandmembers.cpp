@@ -6,6 +6,7 @@
 
 #include "common/folders.h"
 #include "tools/practice/practicefiles.h"
+#include "tools/scales/library.h"
 
 namespace fl {
 namespace bandmembers_detail {
@@ -69,10 +70,15 @@ std::optional<MemberGrid::Hit> MemberGrid::CardAt(double X, double Y, int scroll
 
 RecordSaveOutcome SaveMember(const std::filesystem::path& folder, const std::string& name, const BandMember& member,
                              Prompter& ask, const frmBandManagerMessages& texts) {
-  return SaveRecordFile(
-      folder, name, MemberFileText(member), ask,
-      {texts.str_MemberExists1 + name + texts.str_MemberExists2, texts.str_ConfirmationRequired,
-       texts.str_CantSaveMember1 + name + texts.str_CantSaveMember2, texts.str_Error, PromptIcon::Information});
+  const RecordSaveTexts words{texts.str_MemberExists1 + name + texts.str_MemberExists2, texts.str_ConfirmationRequired,
+                              texts.str_CantSaveMember1 + name + texts.str_CantSaveMember2, texts.str_Error,
+                              PromptIcon::Information};
+  // The page lists no hidden file: a member saved as one would vanish from it.
+  if (IsLibraryName(name) && !IsListedRecordName(name)) {
+    ask.message(words.Failure, words.ErrorTitle, PromptButtons::OK, words.FailureIcon);
+    return RecordSaveOutcome::Failed;
+  }
+  return SaveRecordFile(folder, name, MemberFileText(member), ask, words);
 }
 
 bool DeleteMember(const std::filesystem::path& folder, const std::string& name, Prompter& ask,

@@ -71,9 +71,10 @@ class MemberGrid {
   int rows_ = 1;
 };
 
-// Save: refuses a name that cannot name a file of the folder; asks before an existing member is
-// replaced (No: nothing written). The file is replaced whole or not at all. A refused name or a
-// failed write shows str_CantSaveMember1, the name and str_CantSaveMember2, and the editor stays.
+// Save: refuses a name that cannot name a file of the folder, or that would name a hidden one (the
+// page would not show it); asks before an existing member is replaced (No: nothing written). The
+// file is replaced whole or not at all. A refused name or a failed write shows str_CantSaveMember1,
+// the name and str_CantSaveMember2, and the editor stays.
 RecordSaveOutcome SaveMember(const std::filesystem::path& folder, const std::string& name, const BandMember& member,
                              Prompter& ask, const frmBandManagerMessages& texts);
 

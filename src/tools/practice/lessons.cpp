@@ -43,6 +43,11 @@ std::filesystem::path InstallLessonFile(const std::filesystem::path& source, std
     error = "\"" + source.string() + "\" names no file";
     return {};
   }
+  // The level's menu lists no hidden file: a lesson installed as one could not be chosen again.
+  if (!IsListedRecordName(name)) {
+    error = "\"" + name + "\" would be a hidden file of the level's folder";
+    return {};
+  }
   std::string bytes;
   const FileReadResult read = ReadWholeFile(source.string(), lessons_detail::kMaxLessonBytes, bytes);
   if (read.Outcome != FileReadResult::Status::Ok) {

@@ -42,6 +42,8 @@ std::vector<std::string> ListRecordFiles(const std::filesystem::path& folder) {
   return names;
 }
 
+bool IsListedRecordName(std::string_view name) { return IsLibraryName(name) && name.front() != '.'; }
+
 std::vector<std::string> SplitTextLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;

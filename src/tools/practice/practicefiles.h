@@ -16,6 +16,10 @@ namespace fl {
 // in case by their bytes). None when the folder cannot be listed.
 std::vector<std::string> ListRecordFiles(const std::filesystem::path& folder);
 
+// A name that ListRecordFiles would list: it names a file of the folder and is not hidden. A record
+// saved under another name would not be seen again.
+bool IsListedRecordName(std::string_view name);
+
 // The lines of a text: line ends CR LF, LF or CR; a last line without its end counts, an end at the
 // very end starts no further line.
 std::vector<std::string> SplitTextLines(std::string_view text);

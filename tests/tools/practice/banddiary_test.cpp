@@ -224,6 +224,17 @@ TEST_F(BandDiary, MemberMessagesNameTheMember) {
   EXPECT_EQ(MemberMailTarget(""), "mailto:");
 }
 
+TEST_F(BandDiary, AMemberIsNotSavedUnderANameThePageWouldHide) {
+  // The page lists no hidden file: a member saved as ".Sam" would be on disk but never shown again.
+  ask.answer(PromptAnswer::OK);
+  EXPECT_EQ(SaveMember(MembersFolder(), ".Sam", {}, ask, words), RecordSaveOutcome::Failed);
+  EXPECT_EQ(ask.shown().back().text, "Cannot save .Sam.");
+  EXPECT_FALSE(std::filesystem::exists(MembersFolder() / ".Sam"));
+  // A dot inside the name is an ordinary name.
+  EXPECT_EQ(SaveMember(MembersFolder(), "Sam.Jr", {}, ask, words), RecordSaveOutcome::Saved);
+  EXPECT_EQ(ListRecordFiles(MembersFolder()), std::vector<std::string>{"Sam.Jr"});
+}
+
 TEST(BandMemberGrid, ColumnsRowsAndScrolling) {
   const MemberGrid grid(345, 355);
   EXPECT_EQ(grid.MemberColumns(), 2);

@@ -164,5 +164,53 @@ TEST_F(BandManager, AMemberIsSavedShownAsACardAndMailed) {
   EXPECT_TRUE(window->picMembers->isEnabled());
 }
 
+TEST_F(BandManager, LongNamesAndFieldsFromTheFilesAreEditedWhole) {
+  // Longer than the boxes take from the keyboard: cut short, Save would write another file.
+  const std::string subject = "Rehearsal at the old barn";
+  const std::string name = "Samantha Longname-Smith";
+  const std::string telephone = "+44 (0)20 7946 0958 extension 12";
+  WriteFileBytes(DiaryFolder() / subject, " 5 \r\n 9 \r\n2024\r\nbring the amp\r\n");
+  WriteFileBytes(MembersFolder() / name, "\r\n" + telephone + "\r\n\r\nDrums\r\n\r\n");
+  Open();
+  Press(window->picMembers, 80, 60);
+  ASSERT_FALSE(window->picEdit->isHidden());
+  EXPECT_EQ(window->txtMemberName->text().toStdString(), name);
+  EXPECT_EQ(window->txtMemberTelephone->text().toStdString(), telephone);
+  host.ask.answer(PromptAnswer::Yes);
+  window->Command4->click();
+  EXPECT_EQ(host.ask.shown().back().buttons, PromptButtons::YesNo) << "asked to overwrite the member's own file";
+  EXPECT_EQ(ListRecordFiles(MembersFolder()), std::vector<std::string>{name});
+  EXPECT_EQ(ReadFileBytes(MembersFolder() / name), "\r\n" + telephone + "\r\n\r\nDrums\r\n\r\n");
+  window->ShowDiaryPage();
+  Press(window->picDiary, 60, 30);
+  ASSERT_FALSE(window->picEntryEdit->isHidden());
+  EXPECT_EQ(window->txtSubject->text().toStdString(), subject);
+  host.ask.answer(PromptAnswer::Yes);
+  window->Command2->click();
+  EXPECT_EQ(window->DiaryEntries(), std::vector<std::string>{subject});
+  // A new entry's subject takes no more than 20 characters from the keyboard again.
+  window->mnuNew_Click();
+  window->txtSubject->clear();
+  QTest::keyClicks(window->txtSubject, "A subject of more than twenty");
+  EXPECT_EQ(window->txtSubject->text(), "A subject of more th");
+}
+
+TEST_F(BandManager, ShownAgainAfterACloseItLoadsAfresh) {
+  Open();
+  window->ShowDiaryPage();
+  window->mnuNew_Click();
+  ASSERT_FALSE(window->picEntryEdit->isHidden());
+  window->close();
+  // While it is closed (loaded, hidden) a member file comes.
+  WriteFileBytes(MembersFolder() / "Sam", "\r\n\r\n\r\n\r\n\r\n");
+  window->show();
+  EXPECT_TRUE(window->MembersPageShown) << "it opens on the members page";
+  EXPECT_TRUE(window->picEntryEdit->isHidden());
+  EXPECT_TRUE(window->picDiary->isEnabled());
+  EXPECT_TRUE(window->mnuActions->isEnabled());
+  EXPECT_EQ(window->Members(), std::vector<std::string>{"Sam"});
+  EXPECT_EQ(window->StatusPanel1->text(), "1 Member");
+}
+
 }  // namespace
 }  // namespace fl

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "common/folders.h"
+#include "mainwindow/core/options.h"
 #include "practicewindowtest.h"
 #include "tools/practice/qt/frmfretboardknowledge.h"
 #include "tools/practice/qt/frmpitchperfector.h"
@@ -97,6 +98,25 @@ TEST_F(FretboardWindow, ClosingWritesTheStatisticsAndDropsTheRound) {
   EXPECT_EQ(host.store.get("Fretloom4", "Tools", "FBCategory", ""), "Absolute Novice");
   EXPECT_FALSE(window->frmStats->isHidden()) << "shown again, the window opens on its statistics";
   EXPECT_EQ(window->Game().AttemptCount(), 0);
+}
+
+TEST_F(FretboardWindow, ShownAgainAfterACloseItReadsTheStatisticsAfresh) {
+  host.store.set("Fretloom4", "Tools", "FBTotalRounds", "4");
+  window->Form_Load();
+  window->show();
+  window->close();
+  ASSERT_EQ(host.store.get("Fretloom4", "Tools", "FBTotalRounds", ""), "4");
+  // The options dialog resets the statistics while the window is closed (it stays loaded, hidden).
+  ResetTrainingStatistics(host.store, "FB");
+  window->show();
+  EXPECT_EQ(window->lblTotalRounds->text(), "0");
+  window->close();
+  EXPECT_EQ(host.store.get("Fretloom4", "Tools", "FBTotalRounds", ""), "0") << "the reset is not written over";
+  // Shown without a close in between (brought to the front) it keeps its round.
+  window->show();
+  window->Command1->click();
+  window->show();
+  EXPECT_FALSE(window->picReady->isHidden());
 }
 
 TEST_F(FretboardWindow, HelpOpensTheTrainersPage) {

@@ -239,6 +239,13 @@ TEST_F(Lessons, InstallingCopiesUnderTheFilesOwnNameAndReplaces) {
   EXPECT_EQ(InstallLessonFile(root() / "downloads" / "missing.rtf", 1, error), std::filesystem::path());
   EXPECT_FALSE(error.empty());
   EXPECT_EQ(ListLessons(1).size(), 1u);
+  // A file whose name would be hidden in the level's folder is not installed: its menu could not
+  // offer it.
+  const std::filesystem::path hidden = root() / "downloads" / ".Hidden.rtf";
+  WriteFileBytes(hidden, "{\\rtf1 hidden}");
+  EXPECT_EQ(InstallLessonFile(hidden, 1, error), std::filesystem::path());
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(std::filesystem::exists(LessonLevelFolder(1) / ".Hidden.rtf"));
 }
 
 TEST(LessonWindow, CaptionAndBoxSize) {

@@ -109,6 +109,22 @@ TEST_F(LessonsWindow, TheFirstNoviceLessonOpensAtOnceWhenTheSettingSaysSo) {
   EXPECT_EQ(window->LessonFile(), LessonLevelFolder(0) / "Holding the pick.txt");
 }
 
+TEST_F(LessonsWindow, ShownAgainAfterACloseItReadsTheFoldersAfresh) {
+  WriteFileBytes(LessonLevelFolder(1) / "B chords.rtf", "{\\rtf1 B}");
+  auto window = Open();
+  window->show();
+  window->LevelItems(1)[2]->trigger();
+  ASSERT_EQ(window->LessonFile(), LessonLevelFolder(1) / "B chords.rtf");
+  window->close();
+  // While it is closed (loaded, hidden) another lesson comes into the level's folder.
+  WriteFileBytes(LessonLevelFolder(1) / "A chords.rtf", "{\\rtf1 A}");
+  window->show();
+  EXPECT_EQ(Captions(*window, 1), (QStringList{"&Install New Lesson...", "A chords.rtf", "B chords.rtf"}));
+  EXPECT_TRUE(window->LessonFile().empty());
+  EXPECT_EQ(window->txtLesson->toPlainText(), "Please choose a lesson.");
+  EXPECT_EQ(window->windowTitle(), "Guitar Lessons");
+}
+
 class WebsitesWindow : public practicetest::ProgramFolderTest {
  protected:
   WebsitesWindow() {
@@ -227,6 +243,24 @@ TEST(ShippedData, TheGlossaryAndThePuzzlesReadAsTheWindowsReadThem) {
   }
 }
 
+TEST_F(GlossaryWindow, ShownAgainAfterACloseItStartsOnLetterAFromTheTop) {
+  std::string file;
+  for (int i = 0; i < 30; ++i) {
+    file += "<A><TITLE>Term " + std::to_string(i) + "\r\n<B>Bend " + std::to_string(i) + "\r\n";
+  }
+  WriteFileBytes(GlossaryFile(), file);
+  auto window = Open();
+  window->show();
+  window->lblLetter_Click(1);
+  window->VScroll1->setValue(4);
+  ASSERT_EQ(window->Page()[0].Text, "Bend 4");
+  window->close();
+  window->show();
+  EXPECT_EQ(window->CurrentLetter(), "A");
+  EXPECT_EQ(window->VScroll1->value(), 0);
+  EXPECT_EQ(window->Page()[1], (GlossaryPrintLine{"Term 0", true}));
+}
+
 class HangmanWindow : public practicetest::ProgramFolderTest {
  protected:
   std::unique_ptr<frmRegister> Open(double draw) {
@@ -273,6 +307,20 @@ TEST_F(HangmanWindow, TheSixthWrongGuessLosesAndTellsThePhrase) {
   EXPECT_EQ(host.ask.shown()[0].text, "You lose! The phrase was 'Capo' .");
   EXPECT_EQ(host.ask.shown()[0].title, "Too bad...");
   EXPECT_EQ(window->lblTries->text(), "5");
+}
+
+TEST_F(HangmanWindow, ShownAgainAfterACloseItStartsANewGame) {
+  WriteFileBytes(HangmanWordsFile(), "Capo,guitar accessory\r\n");
+  auto window = Open(0.0);
+  window->show();
+  Guess(*window, 'C');
+  Guess(*window, 'Z');
+  ASSERT_EQ(window->lblDisplay->text(), "C---");
+  window->reject();
+  window->show();
+  EXPECT_EQ(window->lblDisplay->text(), "----");
+  EXPECT_EQ(window->lblTries->text(), "5");
+  for (QPushButton* b : window->cmdGuess) EXPECT_FALSE(b->isHidden());
 }
 
 TEST_F(HangmanWindow, WithoutAPuzzleItSaysWhyAndStaysUsable) {

@@ -1,8 +1,10 @@
 #include "tools/practice/qt/frmbandmanager.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QStyle>
 
 #include <algorithm>
@@ -44,6 +46,18 @@ QLineEdit* TextBox(QWidget* parent, const char* name, int maxLength, int x, int 
   auto* box = Put<QLineEdit>(parent, name, x, y, w, 21);
   box->setMaxLength(maxLength);
   return box;
+}
+
+constexpr int kSubjectLimit = 20;
+constexpr int kYearLimit = 4;
+constexpr int kMemoLimit = 100;
+
+// A text from a file or made by the window goes into its box whole, even when it is longer than the
+// box takes from the keyboard: cut short, a subject or a name would be saved as another file, and a
+// field would lose its end. Typing can then shorten it but not make it longer.
+void SetWholeText(QLineEdit& box, const QString& text, int limit) {
+  box.setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  box.setText(text);
 }
 
 // The member's picture on a card, 66 × 66: a head and shoulders in grey on white.
@@ -141,7 +155,7 @@ void frmBandManager::BuildDiaryEditor() {
   bold.setBold(true);
   title->setFont(bold);
   Caption(picEntryEdit, "Entry Subject:", 8, 32);
-  txtSubject = TextBox(picEntryEdit, "txtSubject", 20, 100, 30, 157);
+  txtSubject = TextBox(picEntryEdit, "txtSubject", kSubjectLimit, 100, 30, 157);
   txtSubject->setText("Entry 1");
   Caption(picEntryEdit, "Month:", 8, 60);
   cmbMonth = Put<QComboBox>(picEntryEdit, "cmbMonth", 100, 58, 100, 22);
@@ -153,11 +167,11 @@ void frmBandManager::BuildDiaryEditor() {
   FillDayList(1);
   cmbDay->setCurrentIndex(0);
   Caption(picEntryEdit, "Year:", 8, 116);
-  txtYear = TextBox(picEntryEdit, "txtYear", 4, 100, 114, 50);
+  txtYear = TextBox(picEntryEdit, "txtYear", kYearLimit, 100, 114, 50);
   txtYear->setText("2003");
   connect(txtYear, &QLineEdit::textChanged, this, [this] { txtYear_Change(); });
   Caption(picEntryEdit, "Memo:", 8, 144);
-  txtMemo = TextBox(picEntryEdit, "txtMemo", 100, 100, 142, 157);
+  txtMemo = TextBox(picEntryEdit, "txtMemo", kMemoLimit, 100, 142, 157);
   Command2 = Put<QPushButton>(picEntryEdit, "Command2", 8, 190, 75, 25);
   Command2->setText("Save");
   Command1 = Put<QPushButton>(picEntryEdit, "Command1", 95, 190, 75, 25);
@@ -346,19 +360,19 @@ void frmBandManager::FillDayList(int Month) {
 }
 
 void frmBandManager::NewDiaryEntry() {
-  txtSubject->setText(Q(NewDiarySubject(str_Entry, lstDiary.size())));
+  SetWholeText(*txtSubject, Q(NewDiarySubject(str_Entry, lstDiary.size())), kSubjectLimit);
   FillDayList(1);
   cmbDay->setCurrentIndex(0);
   cmbMonth->setCurrentIndex(0);
-  txtYear->setText(QString::number(static_cast<int>(host_.Today().year())));
-  txtMemo->clear();
+  SetWholeText(*txtYear, QString::number(static_cast<int>(host_.Today().year())), kYearLimit);
+  SetWholeText(*txtMemo, QString(), kMemoLimit);
   ShowEditor(*picEntryEdit, *picDiary);
 }
 
 void frmBandManager::OpenDiaryEntry(int Index) {
   if (Index < 0 || Index >= static_cast<int>(lstDiary.size())) return;
   const std::string& name = lstDiary[static_cast<std::size_t>(Index)];
-  txtSubject->setText(Q(name));
+  SetWholeText(*txtSubject, Q(name), kSubjectLimit);
   DiaryEntryLines lines;
   std::string error;
   if (ReadDiaryEntryLines(DiaryFolder() / name, lines, error)) {
@@ -367,8 +381,8 @@ void frmBandManager::OpenDiaryEntry(int Index) {
       FillDayList(*lines.MonthIndex + 1);
     }
     if (lines.DayIndex && *lines.DayIndex < cmbDay->count()) cmbDay->setCurrentIndex(*lines.DayIndex);
-    if (lines.Year) txtYear->setText(Q(*lines.Year));
-    if (lines.Memo) txtMemo->setText(Q(*lines.Memo));
+    if (lines.Year) SetWholeText(*txtYear, Q(*lines.Year), kYearLimit);
+    if (lines.Memo) SetWholeText(*txtMemo, Q(*lines.Memo), kMemoLimit);
   }
   ShowEditor(*picEntryEdit, *picDiary);
 }
@@ -456,10 +470,9 @@ void frmBandManager::picMembers_MouseDown(double X, double Y) {
 }
 
 void frmBandManager::NewMember() {
-  txtMemberName->setText(Q(NewMemberName(str_Member, lstMembers.size())));
-  for (QLineEdit* box :
-       {txtMemberAddress, txtMemberTelephone, txtMemberEmail, txtMemberInstrument, txtMemberEquipment}) {
-    box->clear();
+  SetWholeText(*txtMemberName, Q(NewMemberName(str_Member, lstMembers.size())), kMemberNameLimit);
+  for (std::size_t k = 0; k < kMemberFieldLimits.size(); ++k) {
+    SetWholeText(*MemberFieldBoxes()[k], QString(), kMemberFieldLimits[k]);
   }
   ShowEditor(*picEdit, *picMembers);
 }
@@ -467,17 +480,21 @@ void frmBandManager::NewMember() {
 void frmBandManager::OpenMember(int Index) {
   if (Index < 0 || Index >= static_cast<int>(lstMembers.size())) return;
   const std::string& name = lstMembers[static_cast<std::size_t>(Index)];
-  txtMemberName->setText(Q(name));
+  SetWholeText(*txtMemberName, Q(name), kMemberNameLimit);
   BandMember member;
   std::string error;
   // A member that cannot be read opens with empty fields; saving writes it afresh.
   if (!ReadMemberFile(MembersFolder() / name, member, error)) ShowError(host_.Ask(), error);
-  txtMemberAddress->setText(Q(member.Address));
-  txtMemberTelephone->setText(Q(member.Telephone));
-  txtMemberEmail->setText(Q(member.Email));
-  txtMemberInstrument->setText(Q(member.Instrument));
-  txtMemberEquipment->setText(Q(member.Equipment));
+  const std::string* fields[] = {&member.Address, &member.Telephone, &member.Email, &member.Instrument,
+                                 &member.Equipment};
+  for (std::size_t k = 0; k < kMemberFieldLimits.size(); ++k) {
+    SetWholeText(*MemberFieldBoxes()[k], Q(*fields[k]), kMemberFieldLimits[k]);
+  }
   ShowEditor(*picEdit, *picMembers);
+}
+
+std::array<QLineEdit*, 5> frmBandManager::MemberFieldBoxes() const {
+  return {txtMemberAddress, txtMemberTelephone, txtMemberEmail, txtMemberInstrument, txtMemberEquipment};
 }
 
 BandMember frmBandManager::EditorMember() const {
@@ -522,6 +539,23 @@ bool frmBandManager::eventFilter(QObject* watched, QEvent* event) {
     return press;
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void frmBandManager::closeEvent(QCloseEvent* event) {
+  reload_.Closed();
+  QMainWindow::closeEvent(event);
+}
+
+void frmBandManager::showEvent(QShowEvent* event) {
+  reload_.Shown([this] {
+    // A window loaded afresh shows the first rows and cards.
+    for (QScrollBar* bar : {VScroller, VScroller2}) {
+      const QSignalBlocker quiet(bar);
+      bar->setValue(0);
+    }
+    Form_Load();
+  });
+  QMainWindow::showEvent(event);
 }
 
 }  // namespace fl

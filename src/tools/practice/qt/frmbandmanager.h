@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "language/generated/messages.h"
 #include "mainwindow/formregistry.h"
 #include "tools/practice/bandmembers.h"
+#include "tools/practice/qt/loadsagain.h"
 #include "tools/practice/qt/practicewindowhost.h"
 
 namespace fl {
@@ -103,6 +105,9 @@ class frmBandManager : public QMainWindow, public frmBandManagerMessages, public
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Shown again after a close: loaded again, on the members page, from the folders as they are.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildDiaryEditor();
@@ -115,10 +120,14 @@ class frmBandManager : public QMainWindow, public frmBandManagerMessages, public
   void CloseMemberEditor();
   MemberGrid Grid() const;
   BandMember EditorMember() const;
+  // The member's five field boxes in the file's order: address, telephone, e-mail, instrument,
+  // equipment.
+  std::array<QLineEdit*, 5> MemberFieldBoxes() const;
 
   PracticeWindowHost& host_;
   std::vector<std::string> lstDiary;
   std::vector<std::string> lstMembers;
+  LoadsAgainAfterClose reload_;
 };
 
 }  // namespace fl

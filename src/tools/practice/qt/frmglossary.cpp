@@ -1,9 +1,11 @@
 #include "tools/practice/qt/frmglossary.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -147,6 +149,22 @@ bool frmGlossary::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void frmGlossary::closeEvent(QCloseEvent* event) {
+  reload_.Closed();
+  QMainWindow::closeEvent(event);
+}
+
+void frmGlossary::showEvent(QShowEvent* event) {
+  reload_.Shown([this] {
+    {
+      const QSignalBlocker quiet(VScroll1);
+      VScroll1->setValue(0);
+    }
+    Form_Load();
+  });
+  QMainWindow::showEvent(event);
 }
 
 }  // namespace fl

@@ -15,6 +15,7 @@
 #include "common/widgets/wheelhook.h"
 #include "language/generated/messages.h"
 #include "tools/practice/glossary.h"
+#include "tools/practice/qt/loadsagain.h"
 #include "tools/practice/qt/practicewindowhost.h"
 
 namespace fl {
@@ -48,6 +49,9 @@ class frmGlossary : public QMainWindow, public frmGlossaryMessages, public Wheel
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Shown again after a close: loaded again, on letter A from the top.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void ShowLetter(const std::string& letter);
@@ -58,6 +62,7 @@ class frmGlossary : public QMainWindow, public frmGlossaryMessages, public Wheel
   std::string CurrentLetter_ = "A";
   int LastLineIndex_ = 0;
   std::vector<GlossaryPrintLine> page_;
+  LoadsAgainAfterClose reload_;
 };
 
 }  // namespace fl

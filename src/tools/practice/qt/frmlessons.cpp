@@ -1,7 +1,9 @@
 #include "tools/practice/qt/frmlessons.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -259,6 +261,22 @@ void frmLessons::Form_Resize() {
 void frmLessons::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   Form_Resize();
+}
+
+void frmLessons::closeEvent(QCloseEvent* event) {
+  reload_.Closed();
+  QMainWindow::closeEvent(event);
+}
+
+void frmLessons::showEvent(QShowEvent* event) {
+  reload_.Shown([this] {
+    // As a window loaded afresh: no lesson shown until the loading shows one.
+    lessonFile_.clear();
+    ResetBox();
+    txtLesson->setPlainText(kDefaultText);
+    Form_Load();
+  });
+  QMainWindow::showEvent(event);
 }
 
 }  // namespace fl

@@ -14,6 +14,7 @@
 
 #include "language/generated/messages.h"
 #include "tools/practice/lessons.h"
+#include "tools/practice/qt/loadsagain.h"
 #include "tools/practice/qt/practicewindowhost.h"
 
 namespace fl {
@@ -52,6 +53,9 @@ class frmLessons : public QMainWindow, public frmLessonsMessages {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  // Shown again after a close: loaded again, its menus from the level folders as they are.
+  void showEvent(QShowEvent* event) override;
 
  private:
   void FillLessonMenus();
@@ -65,6 +69,7 @@ class frmLessons : public QMainWindow, public frmLessonsMessages {
   PracticeWindowHost& host_;
   std::array<std::vector<std::string>, 5> lessons_;
   std::filesystem::path lessonFile_;
+  LoadsAgainAfterClose reload_;
 };
 
 }  // namespace fl

@@ -1,5 +1,7 @@
 #include "tools/practice/qt/frmregister.h"
 
+#include <QShowEvent>
+
 #include "tools/practice/practicefiles.h"
 
 namespace fl {
@@ -108,6 +110,16 @@ void frmRegister::cmdGuess_Click(int Index) {
                         PromptIcon::Information);
     NewGame();
   }
+}
+
+void frmRegister::done(int result) {
+  reload_.Closed();
+  QDialog::done(result);
+}
+
+void frmRegister::showEvent(QShowEvent* event) {
+  reload_.Shown([this] { Form_Load(); });
+  QDialog::showEvent(event);
 }
 
 }  // namespace fl

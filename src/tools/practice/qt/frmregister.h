@@ -13,6 +13,7 @@
 
 #include "tools/practice/hangman.h"
 #include "tools/practice/notegame.h"
+#include "tools/practice/qt/loadsagain.h"
 #include "tools/practice/qt/practicewindowhost.h"
 
 namespace fl {
@@ -37,6 +38,11 @@ class frmRegister : public QDialog {
   QLineEdit* Text1 = nullptr;
   QFrame* Line1 = nullptr;
 
+ protected:
+  void done(int result) override;
+  // Shown again after a close: loaded again, with a new puzzle.
+  void showEvent(QShowEvent* event) override;
+
  private:
   void NewGame();
   void UpdateDisplay();
@@ -44,6 +50,7 @@ class frmRegister : public QDialog {
   PracticeWindowHost& host_;
   GameRandom random_;
   HangmanGame game_;
+  LoadsAgainAfterClose reload_;
 };
 
 }  // namespace fl

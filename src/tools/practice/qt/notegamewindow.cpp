@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QMenuBar>
 
 #include "common/folders.h"
@@ -166,7 +167,13 @@ void NoteGameWindow::Form_Unload() {
 
 void NoteGameWindow::closeEvent(QCloseEvent* event) {
   Form_Unload();
+  reload_.Closed();
   QMainWindow::closeEvent(event);
+}
+
+void NoteGameWindow::showEvent(QShowEvent* event) {
+  reload_.Shown([this] { Form_Load(); });
+  QMainWindow::showEvent(event);
 }
 
 void NoteGameWindow::Command1_Click() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tools/practice/notegame.h"
+#include "tools/practice/qt/loadsagain.h"
 #include "tools/practice/qt/practicewindowhost.h"
 #include "tools/practice/qt/windowgametimer.h"
 
@@ -94,6 +95,8 @@ class NoteGameWindow : public QMainWindow {
   // Shows the game's state: page, title, buttons, statistics.
   void ShowState();
   void closeEvent(QCloseEvent* event) override;
+  // Shown again after a close: loaded again, so the statistics are read from the store afresh.
+  void showEvent(QShowEvent* event) override;
   PracticeWindowHost& host_;
 
  private:
@@ -103,6 +106,7 @@ class NoteGameWindow : public QMainWindow {
   std::string helpPage_;
   std::unique_ptr<WindowGameTimer> tmr_, tmrSecs_, tmrFlash_;
   std::unique_ptr<NoteNamingGame> game_;
+  LoadsAgainAfterClose reload_;
 };
 
 }  // namespace fl
