@@ -101,6 +101,32 @@ TEST_F(LessonsWindow, AnInstalledLessonIsListedShownAndUninstalled) {
   EXPECT_TRUE(std::filesystem::exists(LessonLevelFolder(1) / "B chords.rtf"));
 }
 
+TEST_F(LessonsWindow, AnUninstallThatRemovesNothingIsNotReportedAsDone) {
+  WriteFileBytes(LessonLevelFolder(1) / "B chords.rtf", "{\\rtf1 B}");
+  WriteFileBytes(LessonLevelFolder(1) / "C chords.rtf", "{\\rtf1 C}");
+  auto window = Open();
+  // The shown lesson's file cannot be removed (here a folder with something in it stands there).
+  window->LevelItems(1)[2]->trigger();
+  std::filesystem::remove(LessonLevelFolder(1) / "B chords.rtf");
+  WriteFileBytes(LessonLevelFolder(1) / "B chords.rtf" / "inside", "x");
+  host.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  window->mnuDeleteLesson->trigger();
+  ASSERT_EQ(host.ask.shown().size(), 2u);
+  EXPECT_NE(host.ask.shown()[1].text.find("B chords.rtf could not be uninstalled"), std::string::npos);
+  EXPECT_EQ(window->LessonFile(), LessonLevelFolder(1) / "B chords.rtf") << "the lesson stays shown";
+  EXPECT_EQ(window->windowTitle(), "Easy Guitar Lessons - [B chords.rtf]");
+  // The shown lesson's file went before the command: the window lets it go, and says so.
+  window->LevelItems(1)[3]->trigger();
+  std::filesystem::remove(LessonLevelFolder(1) / "C chords.rtf");
+  host.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  window->mnuDeleteLesson->trigger();
+  ASSERT_EQ(host.ask.shown().size(), 4u);
+  EXPECT_NE(host.ask.shown()[3].text.find("C chords.rtf could not be uninstalled"), std::string::npos);
+  EXPECT_TRUE(window->LessonFile().empty());
+  EXPECT_EQ(window->txtLesson->toPlainText(), "Please choose a lesson.");
+  EXPECT_EQ(Captions(*window, 1), QStringList{"&Install New Lesson..."}) << "its item is gone (the folder is none)";
+}
+
 TEST_F(LessonsWindow, TheFirstNoviceLessonOpensAtOnceWhenTheSettingSaysSo) {
   WriteFileBytes(LessonLevelFolder(0) / "Holding the pick.txt", "Hold it lightly.\r\n");
   host.loadFirstLesson = true;

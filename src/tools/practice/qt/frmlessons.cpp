@@ -228,10 +228,14 @@ void frmLessons::mnuDeleteLesson_Click() {
     return;
   }
   std::error_code ec;
-  if (!std::filesystem::remove(lessonFile_, ec)) {
-    ShowError(host_.Ask(), "The lesson " + lessonFile_.filename().string() + " could not be uninstalled" +
-                               (ec ? ": " + ec.message() : ": it is no longer there."));
+  const bool removed = std::filesystem::remove(lessonFile_, ec);
+  if (!removed && ec) {
+    // The file stays, and so do its menu item and the lesson shown: nothing was uninstalled.
+    ShowError(host_.Ask(), "The lesson " + lessonFile_.filename().string() + " could not be uninstalled: " +
+                               ec.message());
+    return;
   }
+  const std::string vanished = removed ? std::string() : lessonFile_.filename().string();
   FillLessonMenus();
   lessonFile_.clear();
   txtLesson->clear();
@@ -244,6 +248,11 @@ void frmLessons::mnuDeleteLesson_Click() {
   block.setLeftMargin(0);
   QTextCursor(txtLesson->document()).setBlockFormat(block);
   ShowChooseALesson();
+  if (!vanished.empty()) {
+    // Gone before the command came: its item is gone from the menu too, but nothing was uninstalled here.
+    ShowError(host_.Ask(), "The lesson " + vanished + " could not be uninstalled: it is no longer there.");
+    return;
+  }
   host_.Ask().message(str_DeleteOK, str_Done, PromptButtons::OK, PromptIcon::Information);
 }
 
