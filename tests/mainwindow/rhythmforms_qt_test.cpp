@@ -76,6 +76,17 @@ TEST_F(RhythmForms, TheMusicGeneratorOpensModallyAndWritesOneUndoStep) {
   EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Beats()[0].Notes[1].Fret, "");
 }
 
+TEST_F(RhythmForms, TheMusicGeneratorStaysClosedWhileTheChordLibraryIsEmpty) {
+  Load();
+  ask.answer(PromptAnswer::OK);
+  Item("mnuToolsMusicGenerator")->trigger();
+  EXPECT_TRUE(modal.empty());
+  ASSERT_EQ(ask.shown().size(), 1u);
+  EXPECT_EQ(ask.shown()[0].text, window->str_NeedChordsFirst);
+  EXPECT_FALSE(window->str_NeedChordsFirst.empty());
+  EXPECT_EQ(ask.shown()[0].icon, PromptIcon::Critical);
+}
+
 TEST_F(RhythmForms, TheDrumMachineOpensItsGeneratorAndBatchConversion) {
   Load();
   Item("mnuToolsDrumMachine")->trigger();
