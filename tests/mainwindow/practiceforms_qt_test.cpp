@@ -1,12 +1,15 @@
-// The practice tools as the main window opens them: each launcher's window, the start-up diary
-// reminder opening the band manager's diary, the pitch game sounding through the program's output,
-// and the Websites menu rebuilt when the bookmark window closes.
+// The practice tools as the main window opens them: each launcher's window, a game opened again
+// reading its statistics afresh, the start-up diary reminder opening the band manager's diary, the
+// pitch game sounding through the program's output, and the Websites menu rebuilt when the bookmark
+// window closes.
 #include <QAction>
 
 #include <fstream>
 
 #include "qtfixture.h"
+#include "mainwindow/core/options.h"
 #include "tools/practice/qt/frmbandmanager.h"
+#include "tools/practice/qt/frmfretboardknowledge.h"
 #include "tools/practice/qt/frmpitchperfector.h"
 #include "tools/practice/qt/frmregister.h"
 #include "tools/practice/qt/frmwebsites.h"
@@ -48,6 +51,23 @@ TEST_F(PracticeForms, EachToolsItemShowsItsWindow) {
   Item("mnuHelpHangman")->trigger();
   Item("mnuWebsitesAdd")->trigger();
   EXPECT_EQ(modal, (std::vector<std::string>{"frmRegister", "frmWebsites"}));
+}
+
+TEST_F(PracticeForms, AGameOpenedAgainShowsStatisticsResetWhileItWasClosed) {
+  store.set("Fretloom4", "Tools", "FBTotalRounds", "6");
+  Load();
+  Item("mnuToolsFretboardKnowledge")->trigger();
+  auto* game = dynamic_cast<frmFretboardKnowledge*>(window->Forms().Find("frmFretboardKnowledge"));
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->lblTotalRounds->text(), "6");
+  game->close();
+  // The options dialog's reset of the trainer's statistics, while its window is closed.
+  ResetTrainingStatistics(store, "FB");
+  Item("mnuToolsFretboardKnowledge")->trigger();
+  ASSERT_EQ(window->Forms().Find("frmFretboardKnowledge"), game);
+  EXPECT_EQ(game->lblTotalRounds->text(), "0");
+  game->close();
+  EXPECT_EQ(store.get("Fretloom4", "Tools", "FBTotalRounds", ""), "0");
 }
 
 TEST_F(PracticeForms, TheDiaryReminderOpensTheBandManagersDiary) {
