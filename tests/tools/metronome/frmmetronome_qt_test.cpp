@@ -158,6 +158,9 @@ TEST(frmMetronome, PlaysOnItsSequencerAndLocksTheEditing) {
   for (const MidiShortMessage& message : rig.sink.Messages()) clicks += message.Status == 0x90 && message.Data2 > 0;
   EXPECT_EQ(clicks, 4);
   EXPECT_EQ(rig.sink.Messages().back(), (MidiShortMessage{0xBF, 123, 0}));
+  // No output device is open here: the clicks went nowhere, and nobody was told.
+  EXPECT_FALSE(rig.midi.IsOpen());
+  EXPECT_TRUE(rig.ask.shown().empty());
 }
 
 TEST(frmMetronome, FileShortcutsRestWhilePlaying) {
