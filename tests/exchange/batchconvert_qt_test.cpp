@@ -121,11 +121,21 @@ TEST(kvex_frmBatchConvert, OKConvertsTheFolderShowsTheProgressAndCloses) {
   Window t;
   for (const char* name : {"a.flm", "b.flm", "c.flm"}) WriteSong(t.folder.Path(std::string("songs/") + name));
   std::vector<std::string> captions;
-  QObject::connect(t.window.get(), &QWidget::windowTitleChanged,
-                   [&](const QString& title) { captions.push_back(title.toStdString()); });
+  std::vector<int> widths;
+  std::vector<QColor> fills;
+  QObject::connect(t.window.get(), &QWidget::windowTitleChanged, [&](const QString& title) {
+    captions.push_back(title.toStdString());
+    widths.push_back(t.w().Shape2->width());
+    fills.push_back(t.w().Shape2->palette().color(QPalette::Window));
+  });
   t.ask.answer(PromptAnswer::Yes);
   t.w().Command1->click();
   EXPECT_EQ(captions, (std::vector<std::string>{"33%", "67%", "100%"}));
+  EXPECT_EQ(widths, (std::vector<int>{101, 204, 305})) << "the share of the outline's 305 pixels";
+  // From near white towards the highlight colour, which the bar has when the batch is done.
+  ASSERT_EQ(fills.size(), 3u);
+  EXPECT_GT(fills[0].lightness(), fills[2].lightness());
+  EXPECT_EQ(fills[2], t.w().palette().color(QPalette::Highlight));
   for (const char* name : {"a.txt", "b.txt", "c.txt"}) EXPECT_TRUE(std::filesystem::exists(t.folder.Path(std::string("songs/") + name)));
   EXPECT_EQ(t.w().Shape2->width(), 305);
   EXPECT_EQ(t.w().File1->count(), 3);
