@@ -1,13 +1,12 @@
-// frmMain: the windows of File > Import > MIDI, of the track import and of File > Export > MIDI.
+// frmMain: the window of File > Import > MIDI and of the track import. The export window, with its
+// MIDI panel, is registered with the print windows (frmmainforms_print.cpp).
 #include "mainwindow/frmmainforms_midifile.h"
 
 #include <memory>
 
 #include "document/current.h"
-#include "exchange/qt/kvex_frmexport.h"
 #include "exchange/qt/kvex_frmmidiimport.h"
 #include "mainwindow/frmmain.h"
-#include "mainwindow/playbacksettingsof.h"
 
 namespace fl {
 
@@ -17,15 +16,6 @@ void RegisterMidiFileForms(frmMain& window) {
                               [&window] { window.DrawDocument(); }};
     auto form = std::make_unique<kvex_frmMIDIImport>(&owner, std::move(context));
     form->setAttribute(Qt::WA_DeleteOnClose);
-    return form;
-  });
-  window.Forms().Register("kvex_frmExport", [&window](QWidget& owner) {
-    // The effects are exported with the settings in force when the file is written.
-    ExportContext context{CurrentDocument, window.Ask(),
-                          [&window] { return MidiExportSettingsOf(PlaybackSettingsOf(window.Options())); }};
-    auto form = std::make_unique<kvex_frmExport>(&owner, std::move(context));
-    form->setAttribute(Qt::WA_DeleteOnClose);
-    form->Form_Load();
     return form;
   });
 }

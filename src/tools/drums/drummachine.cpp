@@ -111,7 +111,7 @@ void DrumMachine::ScrollChanged() {
 }
 
 void DrumMachine::SetHScrollValue(int value) {
-  ScrollBarState& bar = controls_.HScroller;
+  DrumScrollBarState& bar = controls_.HScroller;
   value = std::clamp(value, bar.Min, std::max(bar.Min, bar.Max));
   if (value == bar.Value) return;
   bar.Value = value;
@@ -119,7 +119,7 @@ void DrumMachine::SetHScrollValue(int value) {
 }
 
 void DrumMachine::SetVScrollValue(int value) {
-  ScrollBarState& bar = controls_.VScroller;
+  DrumScrollBarState& bar = controls_.VScroller;
   value = std::clamp(value, bar.Min, std::max(bar.Min, bar.Max));
   if (value == bar.Value) return;
   bar.Value = value;
@@ -130,7 +130,7 @@ void DrumMachine::HScroller_Change(int value) { SetHScrollValue(value); }
 void DrumMachine::VScroller_Change(int value) { SetVScrollValue(value); }
 
 void DrumMachine::MouseWheel(std::int32_t, std::int32_t Rotation, std::int32_t, std::int32_t) {
-  const ScrollBarState& bar = controls_.VScroller;
+  const DrumScrollBarState& bar = controls_.VScroller;
   if (Rotation <= 0) {
     SetVScrollValue(std::min(bar.Value + bar.LargeChange, bar.Max));
   } else {

@@ -73,7 +73,8 @@ struct ControlLine {
   bool operator==(const ControlLine&) const = default;
 };
 
-struct ScrollBarState {
+// A scroll bar of the drum machine: its place, value, range and page step.
+struct DrumScrollBarState {
   ControlBox Box{true};
   int Value = 0;
   int Min = 0;
@@ -90,8 +91,8 @@ struct PickerState {
 struct DrumMachineControls {
   std::string Caption = "Drum Machine - [untitled]";
   ControlBox picDocument{true};
-  ScrollBarState HScroller{ControlBox{true}, 0, 0, 0, 8};
-  ScrollBarState VScroller;
+  DrumScrollBarState HScroller{ControlBox{true}, 0, 0, 0, 8};
+  DrumScrollBarState VScroller;
   ControlBox picScrollCorner{true};
   PickerState lstInstruments;  // items: DrumListNames()
   PickerState lstVolumes;      // items "1" .. "127"

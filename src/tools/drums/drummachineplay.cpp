@@ -63,7 +63,7 @@ void DrumMachine::Sequencer_Timer() {
   }
   bool scrolled = false;
   if (controls_.Check2) {
-    ScrollBarState& bar = controls_.HScroller;
+    DrumScrollBarState& bar = controls_.HScroller;
     if (controls_.Marker.X1 > controls_.picDocument.Width && bar.Value < bar.Max) {
       scrolled = true;
       const long long page = RoundWhole(static_cast<double>(controls_.picDocument.Width - kDrumLabelsWidth) / kDrumColumnWidth);

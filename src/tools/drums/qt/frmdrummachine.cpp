@@ -378,7 +378,7 @@ void frmDrumMachine::ShowControls() {
   const DrumMachineControls& c = machine_->Controls();
   setWindowTitle(Q(c.Caption));
   picDocument->setGeometry(0, 0, client->width(), client->height());
-  const auto showBar = [](QScrollBar* bar, const ScrollBarState& s) {
+  const auto showBar = [](QScrollBar* bar, const DrumScrollBarState& s) {
     Place(bar, s.Box);
     bar->setRange(s.Min, s.Max);
     bar->setPageStep(s.LargeChange);
