@@ -57,6 +57,10 @@ frmMain::frmMain(frmMainServices services, QWidget* parent)
     : QMainWindow(parent), services_(std::move(services)), forms_(*this) {
   setObjectName("frmMain");
   if (!services_.ProgramFolder.empty()) SetProgramFolder(services_.ProgramFolder);
+  // A window starts from the program's first values, whatever a window before it left: nothing is
+  // drawn until its start-up lets it, and the page is the default one.
+  DrawingEnabled = false;
+  SetPageDefaults();
 
   ask_ = services_.Ask;
   if (ask_ == nullptr) ask_ = (ownPrompter_ = std::make_unique<WindowPrompter>(this)).get();
