@@ -91,6 +91,8 @@ MidiTrack ReadTrack(std::string_view chunk, int number, std::size_t& eventsSoFar
     }
     MidiEvent e;
     e.Delta = in.Number();
+    // A time with no event after it: the track ends in the middle of an event.
+    if (in.AtEnd()) in.Fail("ends in the middle of an event");
     std::uint8_t status = in.Peek();
     if (status >= 0x80) {
       in.Byte();

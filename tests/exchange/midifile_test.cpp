@@ -2,8 +2,10 @@
 // refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "exchange/midifile.h"
@@ -190,6 +192,30 @@ TEST(MidiFileReader, ATrackWithoutAnEndOfTrackEndsWithItsChunk) {
   const MidiFile f = ParseMidiFile(OneTrackFile(Bytes({0, 0x90, 60, 100, 96, 0x80, 60, 0})));
   ASSERT_EQ(f.Tracks[0].Events.size(), 2u);
   EXPECT_EQ(f.Tracks[0].Events[1], Channel(0x80, 60, 0, 96));
+}
+
+TEST(MidiFileReader, ATrackEndingInATimeIsRefusedWithoutReadingPastIt) {
+  // The bytes stand alone on the heap, so that a read past them is one the sanitizers see.
+  const struct {
+    const char* what;
+    std::string body;
+  } rows[] = {
+      {"a time alone", Bytes({0x10})},
+      {"a time after a note", Bytes({0, 0x90, 60, 100, 0x60})},
+      {"a time after running status", Bytes({0, 0x90, 60, 100, 0x60, 62, 100, 0x81, 0x00})},
+  };
+  for (const auto& r : rows) {
+    const std::string file = OneTrackFile(r.body);
+    const auto bytes = std::make_unique<char[]>(file.size());
+    std::copy(file.begin(), file.end(), bytes.get());
+    try {
+      ParseMidiFile(std::string_view(bytes.get(), file.size()));
+      ADD_FAILURE() << r.what << ": read";
+    } catch (const MidiFileError& e) {
+      EXPECT_NE(std::string(e.what()).find("ends in the middle of an event"), std::string::npos)
+          << r.what << ": " << e.what();
+    }
+  }
 }
 
 TEST(MidiFileReader, NamesTheFileItCannotRead) {
