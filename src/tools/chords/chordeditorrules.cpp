@@ -109,6 +109,13 @@ std::int32_t StrumIntervalMs(double NotesPerMinute) {
                                                        : static_cast<std::int32_t>(ms);
 }
 
+std::int32_t StrumWaitMs(double Milliseconds) {
+  if (!(Milliseconds > 0)) return 1;
+  const double ms = std::nearbyint(Milliseconds);
+  return ms > std::numeric_limits<std::int32_t>::max() ? std::numeric_limits<std::int32_t>::max()
+                                                       : static_cast<std::int32_t>(ms);
+}
+
 void SoundChordString(MidiOut& out, std::int16_t OutputProgram, int Row, const std::string& TuningText,
                       const std::string& FretText) {
   SetInstrument(out, 0, OutputProgram, 25);

@@ -54,6 +54,9 @@ std::string EditorFretText(const ChordRecord& Chord, int String);
 
 // Notes per minute to the milliseconds between two strings: 60000 / rate, rounded half to even.
 std::int32_t StrumIntervalMs(double NotesPerMinute);
+// The pause between two strums as typed in milliseconds, rounded half to even; a pause longer than
+// a timer can hold ("9e99" fits the box) waits as long as it can, never a wrapped time.
+std::int32_t StrumWaitMs(double Milliseconds);
 
 // One string as the chord editor sounds it, on channel 0: the instrument set again (bank
 // OutputProgram, program 25), then a numeric fret sounds open note + fret at velocity 127 and

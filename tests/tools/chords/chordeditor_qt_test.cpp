@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QPointer>
 #include <QSignalBlocker>
+#include <limits>
 
 #include "chordwindowtest.h"
 #include "tools/chords/chordfile.h"
@@ -232,6 +233,15 @@ TEST_F(ChordEditorTest, RatesAndWaitsBelowThirtyAreRefused) {
   }
   EXPECT_EQ(host.prompter.shown()[0].text, editor->str_EnterValidPlayRate);
   EXPECT_EQ(host.prompter.shown()[1].text, editor->str_EnterValidPlayWait);
+}
+
+TEST_F(ChordEditorTest, AWaitPastAnyTimerPausesAsLongAsItCan) {
+  editor->txtRate->setText("600");
+  editor->txtWait->setText("9e99");
+  editor->Command3_Click();
+  EXPECT_TRUE(editor->tmrPlayUp->Enabled());
+  EXPECT_EQ(editor->tmrWait->Interval(), std::numeric_limits<std::int32_t>::max());
+  editor->Command3_Click();
 }
 
 TEST_F(ChordEditorTest, OneStrumThenTheEditorUnloadsItself) {

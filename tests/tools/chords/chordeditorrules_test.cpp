@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/midiout.h"
 
 namespace fl {
@@ -92,6 +94,17 @@ TEST(ChordEditorPlayback, StringIntervals) {
     std::int32_t ms;
   } cases[] = {{600, 100}, {64, 938}, {30, 2000}, {70, 857}, {160, 375}};
   for (const auto& c : cases) EXPECT_EQ(StrumIntervalMs(c.rate), c.ms) << c.rate;
+}
+
+TEST(ChordEditorPlayback, PausesBetweenStrums) {
+  // The wait box takes four characters, enough for a number far past any timer.
+  constexpr std::int32_t kLongest = std::numeric_limits<std::int32_t>::max();
+  const struct {
+    double wait;
+    std::int32_t ms;
+  } cases[] = {{1000, 1000}, {30, 30}, {30.5, 30}, {31.5, 32}, {2147483647.0, kLongest},
+               {1e10, kLongest}, {9e99, kLongest}};
+  for (const auto& c : cases) EXPECT_EQ(StrumWaitMs(c.wait), c.ms) << c.wait;
 }
 
 TEST(ChordEditorPlayback, HowOneStringSounds) {

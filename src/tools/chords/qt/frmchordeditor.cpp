@@ -396,7 +396,7 @@ void frmChordEditor::SetPlaying(bool Playing) {
     Command3->setText(Q(str_Stop));
     const std::int32_t interval = StrumIntervalMs(*common::ParseNumber(S(txtRate->text())));
     tmrPlayUp->SetInterval(interval);
-    tmrWait->SetInterval(static_cast<std::int32_t>(std::nearbyint(*common::ParseNumber(S(txtWait->text())))));
+    tmrWait->SetInterval(StrumWaitMs(*common::ParseNumber(S(txtWait->text()))));
     tmrPlayDown->SetInterval(interval);
     if (cmbPattern->currentIndex() < 0) cmbPattern->setCurrentIndex(0);
     if (cmbPattern->currentIndex() == 1) {
