@@ -59,6 +59,12 @@ ChordManagerSettings ReadChordManagerSettings(const SettingsStore& store, const 
   return s;
 }
 
+bool IsPlaceableWindow(const ChordManagerSettings& s) {
+  constexpr double kFarthest = 32768.0 * 15;  // twips
+  auto within = [](double v, double low) { return v >= low && v <= kFarthest; };
+  return within(s.Left, -kFarthest) && within(s.Top, -kFarthest) && within(s.Width, 1) && within(s.Height, 1);
+}
+
 void WriteChordManagerSettings(SettingsStore& store, const ChordManagerSettings& s) {
   using chordstate_detail::SingleText;
   store.set(kSettingsApplication, "EnableAllFuncs", "TorF", std::to_string(s.DockNum));

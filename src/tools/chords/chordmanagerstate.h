@@ -16,6 +16,10 @@ struct ChordManagerSettings {
 
 // Reads the six values; a missing or unreadable one keeps the value of defaults (LeftHanded: False).
 ChordManagerSettings ReadChordManagerSettings(const SettingsStore& store, const ChordManagerSettings& defaults);
+// True when the kept place can place a window: left and top within 32768 pixels (in twips) of the
+// screen's corner, width and height above 0 and at most that much. A place that cannot (a damaged
+// setting, "1e12") is not applied: the window keeps the place it has.
+bool IsPlaceableWindow(const ChordManagerSettings& s);
 // Writes them in the order of closing: DockNum, left, top, width, height, hand.
 void WriteChordManagerSettings(SettingsStore& store, const ChordManagerSettings& s);
 

@@ -389,6 +389,15 @@ TEST_F(ChordManagerTest, DockingBesideTheMainWindowAndTheKeptPlace) {
   EXPECT_EQ(again->DockNum, 0);
 }
 
+TEST_F(ChordManagerTest, AKeptPlaceOutOfReachLeavesTheWindowWhereItOpens) {
+  const QRect opened = Open(false)->frameGeometry();
+  for (const char* key : {"ChordWindowDetails", "ChordWindowDetails2"}) {
+    host.store.set("Fretloom4", key, "Left", "1e12");
+    EXPECT_EQ(Open(false)->frameGeometry(), opened) << key;
+    host.store.set("Fretloom4", key, "Left", "900");
+  }
+}
+
 TEST_F(ChordManagerTest, HelpOpensTheChordManagersPage) {
   auto m = Open();
   m->mnuHelp->trigger();

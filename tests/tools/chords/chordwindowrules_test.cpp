@@ -55,6 +55,27 @@ TEST(ChordManagerSettings, KeptUnderTheirSectionsAndReadBackWithDefaults) {
   EXPECT_EQ(ReadChordManagerSettings(damaged, defaults), (ChordManagerSettings{10, 1500, 30, 40, 0, false}));
 }
 
+TEST(ChordManagerSettings, OnlyAPlaceWithinReachIsApplied) {
+  constexpr float kFar = 32768.0f * 15;
+  const struct {
+    ChordManagerSettings kept;
+    bool placeable;
+  } cases[] = {
+      {{1200, 300, 8580, 4215, 0, false}, true},
+      {{-kFar, -kFar, 1, 1, 0, false}, true},
+      {{kFar, kFar, kFar, kFar, 0, false}, true},
+      {{1e12f, 300, 8580, 4215, 0, false}, false},
+      {{1200, -1e12f, 8580, 4215, 0, false}, false},
+      {{1200, 300, kFar + 15, 4215, 0, false}, false},
+      {{1200, 300, 8580, 0, 0, false}, false},
+      {{1200, 300, -8580, 4215, 0, false}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsPlaceableWindow(c.kept), c.placeable)
+        << c.kept.Left << " " << c.kept.Top << " " << c.kept.Width << " " << c.kept.Height;
+  }
+}
+
 TEST(ChordManagerDocking, HeightsAndWidthsWithinHalfTheScreenAndTheirMinimum) {
   const TwipRect main{500, 500, 9000, 7000};
   const struct {

@@ -16,6 +16,7 @@
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "common/chorddiagram.h"
 #include "common/drawing.h"
@@ -441,6 +442,7 @@ void frmChordManager::Form_Load() {
   step([&] { FilterChordList(ChordSearchCriteria{false, {}, S(txtSearch->text()), false, 0, false}); });
   step([&] { searchUp_[0] = searchUp_[1] = searchUp_[2] = true; ResetSearchButtons(); });
   step([&] {
+    if (!IsPlaceableWindow(kept)) throw std::range_error("the kept window place lies out of reach");
     const QRect outer = PixelsOf({kept.Left, kept.Top, kept.Width, kept.Height});
     SetOuterGeometry(*this, outer);
   });
