@@ -92,8 +92,9 @@ bool SaveEditorScale(Prompter& ask, const frmScaleEditorMessages& texts, const f
   }
   if (scale.StringsIndex < 0 || scale.StringsIndex > 3) scale.StringsIndex = 2;
   const ScaleDiagram d = EditorScaleDiagram(scale);
-  SaveScale(ask, managerTexts, scale.Name, d.Strings, d.Values, d.Tunings, d.KeyWords);
-  return ScaleExists(scale.Name);
+  // A failed write over an older scale leaves that file in place: the window must stay open all the
+  // same, or the edits are lost after the message.
+  return SaveScale(ask, managerTexts, scale.Name, d.Strings, d.Values, d.Tunings, d.KeyWords) && ScaleExists(scale.Name);
 }
 
 bool DeleteEditorScale(Prompter& ask, const frmScaleEditorMessages& texts, const std::string& name) {

@@ -70,7 +70,8 @@ ScaleDiagram EditorScaleDiagram(const EditorScale& scale);
 
 // Save: asks before it replaces a scale of that name (No: nothing written, the window stays);
 // no string count selected counts as six (the state is set so); saves through SaveScale with its
-// own message on failure. True when the file exists afterwards: the window then closes.
+// own message on failure. True when it was written and exists afterwards: the window then closes.
+// A write that failed keeps the window open, also when an older file of that name stays.
 bool SaveEditorScale(Prompter& ask, const frmScaleEditorMessages& texts, const frmScaleManagerMessages& managerTexts,
                      EditorScale& scale);
 

@@ -185,6 +185,22 @@ TEST_F(ScaleEditorCommands, ANameThatCannotBeAFileShowsTheManagersMessage) {
   EXPECT_TRUE(ListLibraryFiles(ScaleFolder()).empty());
 }
 
+TEST_F(ScaleEditorCommands, AFailedWriteOverAnOlderScaleKeepsTheWindowOpen) {
+  // The older "scale" stands where no new file can be made beside it, whoever runs the test: a link
+  // to a file of /proc. Its replacement fails while the old one stays, so it still exists.
+  const std::filesystem::path fixed = "/proc/self/status";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(fixed, ec)) GTEST_SKIP() << "no /proc";
+  std::filesystem::create_symlink(fixed, ScaleFolder() / "Mine", ec);
+  ASSERT_FALSE(ec) << ec.message();
+  ASSERT_TRUE(ScaleExists("Mine"));
+
+  ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  EXPECT_FALSE(SaveEditorScale(ask, texts, managerTexts, scale));
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Replace 'Mine'? | Confirm", "Cannot save | Error!"}));
+  EXPECT_TRUE(ScaleExists("Mine"));
+}
+
 TEST_F(ScaleEditorCommands, DeletingNeedsAFileAndAYes) {
   ask.answer(PromptAnswer::OK);
   EXPECT_FALSE(DeleteEditorScale(ask, texts, "Mine"));
