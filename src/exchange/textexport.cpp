@@ -108,7 +108,9 @@ std::vector<std::string> WriteTabRows(const Document& doc, std::int16_t Track, s
         const auto b = static_cast<std::int16_t>(bar);
         row += R == 0 ? "   " : "|--";
         const std::int16_t lastBeat = NumberOfBeats(doc, Track, b);
-        for (std::int16_t beat = 0; beat <= lastBeat; ++beat) {
+        // A bar may hold 32768 beats: the count runs wider than a beat index, so it cannot wrap.
+        for (std::int32_t index = 0; index <= lastBeat; ++index) {
+          const auto beat = static_cast<std::int16_t>(index);
           if (R == 0) {
             row += GetBeatAnnotation(doc, Track, b, beat) + "  ";
           } else {

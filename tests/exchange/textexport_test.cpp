@@ -139,6 +139,18 @@ TEST(TextExportRows, FretsRepeatsAndPadding) {
   EXPECT_EQ(WriteTabRows(longFret, 0, 60)[1], "|--1234----|");
 }
 
+TEST(TextExportRows, ABarOfTheLargestBeatCountIsWrittenWhole) {
+  Document doc = Song();
+  doc.Tracks[0].Header.StringCount = 4;
+  std::vector<Beat>& beats = doc.Tracks[0].Bars[0].Beats();
+  beats.resize(32768, beats[0]);
+  beats.back().Notes[0].Fret = "9";
+  const Lines rows = WriteTabRows(doc, 0, 60);
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[1].size(), 5u * 32768 + 6);
+  EXPECT_EQ(rows[1].substr(rows[1].size() - 8), "9------|");
+}
+
 TEST(TextExportFiles, TheTextFileAndTheWebPageHoldTheSameRows) {
   Document doc = ExampleSong();
   doc.Info.Title = "Café <b>";
