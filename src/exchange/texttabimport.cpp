@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
 #include <vector>
 
 #include "docfile/atomicfile.h"
+#include "document/songlists.h"
 #include "exchange/texttabconvert.h"
 
 namespace fl {
@@ -45,6 +47,17 @@ void Download(Internet& net, const std::string& address, const DownloadTarget& t
   if (code != kDownloadOk) {
     throw TextImportError("\"" + address + "\" could not be downloaded (code " + std::to_string(code) + ")");
   }
+}
+
+// The import may leave the track shorter than it was, and each bar with fewer beats: the cursor
+// goes to the nearest place that still exists.
+void KeepCursorInTrack(const Document& doc, EditState& state) {
+  if (state.CursorTrack < 0 || static_cast<std::size_t>(state.CursorTrack) >= doc.Tracks.size()) return;
+  const std::int32_t lastBar = NumberOfBars(doc, state.CursorTrack);
+  if (lastBar < 0) return;
+  state.CursorBar = static_cast<std::int16_t>(std::clamp<std::int32_t>(state.CursorBar, 0, lastBar));
+  const std::int16_t lastBeat = NumberOfBeats(doc, state.CursorTrack, state.CursorBar);
+  state.CursorBeat = std::clamp<std::int16_t>(state.CursorBeat, 0, std::max<std::int16_t>(lastBeat, 0));
 }
 
 std::string Trimmed(const std::string& s) {
@@ -118,6 +131,7 @@ TextImportOutcome ASCIIToFLM(Document& doc, EditState& state, std::string& Docum
     return TextImportOutcome::NotStarted;
   }
   bool webBranch = false;
+  bool trackTouched = false;
   try {
     if (!request.FileName.empty()) T = NormaliseLineBreaks(LoadImportFile(request.FileName));
     if (request.Source == TextImportSource::Web) {
@@ -130,13 +144,16 @@ TextImportOutcome ASCIIToFLM(Document& doc, EditState& state, std::string& Docum
     }
     const TextImportSettings& settings = request.Settings;
     if (settings.LengthIndex < 0 || settings.LengthIndex > 6) throw TextImportError("no note length is chosen");
+    trackTouched = true;
     PrepareImportTrack(doc, state, state.CursorTrack, settings, T);
     T = CleanTabText(T, settings.AcceptedChars, services.Progress);
     ConvertTabText(doc, state, state.CursorTrack, T, TabConversionSettings{settings.LengthIndex, settings.EnforceLength},
                    services.Progress);
+    tid::KeepCursorInTrack(doc, state);
     if (services.DrawDocument) services.DrawDocument();
     return TextImportOutcome::Done;
   } catch (const std::exception& e) {
+    if (trackTouched) tid::KeepCursorInTrack(doc, state);
     if (services.ShowStatus && webBranch) services.ShowStatus("");
     if (webBranch) {
       services.Ask.message(texts.str_PleaseConnect, texts.str_Error, PromptButtons::OK, PromptIcon::Critical);

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "document/access.h"
 #include "exchange/texttabimport.h"
 #include "testprompter.h"
 #include "texttabtesting.h"
@@ -142,6 +143,29 @@ TEST(TextTabImport, FailuresOfAFileOrTextSayWhy) {
     ASSERT_EQ(i.ask.shown().size(), 2u);
     EXPECT_EQ(i.ask.shown()[1].text.rfind(row.starts, 0), 0u) << i.ask.shown()[1].text;
     EXPECT_GT(i.ask.shown()[1].text.size(), std::string(row.starts).size());
+  }
+}
+
+TEST(TextTabImport, TheCursorStaysInsideTheShortenedTrack) {
+  // The cursor stood in bar 4, beat 2 of a longer song; the import leaves one bar of two beats,
+  // whether it converts the text or fails after the track was cleared.
+  const struct {
+    const char* content;
+    TextImportOutcome outcome;
+  } rows[] = {{"e|--3--|\n", TextImportOutcome::Done}, {"e|--3--|<unclosed\n", TextImportOutcome::Failed}};
+  for (const auto& row : rows) {
+    Import i;
+    i.doc = Song(1, 5);
+    i.doc.Tracks[0].Bars[4].Beats().resize(3);
+    i.state.CursorBar = 4;
+    i.state.CursorBeat = 2;
+    const std::string file = i.folder.Path("tab.txt");
+    texttabtest::Write(file, row.content);
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+    ASSERT_EQ(i.Run(TextImportSource::File, file), row.outcome) << row.content;
+    EXPECT_EQ(i.state.CursorBar, 0) << row.content;
+    EXPECT_LT(static_cast<std::size_t>(i.state.CursorBeat), Beats(i.doc, 0, 0).size()) << row.content;
+    EXPECT_NO_THROW(BeatAt(i.doc, i.state.CursorTrack, i.state.CursorBar, i.state.CursorBeat)) << row.content;
   }
 }
 
