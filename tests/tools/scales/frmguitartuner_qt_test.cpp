@@ -107,6 +107,23 @@ TEST_F(GuitarTunerWindow, TheTonesPlayTheEditorsTuningUntilStopped) {
   EXPECT_TRUE(tuner->Command4->isEnabled());
 }
 
+TEST_F(GuitarTunerWindow, ClosingTheWindowEndsTheTones) {
+  tuner->show();
+  tuner->mnuNewTuning_Click();
+  tuner->Command3_Click();
+  ticks.Run(600 + 5);
+  ASSERT_EQ(test::NotesPlayed(host.sink).size(), 1u);
+  tuner->close();
+  ticks.Run(5000);
+  EXPECT_EQ(test::NotesPlayed(host.sink).size(), 1u);
+  EXPECT_FALSE(tuner->Player().Playing());
+
+  // Shown again, it is ready to play.
+  tuner->show();
+  EXPECT_EQ(tuner->Command3->text().toStdString(), "Play");
+  EXPECT_TRUE(tuner->Command4->isEnabled());
+}
+
 TEST_F(GuitarTunerWindow, SavingANewTuningAddsItsRow) {
   tuner->mnuNewTuning_Click();
   EXPECT_EQ(tuner->txtName->text().toStdString(), "New Tuning");

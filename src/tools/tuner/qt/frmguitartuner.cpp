@@ -1,5 +1,6 @@
 #include "tools/tuner/qt/frmguitartuner.h"
 
+#include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenuBar>
@@ -379,6 +380,11 @@ void frmGuitarTuner::Command3_Click() {
   EnableEditing(false);
   Command3->setText(Q(str_Stop));
   Command3->setIcon(style()->standardIcon(QStyle::SP_MediaStop));
+}
+
+void frmGuitarTuner::closeEvent(QCloseEvent* event) {
+  if (playing_) Command3_Click();
+  QMainWindow::closeEvent(event);
 }
 
 TuningEditorState frmGuitarTuner::EditorState() const {

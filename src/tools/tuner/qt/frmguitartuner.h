@@ -92,6 +92,10 @@ class frmGuitarTuner : public QMainWindow, public frmGuitarTunerMessages, public
   QAction* mnuRestoreTunings = nullptr;
   QAction* mnuHelpo = nullptr;
 
+ protected:
+  // The window stays loaded, hidden, when closed; the tones end with it all the same.
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   // StrokeWindow
   bool StringTicked(int string) const override;
