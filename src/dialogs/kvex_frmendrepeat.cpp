@@ -18,7 +18,7 @@ kvex_frmEndRepeat::kvex_frmEndRepeat(QWidget* owner, BarDialogContext context, s
   Label1->setWordWrap(true);
   valBox1 = new valBox(this, &c_.Ask);
   valBox1->setObjectName("valBox1");
-  valBox1->ReadProperties(127, 1, 1);
+  valBox1->ReadProperties(kMostRepeats, kFewestRepeats, 1);
   valBox1->setFixedWidth(60);
   Command1 = new QPushButton(this);
   Command1->setObjectName("Command1");

@@ -146,5 +146,18 @@ TEST(RepeatCount, ProposedFromTheBarAndStored) {
   EXPECT_EQ(edit.RelayoutNeeded, 1);
 }
 
+TEST(RepeatCount, AFilesCountOutsideTheBoxIsProposedWithinIt) {
+  struct Case {
+    std::int16_t stored;
+    std::int16_t proposed;
+  };
+  const Case cases[] = {{127, 127}, {128, 127}, {32767, 127}, {-1, 1}, {-32768, 1}};
+  for (const Case& c : cases) {
+    Document doc = MarkedSong(1, 1);
+    doc.BarInfos[0].RepeatCount = c.stored;
+    EXPECT_EQ(ProposedRepeatCount(doc, EditState{}), c.proposed) << c.stored;
+  }
+}
+
 }  // namespace
 }  // namespace fl

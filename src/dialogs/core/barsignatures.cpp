@@ -48,7 +48,7 @@ void ApplyTimeSignature(Document& doc, EditState& edit, std::int32_t Numerator, 
 std::int16_t ProposedRepeatCount(const Document& doc, const EditState& edit) {
   if (edit.CursorBar < 0 || static_cast<std::size_t>(edit.CursorBar) >= doc.BarInfos.size()) return 1;
   const std::int16_t count = BarInfoAt(doc, edit.CursorBar).RepeatCount;
-  return count != 0 ? count : 1;
+  return std::clamp(count, kFewestRepeats, kMostRepeats);
 }
 
 void ApplyRepeatCount(Document& doc, EditState& edit, std::int16_t Count) {

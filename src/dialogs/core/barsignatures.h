@@ -44,7 +44,12 @@ void ApplyTimeSignature(Document& doc, EditState& edit, std::int32_t Numerator, 
 
 // ---- repeat count ----
 
-// The count the repeat window opens with: the cursor bar's own, or 1 when it closes no repeat.
+// The counts the repeat window's box takes.
+inline constexpr std::int16_t kFewestRepeats = 1;
+inline constexpr std::int16_t kMostRepeats = 127;
+// The count the repeat window opens with: the cursor bar's own, or 1 when it closes no repeat. A
+// count the box cannot hold (a damaged file's) is brought into its range, so that OK never writes
+// it back.
 std::int16_t ProposedRepeatCount(const Document& doc, const EditState& edit);
 // Stores the count as the cursor bar's closing repeat and asks for a relayout.
 void ApplyRepeatCount(Document& doc, EditState& edit, std::int16_t Count);
