@@ -2,6 +2,8 @@
 
 #include <QVBoxLayout>
 
+#include <exception>
+
 #include "dialogs/core/gotopoints.h"
 #include "language/qt/languageloader.h"
 
@@ -25,7 +27,15 @@ void kvex_frmAddGoToPoint::Form_Load() {
 
 void kvex_frmAddGoToPoint::Command1_Click() {
   const std::string name = Text1->text().toStdString();
-  switch (AddGotoPoint(c_.Doc, c_.Edit, name)) {
+  GotoPointRefusal refusal = GotoPointRefusal::None;
+  try {
+    refusal = AddGotoPoint(c_.Doc, c_.Edit, name);
+  } catch (const std::exception&) {
+    // The cursor stands on no beat: there is nothing to name, and the song stays as it was.
+    accept();
+    return;
+  }
+  switch (refusal) {
     case GotoPointRefusal::NoName:
       c_.Ask.message(str_PleaseName, str_Error, PromptButtons::OK, PromptIcon::Critical);
       return;

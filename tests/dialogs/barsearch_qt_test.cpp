@@ -133,6 +133,24 @@ TEST_F(GotoWindows, AddShowsThePlaceAndRefusesBadNames) {
   EXPECT_EQ(draws, std::vector<int>{1});
 }
 
+TEST_F(GotoWindows, AddOnACursorPastTheBarsBeatsClosesAndNamesNothing) {
+  const EditState off[] = {{0, 0, 5}, {0, 9, 0}, {4, 0, 0}};
+  for (const EditState& at : off) {
+    edit = at;
+    const Document before = doc;
+    int updates = 0;
+    kvex_frmAddGoToPoint w(nullptr, Context(), [&updates] { ++updates; });
+    Shown(w).Form_Load();
+    w.Text1->setText("Coda");
+    Click(w.Command1);
+    EXPECT_FALSE(w.isVisible()) << at.CursorTrack << "/" << at.CursorBar << "/" << at.CursorBeat;
+    EXPECT_TRUE(doc == before);
+    EXPECT_EQ(updates, 0);
+  }
+  EXPECT_TRUE(draws.empty());
+  EXPECT_TRUE(Boxes().empty());
+}
+
 TEST_F(GotoWindows, TheListJumpsAndDeletesAfterTheQuestion) {
   doc.Tracks[1].Bars[0].Beats()[0].GotoPoint = "B";
   doc.Tracks[0].Bars[2].Beats()[0].GotoPoint = "A";
