@@ -345,6 +345,24 @@ TEST_F(ChordManagerTest, RestoreLeavesAFolderItCannotEmpty) {
   EXPECT_EQ(host.prompter.shown().back().text, m->str_RestoreChordsDone);
 }
 
+TEST_F(ChordManagerTest, RestoreWithoutTheBuiltInTableLeavesTheLibraryAlone) {
+  auto m = Open();
+  ChordRecord mine;
+  mine.StringCount = 6;
+  SaveChord(folder.Chords(), "Mine", mine);
+  m->RefreshRealChords();
+  std::filesystem::remove(folder.Data() / "BuiltInChords.txt");
+  host.prompter.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  m->mnuResetChords_Click();
+  EXPECT_TRUE(ChordExists(folder.Chords(), "Mine"));
+  EXPECT_EQ(ListChordFiles(folder.Chords()).size(), 397u);
+  EXPECT_TRUE(m->isEnabled());
+  const auto& shown = host.prompter.shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1].title, "Error");
+  EXPECT_EQ(shown[1].icon, PromptIcon::Critical);
+}
+
 TEST_F(ChordManagerTest, NewChordOpensTheEditorOnAnEmptyChord) {
   auto m = Open();
   host.onModal = [&](QWidget& w) {

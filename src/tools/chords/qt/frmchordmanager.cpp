@@ -984,10 +984,20 @@ void frmChordManager::mnuResetChords_Click() {
                           PromptIcon::Question) != PromptAnswer::Yes) {
     return;
   }
+  // The built-in chords are read before anything is deleted: without them the library would be
+  // emptied and nothing written back.
+  const auto table = ReadBuiltInChordTable(BuiltInChordTablePath());
+  if (!table) {
+    ShowError(host_.Ask(), BuiltInChordTablePath().filename().string() +
+                               ": the built-in chords cannot be read; the chords are left as they are");
+    return;
+  }
   host_.Ask().message(str_RestoreChordsPleaseWait, str_RestoreChordsChordReset, PromptButtons::OK, PromptIcon::Information);
   setEnabled(false);
   Skipping([this] { DeleteAllChordFiles(); });
-  Skipping([this] { CreateAllChords(); });
+  Skipping([&] {
+    fl::CreateAllChords(ChordFolder(), *table, [this](const std::string& why) { ShowError(host_.Ask(), why); });
+  });
   RefreshRealChords();
   RefreshFilter();
   setEnabled(true);
