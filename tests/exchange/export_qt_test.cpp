@@ -5,8 +5,10 @@
 #include <QImage>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "document/songlists.h"
 #include "exchange/qt/kvex_frmexport.h"
@@ -51,6 +53,18 @@ class FakeCapture : public WaveCaptureDevice {
   std::string saveFailure;
 };
 
+// A prompter that lets a test look at the window while a message waits for the user.
+class WatchingPrompter : public test::TestPrompter {
+ public:
+  using ScriptedPrompter::message;
+  PromptAnswer message(const std::string& text, const std::string& title, PromptButtons buttons, PromptIcon icon,
+                       PromptAnswer defaultButton) override {
+    if (whileShown) whileShown();
+    return TestPrompter::message(text, title, buttons, icon, defaultButton);
+  }
+  std::function<void()> whileShown;
+};
+
 struct Window {
   // The window reads its texts when it loads: from an empty program folder, so that it keeps the
   // short texts set below.
@@ -58,7 +72,7 @@ struct Window {
   fs::path folder = fs::temp_directory_path() / ("fl-export-qt-" + std::to_string(::getpid()));
   Document doc = test::PrintSong(5);
   EditState edit;
-  test::TestPrompter ask;
+  WatchingPrompter ask;
   MemorySettingsStore store;
   FakeCapture fake;
   WaveCaptureDevice* capture = &fake;
@@ -330,6 +344,33 @@ TEST(kvex_frmExport, ARecordingThatDoesNotReachItsFileIsNeverReportedAsSaved) {
     EXPECT_EQ(t.ask.shown()[0].icon, PromptIcon::Critical);
     EXPECT_FALSE(fs::exists(out));
     EXPECT_FALSE(w.tmrWav->isActive());
+  }
+}
+
+TEST(kvex_frmExport, TheRecordingTimerIsOffWhileTheEndOfARecordingIsReported) {
+  // A message waits for the user in an event loop of its own: a tick of a timer still running would
+  // save the recording once more and show its message over the first.
+  struct Row {
+    const char* what;
+    std::string saveFailure;
+    bool destinationMissing;
+  };
+  const Row rows[] = {{"saved", "", false}, {"the capture is not saved", "the disk is full", false},
+                      {"the copy does not reach its folder", "", true}};
+  for (const Row& r : rows) {
+    Window t;
+    t.fake.saveFailure = r.saveFailure;
+    kvex_frmExport& w = t.Open();
+    const fs::path out = r.destinationMissing ? t.folder / "none" / "take.wav" : t.folder / "take.wav";
+    w.Text2->setText(QString::fromStdString(out.string()));
+    w.Command2_Click();
+    std::vector<bool> runningWhileShown;
+    t.ask.whileShown = [&] { runningWhileShown.push_back(w.tmrWav->isActive()); };
+    t.playing = false;
+    t.ask.answer(PromptAnswer::OK);
+    w.tmrWav_Timer();
+    EXPECT_EQ(runningWhileShown, std::vector<bool>{false}) << r.what;
+    EXPECT_EQ(std::count(t.fake.calls.begin(), t.fake.calls.end(), "save"), 1) << r.what;
   }
 }
 

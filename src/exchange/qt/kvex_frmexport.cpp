@@ -529,9 +529,11 @@ std::filesystem::path kvex_frmExport::TempWaveFile() const {
 
 void kvex_frmExport::tmrWav_Timer() {
   if (c_.Playing && c_.Playing()) return;
+  // Off before anything else: the messages below wait for the user, and a tick meanwhile would save
+  // the recording again and stack message on message.
+  tmrWav->stop();
   WaveStop();
   const bool saved = WaveSaveAs(TempWaveFile().string());
-  tmrWav->stop();
   recordingSaved_ = saved;
   // A recording that did not reach its file is reported as such, never as saved.
   if (saved) {
