@@ -1,8 +1,19 @@
 #include "exchange/upload.h"
 
-#include "common/helpers.h"
+#include <string_view>
 
 namespace fl {
+
+namespace {
+
+// The file's name without its folder. Only '/' separates folders here: a backslash is part of a name,
+// and cutting there would send the file under the name of another.
+std::string NameWithoutFolder(std::string_view path) {
+  const auto cut = path.find_last_of('/');
+  return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
+}  // namespace
 
 FileQuestion UploadFileQuestion() {
   FileQuestion question;
@@ -16,7 +27,7 @@ void AddUploadFiles(UploadFileList& files, const std::vector<std::string>& chose
   for (const std::string& path : chosen) {
     if (path.empty()) continue;
     files.Paths.push_back(path);
-    files.Names.push_back(StripPath(path));
+    files.Names.push_back(NameWithoutFolder(path));
   }
 }
 

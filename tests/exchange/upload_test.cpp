@@ -28,6 +28,20 @@ TEST(Upload, FilesChosenInRoundsAreAppendedByNameAndPath) {
   EXPECT_EQ(files.Paths[1], "/mnt/usb/old/b c.flm");
 }
 
+TEST(Upload, ABackslashIsPartOfTheNameAndNeverSendsTheFileUnderAnother) {
+  // A file named take\riff.flm is not riff.flm: cut at the backslash, the upload would replace the
+  // server's riff.flm with another song.
+  test::RecordingInternet net;
+  UploadFileList files;
+  AddUploadFiles(files, {"/home/jo/take\\riff.flm", "/home/jo/riff.flm", "C:\\old\\solo.flm"});
+  EXPECT_EQ(files.Names, (std::vector<std::string>{"take\\riff.flm", "riff.flm", "C:\\old\\solo.flm"}));
+  EXPECT_TRUE(UploadAll(net, files, "h", "u", "p", UploadMode(true), nullptr));
+  ASSERT_EQ(net.puts.size(), 3u);
+  EXPECT_EQ(net.puts[0].remote, "take\\riff.flm");
+  EXPECT_EQ(net.puts[0].local, "/home/jo/take\\riff.flm");
+  EXPECT_EQ(net.puts[1].remote, "riff.flm");
+}
+
 TEST(Upload, ModeAndTexts) {
   EXPECT_EQ(UploadMode(true), 0 + 0x04000000);
   EXPECT_EQ(UploadMode(false), 1 + 0x04000000);
