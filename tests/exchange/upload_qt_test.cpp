@@ -2,6 +2,10 @@
 // progress line and result, through an Internet layer that records the puts.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include "exchange/qt/kvex_frmupload.h"
 #include "languageconformance.h"
 #include "testprompter.h"
@@ -222,6 +226,45 @@ TEST(kvex_frmUpload, TheTransferSendsEveryFileWithTheBoxesAndEndsWithItsResult) 
   EXPECT_EQ(good.ask.shown().back().title, "Done");
   EXPECT_EQ(good.ask.shown().back().icon, PromptIcon::Information);
   EXPECT_EQ(good.net.puts[0].mode, 0 + 0x04000000);
+}
+
+TEST(kvex_frmUpload, NeitherTheFrameNorEscapeEndsTheWindowWhileTheFilesGo) {
+  // Messages are processed before each file, so a close can come in between two files; the
+  // window stays on step 3 until every file is tried, and closes once.
+  UploadWindow v;
+  kvex_frmUpload& w = v.w();
+  w.show();
+  v.ask.rounds = {std::vector<std::string>{"/a/one.flm", "/a/two.flm", "/a/three.flm"}};
+  w.cmdNext_Click();
+  w.Command4_Click();
+  std::vector<bool> shown;
+  v.net.duringPut = [&] {
+    shown.push_back(w.isVisible() && w.Step() == 2);
+    if (v.net.puts.size() == 1) {
+      QCloseEvent frame;
+      QCoreApplication::sendEvent(&w, &frame);
+    }
+    if (v.net.puts.size() == 2) {
+      QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QCoreApplication::sendEvent(&w, &escape);
+      w.reject();
+    }
+  };
+  v.ask.answer(PromptAnswer::OK);
+  w.Command3_Click();
+  EXPECT_EQ(shown, (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(v.net.puts.size(), 3u);
+  EXPECT_EQ(v.ask.shown().back().text, "all sent");
+  EXPECT_TRUE(w.isHidden());
+  EXPECT_EQ(v.resizes, 1) << "the window closed once, after the result";
+
+  // On steps 1 and 2 the frame closes it as before.
+  UploadWindow idle;
+  idle.w().show();
+  QCloseEvent frame;
+  QCoreApplication::sendEvent(&idle.w(), &frame);
+  EXPECT_TRUE(idle.w().isHidden());
+  EXPECT_EQ(idle.resizes, 1);
 }
 
 }  // namespace

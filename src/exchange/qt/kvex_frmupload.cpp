@@ -201,6 +201,9 @@ void kvex_frmUpload::Command3_Click() {
     return;
   }
   ShowStep(2);
+  // Messages are processed before each file; a close that came in then would end the window
+  // while its loop still runs.
+  transferring_ = true;
   setEnabled(false);
   if (c_.EnableMainWindow) c_.EnableMainWindow(false);
   // The boxes as they are now, not the kept settings.
@@ -218,6 +221,7 @@ void kvex_frmUpload::Command3_Click() {
   }
   setEnabled(true);
   if (c_.EnableMainWindow) c_.EnableMainWindow(true);
+  transferring_ = false;
   accept();
 }
 
@@ -231,6 +235,11 @@ int kvex_frmUpload::Step() const {
 void kvex_frmUpload::done(int result) {
   QDialog::done(result);
   if (c_.MainForm_Resize) c_.MainForm_Resize();
+}
+
+void kvex_frmUpload::reject() {
+  if (transferring_) return;
+  QDialog::reject();
 }
 
 void kvex_frmUpload::ShowStep(int step) {

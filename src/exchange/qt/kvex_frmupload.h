@@ -49,6 +49,8 @@ class kvex_frmUpload : public QDialog, public kvex_frmUploadMessages {
   void Command6_Click();  // Delete
   // The step shown, 0 to 2.
   int Step() const;
+  // The frame's close button and Escape; refused while the files go, which cannot be interrupted.
+  void reject() override;
 
   std::array<QGroupBox*, 3> grpUpload{};
   // Label2 has the indices 0 to 4, 7 and 8; 5 and 6 stay empty.
@@ -81,6 +83,7 @@ class kvex_frmUpload : public QDialog, public kvex_frmUploadMessages {
   UploadContext c_;
   std::unique_ptr<Internet> ownNet_;
   Internet* net_ = nullptr;
+  bool transferring_ = false;
 };
 
 }  // namespace fl
