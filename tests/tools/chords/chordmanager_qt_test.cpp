@@ -379,6 +379,25 @@ TEST_F(ChordManagerTest, NewChordOpensTheEditorOnAnEmptyChord) {
   EXPECT_EQ(host.modals, std::vector<std::string>{"frmChordEditor"});
 }
 
+TEST_F(ChordManagerTest, ANewChordStartedWhileAPlayedChordSoundsStaysInTheEditor) {
+  ManualTimers timers;
+  auto m = Open();
+  m->picView_MouseDown(2, 0, 40, 50);
+  m->lblMenu_Click(0);
+  timers.Advance(90);
+  QPointer<frmChordEditor> shown;
+  host.onModal = [&](QWidget& w) {
+    shown = static_cast<frmChordEditor*>(&w);
+    for (int i = 0; i < 6; ++i) timers.Advance(90);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(shown.isNull()) << "the strum ended under the new chord";
+    return 0;
+  };
+  m->mnuNew_Click();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_FALSE(shown->tmrPlayOnce->Enabled()) << "the strum ran to its end";
+}
+
 TEST_F(ChordManagerTest, DockingBesideTheMainWindowAndTheKeptPlace) {
   host.main.show();
   auto m = Open();

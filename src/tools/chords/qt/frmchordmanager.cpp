@@ -946,6 +946,9 @@ void frmChordManager::Form_MouseMove() {
 void frmChordManager::mnuNew_Click() {
   HidePopUp();
   frmChordEditor& e = ChordEditor();
+  // A chord still strumming from the pop-up goes on sounding, but the editor no longer closes at
+  // its end: it is shown now, with the new chord in it.
+  e.ThenUnload = false;
   e.currChordName = str_New;
   e.txtName->setMaxLength(std::max<int>(10, static_cast<int>(Q(str_New).size())));
   e.txtName->setText(Q(str_New));
