@@ -154,6 +154,30 @@ TEST_F(ScaleManagerWindow, AClickOpensTheEditorFilledWithThatScale) {
   EXPECT_EQ(host.modal.size(), 1u);
 }
 
+TEST_F(ScaleManagerWindow, ANameAndKeywordsBeyondTheBoxesLimitsReachTheEditorWhole) {
+  // The boxes hold back typing beyond 30 and 100 characters; a file may carry longer ones.
+  const std::string name = "A Scale Named Far Beyond Thirty Letters";
+  const std::string keywords = std::string(90, 'k') + ", and words past the hundredth";
+  WriteScaleFile(name, 6, test::ScaleWith({{0, 0}}).Values, test::ScaleWith({}).Tunings, keywords);
+  manager->RefreshFileList();
+  manager->txtSearch->setText("Far Beyond");
+  manager->RefreshFilter();
+  ASSERT_EQ(manager->Scales(), std::vector<std::string>{name});
+  std::string shownName, shownKeywords;
+  host.onModal = [&](QWidget& window) {
+    auto& editor = dynamic_cast<frmScaleEditor&>(window);
+    shownName = editor.txtName->text().toStdString();
+    shownKeywords = editor.txtKeywords->text().toStdString();
+    host.ask.answer(PromptAnswer::Yes);
+    editor.Command4_Click();  // saved over the scale it came from
+  };
+  PressCell(0, 0);
+  EXPECT_EQ(shownName, name);
+  EXPECT_EQ(shownKeywords, keywords);
+  EXPECT_EQ(manager->RealScales().size(), 39u);
+  EXPECT_EQ(LoadScale(name).KeyWords, keywords);
+}
+
 TEST_F(ScaleManagerWindow, ANewScaleSavedFromTheEditorJoinsTheGrid) {
   host.onModal = [](QWidget& window) {
     auto& editor = dynamic_cast<frmScaleEditor&>(window);

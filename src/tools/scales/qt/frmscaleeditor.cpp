@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "common/numbertext.h"
 #include "language/qt/languageloader.h"
 #include "tools/scales/stringnotes.h"
@@ -34,6 +36,16 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const char* text, int maxL
   box->setObjectName(name);
   box->setMaxLength(maxLength);
   return box;
+}
+
+constexpr int kNameLength = 30;
+constexpr int kKeywordsLength = 100;
+
+// A box's limit holds back typing only: a name or keywords longer than that, read from a file, are
+// shown, saved and deleted whole.
+void SetWholeText(QLineEdit* box, const QString& text, int limit) {
+  box->setMaxLength(std::max(limit, static_cast<int>(text.size())));
+  box->setText(text);
 }
 
 void SelectIfListed(QComboBox* list, int index) {
@@ -70,8 +82,8 @@ frmScaleEditor::frmScaleEditor(QWidget* owner, ToolWindowHost& host, const frmSc
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
   // Name, keywords, strings.
-  txtName = MakeBox(this, "txtName", "New Scale", 30);
-  txtKeywords = MakeBox(this, "txtKeywords", "New Scale", 100);
+  txtName = MakeBox(this, "txtName", "New Scale", kNameLength);
+  txtKeywords = MakeBox(this, "txtKeywords", "New Scale", kKeywordsLength);
   cmbStrings = MakeList(this, "cmbStrings", {"4", "5", "6", "7"}, 2);
   connect(cmbStrings, &QComboBox::currentIndexChanged, this, [this] { cmbStrings_Click(); });
 
@@ -192,7 +204,7 @@ void frmScaleEditor::Form_Load() {
 }
 
 void frmScaleEditor::FillFrom(const ScaleEditorFill& fill) {
-  txtName->setText(Q(fill.Scale.Name));
+  SetWholeText(txtName, Q(fill.Scale.Name), kNameLength);
   cmbStrings->setCurrentIndex(fill.Scale.StringsIndex);
   for (int s = 0; s < Strings(); ++s) {
     QComboBox* list = cmbTuning[static_cast<std::size_t>(s)];
@@ -202,12 +214,12 @@ void frmScaleEditor::FillFrom(const ScaleEditorFill& fill) {
   chkOctave->setChecked(fill.OctaveUp);
   SelectIfListed(cmbKey, fill.KeyIndex);
   Cells = fill.Scale.Cells;
-  txtKeywords->setText(Q(fill.Scale.KeyWords));
+  SetWholeText(txtKeywords, Q(fill.Scale.KeyWords), kKeywordsLength);
   DrawTheScale(false);
 }
 
 void frmScaleEditor::PrepareNew(const std::string& Name) {
-  txtName->setText(Q(Name));
+  SetWholeText(txtName, Q(Name), kNameLength);
   txtKeywords->clear();
   cmbStrings->setCurrentIndex(2);
   Command2_Click();
