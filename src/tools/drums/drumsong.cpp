@@ -164,14 +164,19 @@ bool LoadBeatFromTrack(const Document& doc, std::int16_t t, DrumBeat& beat) {
     const PercussionLine& assigned = track.Header.PercussionLines[static_cast<std::size_t>(line)];
     for (const std::size_t letter : kLettersInCodeOrder) AddDrumTrackForCode(beat, assigned.DrumNote[letter]);
   }
+  // The grid grows to the track's length at once: growing it column by column would copy the whole
+  // grid once per beat of a long track.
+  std::size_t beats = 0;
+  for (const Bar& bar : track.Bars) beats += bar.Beats().size();
+  const int lastNeeded = static_cast<int>(std::min<std::size_t>(beats, kMaxLastColumn + 1)) - 1;
+  if (lastNeeded > beat.LastColumn()) {
+    beat.GridHits.Resize(lastNeeded, beat.LastRow());
+    ResizeColumnArrays(beat, lastNeeded, 0);
+  }
   int column = 0;
   for (const Bar& bar : track.Bars) {
     for (const Beat& source : bar.Beats()) {
       if (column > kMaxLastColumn) break;
-      if (column > beat.LastColumn()) {
-        beat.GridHits.Resize(column, beat.LastRow());
-        ResizeColumnArrays(beat, column, 0);
-      }
       const auto k = static_cast<std::size_t>(column);
       beat.BeatDuration[k] = source.Duration;
       beat.BeatDotted[k] = IsTrue(source.Dotted);
