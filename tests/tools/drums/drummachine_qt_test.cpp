@@ -130,5 +130,48 @@ TEST(frmDrumMachine, PlaysOnItsSequencer) {
   EXPECT_TRUE(window->Buttons[kButtonNew - 1]->isEnabled());
 }
 
+// A locked menu locks its keys too: while the beat plays, or while the pattern panel is open, the
+// shortcuts of the File and Edit items reach nothing, and once the lock is gone they work again.
+TEST(frmDrumMachine, ShortcutsOfALockedMenuReachNothing) {
+  WindowRig rig;
+  auto window = rig.Open();
+  window->show();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  DrumMachine& m = window->Machine();
+  m.MutableControls().Check1 = true;  // loops, so it plays until stopped
+
+  struct Lock {
+    const char* what;
+    std::function<void()> on;
+    std::function<void()> off;
+  };
+  const Lock locks[] = {
+      {"playing", [&] { window->Buttons[kButtonPlay - 1]->trigger(); },
+       [&] { window->Buttons[kButtonPlay - 1]->trigger(); }},
+      {"pattern panel",
+       [&] { QTest::mouseClick(window->picDocument, Qt::LeftButton, Qt::ShiftModifier, QPoint(190 + 7, 3 * 25 + 12)); },
+       [&] { QTest::mouseClick(window->Command2, Qt::LeftButton); }},
+  };
+  for (const Lock& lock : locks) {
+    SCOPED_TRACE(lock.what);
+    m.Beat.GridHits.Set(5, 0, true);
+    const std::size_t before = rig.ask.shown().size();
+    lock.on();
+    ASSERT_FALSE(window->mnuEdit->menuAction()->isEnabled());
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);  // Copy without a selection
+    QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);  // New, with its save question
+    EXPECT_EQ(rig.ask.shown().size(), before);
+    EXPECT_TRUE(m.Beat.GridHits.Get(5, 0)) << "the beat is the one that was there";
+    lock.off();
+    ASSERT_TRUE(window->mnuEdit->menuAction()->isEnabled());
+    rig.ask.answer(PromptAnswer::OK);
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(rig.ask.shown().size(), before + 1);
+    EXPECT_EQ(rig.ask.shown().back().text, window->str_CopySomethingFirst);
+  }
+  window->Sequencer->SetEnabled(false);
+}
+
 }  // namespace
 }  // namespace fl
