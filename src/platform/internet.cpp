@@ -164,7 +164,12 @@ struct UploadSource {
 size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
   auto* source = static_cast<UploadSource*>(user);
   const size_t room = size * count;
-  if (!source->Ascii) return std::fread(buffer, 1, room, source->File);
+  if (!source->Ascii) {
+    // A read error ends the transfer as a failure; returned short it would read as the file's end.
+    const size_t got = std::fread(buffer, 1, room, source->File);
+    if (got < room && std::ferror(source->File)) return CURL_READFUNC_ABORT;
+    return got;
+  }
   size_t out = 0;
   while (out < room) {
     if (source->ChunkPos == source->ChunkSize) {

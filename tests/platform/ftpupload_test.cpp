@@ -306,6 +306,15 @@ TEST_F(FtpUpload, AFileThatIsNotTakenIsAFailure) {
   EXPECT_TRUE(server_.Files().empty());
 }
 
+TEST_F(FtpUpload, AFileThatCannotBeReadIsAFailureInEitherMode) {
+  // A regular file whose reading fails from its first byte (the memory of this process at address
+  // 0, which is not mapped), as a failing disk does: nothing counts as sent.
+  const std::string unreadable = "/proc/self/mem";
+  for (const std::int32_t type : {kFtpTransferTypeUnknown, kFtpTransferTypeAscii}) {
+    EXPECT_NE(net_.FtpPutFile(login_, unreadable, "mem.flm", type | kFtpNoCacheWrite), kUploadOk) << type;
+  }
+}
+
 TEST(FtpPutAddress, TakesAHostAndAPlainFileName) {
   const struct {
     const char* server;
