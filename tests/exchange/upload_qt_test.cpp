@@ -168,6 +168,21 @@ TEST(kvex_frmUpload, TheFileListTakesRoundsDeletesTheSelectedEntryAndClears) {
   EXPECT_EQ(w.List2->count(), 0);
 }
 
+TEST(kvex_frmUpload, DeleteRemovesTheSelectedEntryWhereverTheCurrentOneIs) {
+  // Ctrl and the arrow keys move the current entry without selecting it.
+  UploadWindow v;
+  kvex_frmUpload& w = v.w();
+  v.ask.rounds = {std::vector<std::string>{"/a/one.flm", "/b/two.flm", "/c/three.flm"}};
+  w.Command4_Click();
+  w.List1->setCurrentRow(0);
+  w.List1->clearSelection();
+  w.List1->item(2)->setSelected(true);
+  ASSERT_EQ(w.List1->currentRow(), 0);
+  w.Command6_Click();
+  EXPECT_EQ(v.Items(w.List1), (std::vector<std::string>{"one.flm", "two.flm"}));
+  EXPECT_EQ(v.Items(w.List2), (std::vector<std::string>{"/a/one.flm", "/b/two.flm"}));
+}
+
 TEST(kvex_frmUpload, TheTransferSendsEveryFileWithTheBoxesAndEndsWithItsResult) {
   UploadWindow v;
   kvex_frmUpload& w = v.w();

@@ -188,9 +188,11 @@ void kvex_frmUpload::Command5_Click() {
 }
 
 void kvex_frmUpload::Command6_Click() {
-  if (List1->count() == 0 || List1->currentRow() < 0 || List1->selectedItems().isEmpty()) return;
+  // The selected entry, which the keyboard can leave apart from the current one.
+  const QList<QListWidgetItem*> selected = List1->selectedItems();
+  if (List1->count() == 0 || selected.isEmpty()) return;
   UploadFileList files = Files();
-  RemoveUploadFile(files, List1->currentRow());
+  RemoveUploadFile(files, List1->row(selected.front()));
   ShowFiles(files);
 }
 
