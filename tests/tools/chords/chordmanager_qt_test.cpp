@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "../../document/songbuilder.h"
 #include "chordwindowtest.h"
@@ -275,6 +277,48 @@ TEST_F(ChordManagerTest, ALeftPressOpensTheChordInTheEditor) {
   m->picView_MouseDown(1, 0, 40 + m->Layout().CellWidth, 50);
   EXPECT_EQ(shownName, "Bass with a long name");
   EXPECT_FALSE(host.sent.Messages().empty());
+}
+
+// A message box lets other events run while it is open; this one runs a step of the test's own
+// in place of them, once, and is answered with OK.
+class ReenteringPrompter : public ScriptedPrompter {
+ public:
+  using ScriptedPrompter::message;
+  PromptAnswer message(const std::string&, const std::string&, PromptButtons, PromptIcon, PromptAnswer) override {
+    if (auto run = std::exchange(whileOpen, nullptr)) run();
+    return PromptAnswer::OK;
+  }
+  std::function<void()> whileOpen;
+};
+
+class ReenteringHost : public FakeChordHost {
+ public:
+  Prompter& Ask() override { return reentering; }
+  ReenteringPrompter reentering;
+};
+
+TEST(ChordManagerGrid, ASearchWhileABrokenFileIsReportedEndsTheOlderDrawing) {
+  ChordProgramFolder folder;
+  ReenteringHost host;
+  std::filesystem::create_directories(folder.Chords());
+  ChordRecord chord;
+  chord.StringCount = 6;
+  for (const char* name : {"A1", "C3", "D4"}) SaveChord(folder.Chords(), name, chord);
+  chordtest::WriteBytes(folder.Chords() / "B2", "\r\n 0 \r\n");  // cut short
+  auto m = std::make_unique<frmChordManager>(host);
+  m->Form_Load();
+  m->show();
+  m->resize(600, 420);
+  QCoreApplication::processEvents();
+  ASSERT_GE(m->ColumnCount(), 4);
+  // The message about B2 is open when the song's chords are searched anew.
+  host.reentering.whileOpen = [&] { m->SearchByName("A1"); };
+  m->RefreshView();
+  EXPECT_EQ(m->lstChords(), std::vector<std::string>{"A1"});
+  const QImage& grid = m->picView->image();
+  const int left = 10, y = 60, w = m->Layout().CellWidth;
+  EXPECT_NE(grid.pixel(left, y), qRgb(255, 255, 255)) << "the newer drawing shows A1";
+  for (int k = 1; k < 4; ++k) EXPECT_EQ(grid.pixel(left + k * w, y), qRgb(255, 255, 255)) << "no card of the old list " << k;
 }
 
 TEST_F(ChordManagerTest, ViewTypeHandAndColours) {

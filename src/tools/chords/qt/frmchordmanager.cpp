@@ -600,11 +600,16 @@ void frmChordManager::DrawChordGrid() {
   const ChordCardStyle style = CardStyle();
   const auto cards = VisibleCards(VScroller->value(), VisibleRows(), ColumnCount(), static_cast<int>(chords_.size()),
                                   layout_.CellWidth, layout_.CellHeight);
+  const std::uint64_t pass = ++drawPasses_;
   try {
     for (const GridCard& card : cards) {
+      if (static_cast<std::size_t>(card.Index) >= chords_.size()) break;
       listIndex_ = card.Index;
-      const std::string& name = chords_[static_cast<std::size_t>(card.Index)];
+      const std::string name = chords_[static_cast<std::size_t>(card.Index)];
       const ChordRecord chord = ReadChordFile(name);
+      // The reader's message about a broken file lets other events run, and one of them may have
+      // searched again or redrawn the grid: that newer pass has drawn it, this one stops.
+      if (drawPasses_ != pass) return;
       DrawChordCell(canvas, card.X, card.Y, style, chord, name);
     }
   } catch (const std::exception&) {

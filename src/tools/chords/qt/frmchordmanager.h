@@ -215,7 +215,8 @@ class frmChordManager : public QWidget,
   QPointer<frmChordEditor> editor_;
   bool loaded_ = false;
   bool inResize_ = false;
-  bool searchUp_[3] = {false, false, false};  // which search buttons show the highlighted picture
+  bool searchUp_[3] = {false, false, false};
+  std::uint64_t drawPasses_ = 0;  // drawing passes of the grid begun, a newer one ends an older  // which search buttons show the highlighted picture
 };
 
 }  // namespace fl
