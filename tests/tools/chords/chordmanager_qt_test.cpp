@@ -321,6 +321,23 @@ TEST(ChordManagerGrid, ASearchWhileABrokenFileIsReportedEndsTheOlderDrawing) {
   for (int k = 1; k < 4; ++k) EXPECT_EQ(grid.pixel(left + k * w, y), qRgb(255, 255, 255)) << "no card of the old list " << k;
 }
 
+TEST(ChordManagerGrid, ASearchBegunWhileABrokenFileIsReportedHasTheLastWord) {
+  ChordProgramFolder folder;
+  ReenteringHost host;
+  std::filesystem::create_directories(folder.Chords());
+  ChordRecord chord;
+  chord.StringCount = 6;
+  for (const char* name : {"A1", "C3"}) SaveChord(folder.Chords(), name, chord);
+  chordtest::WriteBytes(folder.Chords() / "B2", "\r\n 0 \r\n");  // cut short
+  auto m = std::make_unique<frmChordManager>(host);
+  m->Form_Load();
+  // The fret search reads B2 and reports it; meanwhile the name search runs.
+  host.reentering.whileOpen = [&] { m->SearchByName("A1"); };
+  m->mnuSearchTab_Click();
+  EXPECT_TRUE(m->mnuSearchName->isChecked());
+  EXPECT_EQ(m->lstChords(), std::vector<std::string>{"A1"});
+}
+
 TEST_F(ChordManagerTest, ViewTypeHandAndColours) {
   auto m = Open();
   m->mnuViewType[6]->trigger();

@@ -860,9 +860,14 @@ void frmChordManager::mnuSearchChordsInCurrentFile_Click() { SelectSearchMode(mn
 
 void frmChordManager::FilterChordList(const ChordSearchCriteria& criteria) {
   const Document& song = host_.Song();
-  chords_ = fl::FilterChordList(
-      realChords_, criteria, [this](const std::string& name) { return ReadChordFile(name); },
+  const std::uint64_t search = ++searches_;
+  const std::vector<std::string> files = realChords_;
+  std::vector<std::string> found = fl::FilterChordList(
+      files, criteria, [this](const std::string& name) { return ReadChordFile(name); },
       [&song](const std::string& name) { return IsChordInDocument(song, name); });
+  // A broken file's message lets other events run; a search begun meanwhile has the last word.
+  if (searches_ != search) return;
+  chords_ = std::move(found);
   listIndex_ = -1;
   RefreshView();
 }

@@ -216,7 +216,8 @@ class frmChordManager : public QWidget,
   bool loaded_ = false;
   bool inResize_ = false;
   bool searchUp_[3] = {false, false, false};
-  std::uint64_t drawPasses_ = 0;  // drawing passes of the grid begun, a newer one ends an older  // which search buttons show the highlighted picture
+  std::uint64_t drawPasses_ = 0;  // drawing passes of the grid begun, a newer one ends an older
+  std::uint64_t searches_ = 0;    // searches begun, the same way  // which search buttons show the highlighted picture
 };
 
 }  // namespace fl
