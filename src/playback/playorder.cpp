@@ -6,6 +6,22 @@
 
 namespace fl {
 
+namespace playorder_detail {
+
+// The bar after the last closing repeat before Bar, 0 when there is none: a repeat goes back no
+// further, so that the section it repeats holds no closing repeat of another.
+std::int16_t AfterClosingRepeatBefore(const Document& doc, std::int16_t Bar) {
+  for (std::int16_t b = static_cast<std::int16_t>(Bar - 1); b >= 0; --b) {
+    const BarInfo* info = playback::FindBarInfo(doc, b);
+    if (info != nullptr && info->RepeatCount > 0) return static_cast<std::int16_t>(b + 1);
+  }
+  return 0;
+}
+
+}  // namespace playorder_detail
+
+using playorder_detail::AfterClosingRepeatBefore;
+
 void AdvancePlayBar(const Document& doc, std::int16_t& Bar, std::int16_t& RepeatStartBar, std::int16_t& RepeatsLeft,
                     bool& InRepeat, bool& DalSegnoDone, std::int16_t SignBar, std::int16_t CodaBar) {
   const BarInfo* info = playback::FindBarInfo(doc, Bar);
@@ -18,7 +34,7 @@ void AdvancePlayBar(const Document& doc, std::int16_t& Bar, std::int16_t& Repeat
     if (repeatCount > 0) {
       if (RepeatsLeft > 0) {
         --RepeatsLeft;
-        Bar = RepeatStartBar;
+        Bar = std::max(RepeatStartBar, AfterClosingRepeatBefore(doc, Bar));
       } else {
         InRepeat = false;
       }

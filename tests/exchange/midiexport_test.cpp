@@ -177,6 +177,26 @@ TEST(MidiExport, BarsFollowThePlayOrderOfPlayback) {
        {0, 1, 2, 3, 1, 2, 3, 4}},
       {"a closing repeat without an opening one goes back to bar 0", 4,
        [](Document& d) { d.BarInfos[2].RepeatCount = 2; }, {0, 1, 2, 0, 1, 2, 0, 1, 2, 3}},
+      {"a second closing repeat without an opening one goes back to the bar after the first", 5,
+       [](Document& d) {
+         d.BarInfos[1].RepeatCount = 1;
+         d.BarInfos[3].RepeatCount = 1;
+       },
+       {0, 1, 0, 1, 2, 3, 2, 3, 4}},
+      {"two closing repeats in a row, the first after an opening one", 4,
+       [](Document& d) {
+         d.BarInfos[0].RepeatOpen = kTrue;
+         d.BarInfos[1].RepeatCount = 2;
+         d.BarInfos[2].RepeatCount = 1;
+       },
+       {0, 1, 0, 1, 0, 1, 2, 2, 3}},
+      {"a closing repeat after a D.S. al Coda jump back over it", 4,
+       [](Document& d) {
+         d.BarInfos[0].RepeatCount = 1;
+         d.BarInfos[2].RepeatCount = 1;
+         d.BarInfos[3].DSAlCoda = kTrue;
+       },
+       {0, 0, 1, 2, 1, 2, 3, 0, 0, 1, 2, 1, 2, 3}},
       {"D.S. al Coda on 5, sign on 2, To Coda on 3, coda on 7", 9,
        [](Document& d) {
          d.BarInfos[5].DSAlCoda = kTrue;
