@@ -53,8 +53,9 @@ void DrumMachine::Form_Resize() {
 
 bool DrumMachine::Form_Unload() {
   if (!QuerySaveFile()) return false;
-  // The window's timer goes with it.
-  if (Playing()) s_.Sequencer.SetEnabled(false);
+  // Playback ends with the window. The window itself stays loaded and opens again as it was left,
+  // so the lock and the stop image go with the timer.
+  if (Playing()) StopPlayback();
   return true;
 }
 

@@ -254,5 +254,34 @@ TEST(DrumPlayback, AColumnWithoutLengthTakesAMillisecond) {
   });
 }
 
+// The window outlives its closing and opens again as it was left: closed while playing, it must
+// not come back with the menus locked and the stop image on a beat that no longer plays.
+TEST(DrumPlayback, ClosingTheWindowEndsPlaybackAndItsLock) {
+  PlayRig p;
+  p.Do([&p](DrumMachine& m) {
+    m.Beat.GridHits.Set(0, 0, true);
+    m.StartPlayback();
+    p.rig->ask.answer(PromptAnswer::No);  // the save question
+    ASSERT_TRUE(m.Form_Unload());
+    EXPECT_FALSE(m.Playing());
+    const DrumMachineControls& c = m.Controls();
+    EXPECT_FALSE(c.PlayShowsStop);
+    EXPECT_FALSE(c.Marker.Visible);
+    EXPECT_TRUE(c.mnuFile && c.mnuEdit && c.mnuHelp);
+    for (int b = 1; b <= kDrumToolbarButtons; ++b) EXPECT_TRUE(c.ButtonEnabled[static_cast<std::size_t>(b)]) << b;
+  });
+  p.host.RunUntilNs(2000 * kMs);
+  EXPECT_TRUE(p.sink.strikes.empty()) << "nothing sounds after the window closed";
+  // Cancelling the save question keeps the window open and the beat playing.
+  p.Do([&p](DrumMachine& m) {
+    m.StartPlayback();
+    p.rig->ask.answer(PromptAnswer::Cancel);
+    EXPECT_FALSE(m.Form_Unload());
+    EXPECT_TRUE(m.Playing());
+    EXPECT_TRUE(m.Controls().PlayShowsStop);
+    m.StopPlayback();
+  });
+}
+
 }  // namespace
 }  // namespace fl
