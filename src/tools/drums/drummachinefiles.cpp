@@ -43,6 +43,8 @@ void DrumMachine::ForceNewFile() {
   ResetWindow();
   FileName.clear();
   RefreshDocument();
+  // The interval buttons show the new beat's interval.
+  UpdateToolbarState();
   Beat.IsUntitled = 1;
 }
 
@@ -52,6 +54,8 @@ std::string DrumMachine::ForceOpenFile(const std::string& s) {
   FileName = s;
   RefreshDocument();
   SetScrollBars();
+  // The file brings its own beat interval: its button is the pressed one.
+  UpdateToolbarState();
   Beat.IsUntitled = 0;
   return {};
 }

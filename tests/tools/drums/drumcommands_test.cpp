@@ -67,6 +67,45 @@ TEST(DrumMachineFiles, SaveAsThenSaveThenOpen) {
   EXPECT_EQ(rig.ask.shown().back().file.FileName, folder.File("groove.k4d")) << "Save As proposes the file";
 }
 
+// The interval buttons show the beat's own interval after every command that brings a beat with
+// its interval: an opened file, a new beat, a beat loaded from the song.
+TEST(DrumMachineFiles, TheIntervalButtonsFollowANewOrOpenedBeat) {
+  TempFolder folder;
+  DrumMachineRig rig;
+  DrumMachine& m = rig.machine;
+  DrumBeat saved;
+  NewFile(saved);
+  saved.BeatInterval = 3;
+  ASSERT_EQ(SaveK4DFile(folder.File("three.k4d"), saved), "");
+  rig.doc.Tracks[0].IsPercussion = kTrue;
+  rig.doc.Tracks[0].Header.StringCount = 1;
+  rig.doc.Tracks[0].Header.PercussionLines[0].DrumNote[2] = 4;
+  MutableBeats(rig.doc, 0, 0)[0].Notes[0].Fret = "x";
+
+  struct Case {
+    const char* command;
+    int pressedBefore;
+    std::function<void()> run;
+    int interval;
+  };
+  const Case cases[] = {
+      {"open", 6, [&] { rig.ask.answer(PromptAnswer::No).answerOpenFile(folder.File("three.k4d")); m.mnuFileOpen_Click(); }, 3},
+      {"new", 7, [&] { rig.ask.answer(PromptAnswer::No); m.mnuFileNew_Click(); }, 4},
+      {"from the file named at start", 1, [&] { EXPECT_EQ(m.ForceOpenFile(folder.File("three.k4d")), ""); }, 3},
+      {"from the song", 2, [&] { rig.ask.answer(PromptAnswer::Yes); m.mnuLoad_Click(); }, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    m.Toolbar1_ButtonClick(kButtonIntervalOne + c.pressedBefore - 1);
+    ASSERT_EQ(m.Beat.BeatInterval, c.pressedBefore);
+    c.run();
+    EXPECT_EQ(m.Beat.BeatInterval, c.interval);
+    for (int k = 1; k <= 7; ++k) {
+      EXPECT_EQ(m.Controls().ButtonPressed[static_cast<std::size_t>(kButtonIntervalOne + k - 1)], k == c.interval) << k;
+    }
+  }
+}
+
 TEST(DrumMachineFiles, TheSaveQuestionCanStopTheCommand) {
   DrumMachineRig rig;
   DrumMachine& m = rig.machine;
