@@ -1,8 +1,10 @@
 #include "platform/waverecorder.h"
 
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 #include "platform/midioutsynth.h"
@@ -47,7 +49,10 @@ WaveRecorder::WaveRecorder(const Clock& clock, std::unique_ptr<BuiltInSynth> syn
     : clock_(clock), startNs_(clock.NowNs()), synth_(std::move(synth)) {}
 
 WaveRecorder::~WaveRecorder() {
-  if (file_ != nullptr) sf_close(static_cast<SNDFILE*>(file_));
+  if (file_ != nullptr) {
+    sf_close(static_cast<SNDFILE*>(file_));
+    std::remove(partPath_.c_str());
+  }
 }
 
 std::unique_ptr<WaveRecorder> WaveRecorder::Create(const Clock& clock, const std::string& wavPath, std::string& error) {
@@ -59,12 +64,15 @@ std::unique_ptr<WaveRecorder> WaveRecorder::Create(const Clock& clock, const std
     info.samplerate = kSampleRate;
     info.channels = 2;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(wavPath.c_str(), SFM_WRITE, &info);
+    const std::string part = wavPath + "." + std::to_string(::getpid()) + ".part";
+    SNDFILE* file = sf_open(part.c_str(), SFM_WRITE, &info);
     if (file == nullptr) {
       error = "the wave file " + wavPath + " cannot be written: " + sf_strerror(nullptr);
       return nullptr;
     }
     recorder->file_ = file;
+    recorder->path_ = wavPath;
+    recorder->partPath_ = part;
   }
   return recorder;
 }
@@ -107,6 +115,9 @@ bool WaveRecorder::Finish(std::int64_t endNs, std::string& error) {
   if (file_ != nullptr) {
     if (sf_close(static_cast<SNDFILE*>(file_)) != 0) writeFailed_ = true;
     file_ = nullptr;
+    // Only a whole file replaces what stands at the path.
+    if (!writeFailed_ && std::rename(partPath_.c_str(), path_.c_str()) != 0) writeFailed_ = true;
+    if (writeFailed_) std::remove(partPath_.c_str());
   }
   if (writeFailed_) error = "the wave file could not be written completely";
   return !writeFailed_;

@@ -5,6 +5,8 @@
 // playback engine on its virtual clock) gets sample-exact timing, as fast as the machine renders.
 //
 // The result is 44.1 kHz, 16-bit, stereo: kept in memory, or streamed to a WAV file as it renders.
+// A file streamed to is written under a name of its own beside the path and takes the path only
+// when Finish has written it whole, so that a render that fails leaves a file of that name as it was.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,8 +36,9 @@ class WaveRecorder {
   void Play(const MidiBytes& message);
   // Renders up to time ns on the clock (no further back than already rendered).
   void RenderUntilNs(std::int64_t ns);
-  // Closes the file (when streaming), after rendering up to endNs. True when everything was
-  // written. Nothing more is rendered afterwards.
+  // Closes the file (when streaming), after rendering up to endNs, and puts it in its place. True
+  // when everything was written. Nothing more is rendered afterwards. A recorder that goes without
+  // Finish leaves no file.
   bool Finish(std::int64_t endNs, std::string& error);
 
   // A device list of one entry (item data -1) whose device is this recorder, for a MidiOut of its
@@ -56,6 +59,8 @@ class WaveRecorder {
   std::int64_t startNs_ = 0;
   std::unique_ptr<BuiltInSynth> synth_;
   void* file_ = nullptr;  // SNDFILE*
+  std::string path_;      // where the file goes once whole
+  std::string partPath_;  // where it is written meanwhile
   bool writeFailed_ = false;
   bool finished_ = false;
   std::int64_t frames_ = 0;

@@ -6,8 +6,12 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/midiout.h"
+#include "platform/waverecorder.h"
 #include "platform/waverecordercapture.h"
 
 namespace fl::wavecapture_tests {
@@ -130,6 +134,44 @@ TEST(PlaybackWaveCapture, AFileThatCannotBeWrittenIsAFailure) {
   p.clock.Advance(100 * kMs);
   p.capture.Stop();
   EXPECT_NE(p.capture.Save("/nonexistent/dir/x.wav"), "");
+}
+
+// A file rendered to stands at its path only once it is whole; until then, and after a render that
+// never finishes, a file of that name keeps what it held, and nothing is left beside it.
+TEST(WaveRecorder, AStreamedFileReplacesItsPathOnlyOnceWhole) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("fl-waverecorder-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path file = folder / "take.wav";
+  const auto content = [&] {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const bool finished : {true, false}) {
+    std::ofstream(file, std::ios::binary) << "an earlier take";
+    ManualClock clock;
+    std::string error;
+    {
+      std::unique_ptr<WaveRecorder> recorder = WaveRecorder::Create(clock, file.string(), error);
+      ASSERT_NE(recorder, nullptr) << error;
+      recorder->Play(SanitiseMidiMessage(0x90, 69, 100));
+      clock.Advance(300 * kMs);
+      recorder->RenderUntilNs(clock.NowNs());
+      EXPECT_EQ(content(), "an earlier take") << "while it renders";
+      if (finished) {
+        ASSERT_TRUE(recorder->Finish(clock.NowNs(), error)) << error;
+        SF_INFO info{};
+        SNDFILE* f = sf_open(file.string().c_str(), SFM_READ, &info);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(info.frames, WaveRecorder::kSampleRate * 3 / 10);
+        EXPECT_EQ(info.channels, 2);
+        sf_close(f);
+      }
+    }
+    if (!finished) EXPECT_EQ(content(), "an earlier take") << "a render that never finished";
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1) << finished;
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace fl::wavecapture_tests
