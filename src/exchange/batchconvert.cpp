@@ -140,7 +140,7 @@ std::string ImportTextFile(const std::string& source, Document& doc, EditState& 
   request.Settings.LengthIndex = options.LengthIndex;
   BatchImportPrompter ask;
   BatchNoInternet net;
-  TextImportServices services{ask, net, {}, [](const std::string&) {}, {}, {}, {}, {}};
+  TextImportServices services{ask, net, {}, [](const std::string&) { return false; }, {}, {}, {}, {}};
   std::string path;
   TabText text;
   if (ASCIIToFLM(doc, state, path, request, context.ImportTexts, services, text) == TextImportOutcome::Done) return {};

@@ -85,15 +85,19 @@ bool ImportWebPage(Document& doc, std::string& DocumentPath, const TextImportReq
   }
   if (services.Ask.message(texts.str_CurrFileWillBeLost, texts.str_ConfirmationRequired, PromptButtons::YesNo,
                            PromptIcon::Question) == PromptAnswer::Yes) {
+    bool opened = false;
     {
       const DownloadTarget document(services.DownloadFolder);
       Download(services.Net, documentAddress, document);
-      services.ForceOpenFile(document.path());
+      opened = services.ForceOpenFile(document.path());
     }
-    // The song came from the web: it has no file of its own yet.
-    DocumentPath.clear();
-    doc.LinkText = GetPageLinkText(T);
-    doc.LinkAddress = GetPageLinkAddress(T);
+    // The song came from the web: it has no file of its own yet. A document that did not open
+    // leaves the open song, its file and its links as they were.
+    if (opened) {
+      DocumentPath.clear();
+      doc.LinkText = GetPageLinkText(T);
+      doc.LinkAddress = GetPageLinkAddress(T);
+    }
   }
   if (services.DrawDocument) services.DrawDocument();
   return true;

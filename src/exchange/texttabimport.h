@@ -30,8 +30,9 @@ struct TextImportServices {
   Prompter& Ask;
   Internet& Net;
   std::function<std::string()> ClipboardText;  // UTF-8
-  // Makes the named document file the open song (the main window's ForceOpenFile).
-  std::function<void(const std::string& FileName)> ForceOpenFile;
+  // Makes the named document file the open song (the main window's ForceOpenFile); false when it
+  // did not open (the reason already shown), and the song stays as it was.
+  std::function<bool(const std::string& FileName)> ForceOpenFile;
   std::function<void()> DrawDocument;
   std::function<void(const std::string& text)> ShowStatus;  // the window's status line
   ImportProgress Progress;

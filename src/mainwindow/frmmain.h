@@ -131,7 +131,8 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
 
   // What other windows call.
   void ForceNewFile();
-  bool ForceOpenFile(const std::string& FileName);
+  // Remember: the file joins the recent list when it opens.
+  bool ForceOpenFile(const std::string& FileName, bool Remember = true);
   bool ForceSaveFile(const std::string& FileName);
   bool PasswordCorrect() override;
   void TrackChanged() override;

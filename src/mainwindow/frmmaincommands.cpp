@@ -128,7 +128,9 @@ void frmMain::mnuHelpAbout_Click() {
 }
 
 void frmMain::ForceNewFile() { commands_->ForceNewFile(); }
-bool frmMain::ForceOpenFile(const std::string& FileName) { return commands_->ForceOpenFile(FileName); }
+bool frmMain::ForceOpenFile(const std::string& FileName, bool Remember) {
+  return commands_->ForceOpenFile(FileName, Remember);
+}
 bool frmMain::ForceSaveFile(const std::string& FileName) { return commands_->ForceSaveFile(FileName); }
 
 }  // namespace fl

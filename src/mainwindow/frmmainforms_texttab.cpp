@@ -31,7 +31,8 @@ void RegisterTextTabForms(frmMain& window, const SettingsStore& store) {
                                DocumentPath,
                                window.Ask(),
                                *net,
-                               [&window](const std::string& FileName) { window.ForceOpenFile(FileName); },
+                               // A download opens like a file, but its temporary file goes at once: the recent list does not take it.
+                               [&window](const std::string& FileName) { return window.ForceOpenFile(FileName, false); },
                                [&window] { window.DrawDocument(); },
                                DataFolder()};
     auto form = std::make_unique<kvex_frmASCIIImport>(&owner, std::move(context));

@@ -33,7 +33,7 @@ struct Window {
   int draws = 0;
   std::unique_ptr<kvex_frmASCIIImport> window;
   Window() {
-    ASCIIImportContext context{doc, edit, path, ask, net, [](const std::string&) {}, [this] { ++draws; },
+    ASCIIImportContext context{doc, edit, path, ask, net, [](const std::string&) { return true; }, [this] { ++draws; },
                                folder.path()};
     window = std::make_unique<kvex_frmASCIIImport>(nullptr, context);
     window->str_ASCIIIMPORT = "From a file";

@@ -53,6 +53,7 @@ struct Import {
   texttabtest::Folder folder;
   std::string clipboard;
   std::vector<std::string> opened;  // ForceOpenFile, with the file's content
+  bool documentOpens = true;        // what ForceOpenFile answers
   std::vector<std::string> status;
   int draws = 0;
   TabText T;
@@ -62,8 +63,10 @@ struct Import {
     services.ClipboardText = [this] { return clipboard; };
     services.ForceOpenFile = [this](const std::string& file) {
       opened.push_back(texttabtest::Read(file));
+      if (!documentOpens) return false;
       doc = Song(2, 1);
       path = file;
+      return true;
     };
     services.DrawDocument = [this] { ++draws; };
     services.ShowStatus = [this](const std::string& s) { status.push_back(s); };
@@ -224,6 +227,22 @@ TEST(TextTabImport, APageThatNamesADocumentOffersItInstead) {
     EXPECT_EQ(i.path, "");
     EXPECT_EQ(i.doc.LinkText, "Site");
     EXPECT_EQ(i.doc.LinkAddress, "http://a/");
+    EXPECT_TRUE(std::filesystem::is_empty(i.folder.path() + "/Data"));
+  }
+  {
+    // Yes, Yes, but the document does not open: the open song keeps its file and its links.
+    Import i;
+    i.documentOpens = false;
+    i.doc.LinkText = "Mine";
+    i.doc.LinkAddress = "http://mine/";
+    const Document before = i.doc;
+    i.net.pages["http://a/"] = page;
+    i.net.pages["http://a/song.flm"] = "not a document";
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::Yes).answer(PromptAnswer::Yes);
+    EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Done);
+    EXPECT_EQ(i.opened, (Texts_{"not a document"}));
+    EXPECT_EQ(i.doc, before);
+    EXPECT_EQ(i.path, "/songs/old.flm");
     EXPECT_TRUE(std::filesystem::is_empty(i.folder.path() + "/Data"));
   }
   {

@@ -158,6 +158,12 @@ TEST_F(FileCommands, OpenReplacesSongPathUndoAndRecentList) {
   EXPECT_TRUE(commands.ForceOpenFile(other));
   EXPECT_EQ(path, other);
   EXPECT_EQ(options.RecentFiles, (RecentFileList{riff}));
+
+  // A temporary file (a downloaded document) opens without the recent list, whatever the last
+  // dialog chose.
+  commands.FileDialogFileName = other;
+  EXPECT_TRUE(commands.ForceOpenFile(other, false));
+  EXPECT_EQ(options.RecentFiles, (RecentFileList{riff}));
 }
 
 TEST_F(FileCommands, AFileThatDoesNotOpenKeepsSongPathUndoAndRecentList) {

@@ -36,7 +36,7 @@ struct ASCIIImportContext {
   std::string& DocumentPath;
   Prompter& Ask;
   Internet& Net;
-  std::function<void(const std::string& FileName)> ForceOpenFile;
+  std::function<bool(const std::string& FileName)> ForceOpenFile;  // false: not opened
   std::function<void()> DrawDocument;
   std::filesystem::path DownloadFolder;  // the Data folder
 };

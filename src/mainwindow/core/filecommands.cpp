@@ -126,7 +126,7 @@ void DocumentCommands::ReplaceSong(Document&& fresh, const EditState& freshState
   c_.PasswordGiven = false;
 }
 
-bool DocumentCommands::ForceOpenFile(const std::string& FileName) {
+bool DocumentCommands::ForceOpenFile(const std::string& FileName, bool Remember) {
   Document fresh;
   EditState freshState;
   NewDocument(fresh, freshState, c_.Store, DefaultHeaderFontName, DefaultHeaderFontSize);
@@ -158,7 +158,7 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName) {
       freshState.CursorInTab = result.CursorInTab;
       ReplaceSong(std::move(fresh), freshState, FileName);
       c_.Window.UpdateGotoPoints();
-      AddRecentFile();
+      if (Remember) AddRecentFile();
       opened = true;
     } else {
       ReportReadError(c_.Ask, result, Options(nullptr).Messages);

@@ -79,7 +79,8 @@ class DocumentCommands {
   void ForceNewFile();
   void mnuFileOpen_Click();
   // Opens a document without asking; true when the song was replaced by it.
-  bool ForceOpenFile(const std::string& FileName);
+  // Remember: the file joins the recent list when it opens (false for a temporary file).
+  bool ForceOpenFile(const std::string& FileName, bool Remember = true);
   void mnuFileOpenRecentItem_Click(int Index);
   void mnuFileSave_Click();
   void mnuFileSaveAs_Click();
