@@ -79,8 +79,8 @@ std::string OpenNativeDocument(const std::string& path, Document& doc, EditState
   const FileReadResult file = ReadWholeFile(path, kMaxDocumentFileBytes, bytes);
   if (file.Outcome != FileReadResult::Status::Ok) return file.Reason;
   std::string_view first(bytes);
-  first = first.substr(0, first.find('\n'));
-  if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
+  // The first line ends at LF, CR LF or a lone CR.
+  first = first.substr(0, first.find_first_of("\r\n"));
   if (IsLegacyVersionLine(first)) {
     if (bytes.size() > kMaxLegacyDocumentBytes) return "the file is too large for a document of its version";
     const LegacyReadResult read = ReadLegacyDocument(bytes, doc, state);

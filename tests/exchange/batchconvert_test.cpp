@@ -226,6 +226,7 @@ TEST(BatchConversion, AFileThatDoesNotConvertIsNamedWithItsReasonAndTheBatchGoes
   } rows[] = {
       {0, "b.flm", "not a song", "not a Fretloom document"},
       {0, "b.flm", "Fretloom 3.7\r\n", "ends"},  // an old-format document cut after its version line
+      {0, "b.flm", "Fretloom 3.7\r3\r", "ends"},  // the same with the lone CR line end of old files
       {5, "b.txt", "3--<5--", "Error importing: "},
       {7, "b.mid", "MThd", "MIDI"},
       {5, "b.txt", nullptr, "b.flm cannot be written: "},

@@ -204,22 +204,26 @@ TEST_F(FileCommands, AFileThatDoesNotOpenKeepsSongPathUndoAndRecentList) {
 }
 
 TEST_F(FileCommands, ALegacyDocumentGoesToItsReaderAndOpensUntitled) {
-  std::vector<std::string> read;
-  commands.ReadLegacyDocument = [&](const std::string& file, Document& fresh, EditState&, std::string&) {
-    read.push_back(file);
-    fresh.Info.Title = "Old song";
-    return true;
-  };
-  const std::string legacy = folder / "old.fl4";
-  WriteBytes(legacy, "Fretloom 3.7\r\nrest of the file\r\n");
-  path = "/home/jo/open.flm";
-  ask.answer(PromptAnswer::No).answerOpenFile(legacy);
-  commands.mnuFileOpen_Click();
-  EXPECT_EQ(read, std::vector<std::string>{legacy});
-  EXPECT_EQ(doc.Info.Title, "Old song");
-  EXPECT_EQ(path, "") << "Save asks for a name and writes an FLM file";
-  EXPECT_EQ(options.RecentFiles, RecentFileList{});
-  EXPECT_EQ(commands.FileDialogFileName, "");
+  // Old documents come with any of the three line ends.
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    std::vector<std::string> read;
+    commands.ReadLegacyDocument = [&](const std::string& file, Document& fresh, EditState&, std::string&) {
+      read.push_back(file);
+      fresh.Info.Title = "Old song";
+      return true;
+    };
+    const std::string legacy = folder / "old.fl4";
+    WriteBytes(legacy, std::string("Fretloom 3.7") + end + "rest of the file" + end);
+    path = "/home/jo/open.flm";
+    doc.Info.Title = "Open song";
+    ask.answer(PromptAnswer::No).answerOpenFile(legacy);
+    commands.mnuFileOpen_Click();
+    EXPECT_EQ(read, std::vector<std::string>{legacy}) << testing::PrintToString(end);
+    EXPECT_EQ(doc.Info.Title, "Old song");
+    EXPECT_EQ(path, "") << "Save asks for a name and writes an FLM file";
+    EXPECT_EQ(options.RecentFiles, RecentFileList{});
+    EXPECT_EQ(commands.FileDialogFileName, "");
+  }
 }
 
 TEST_F(FileCommands, ALegacyDocumentThatDoesNotOpenSaysWhyAndKeepsTheSong) {

@@ -28,8 +28,8 @@ std::optional<std::string> FirstLine(const std::string& path) {
   if (!in) return std::nullopt;
   std::string line;
   char c;
-  while (line.size() < 256 && in.get(c) && c != '\n') line += c;
-  if (!line.empty() && line.back() == '\r') line.pop_back();
+  // A line ends at LF, CR LF or a lone CR, as the old documents' readers take them.
+  while (line.size() < 256 && in.get(c) && c != '\n' && c != '\r') line += c;
   return line;
 }
 
