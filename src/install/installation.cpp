@@ -89,12 +89,14 @@ InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& opt
                               const InstallEnvironment& environment,
                               const std::function<void(const std::string&)>& status) {
   status("Creating Program Directories...");
+  // An empty choice is no folder at all; it must not become the root's "/Fretloom 4.0.4".
+  const bool chosenAbsolute = !InstallDir.empty() && InstallDir.front() == '/';
   InstallDir = InstallFolderOf(InstallDir);
   const fs::path folder = InstallDir;
   InstallReport report;
   report.InstallFolder = folder;
   std::error_code ec;
-  if (!IsPlainAbsolutePath(folder)) {
+  if (!chosenAbsolute || !IsPlainAbsolutePath(folder)) {
     report.Failures.push_back({folder, "not a folder name the desktop's files can hold"});
     return report;
   }

@@ -183,7 +183,7 @@ TEST_F(Installation, RefusesAFolderTheDesktopFilesCannotHoldOrAMissingMedium) {
     std::string dir;
     bool removeMedium;
   };
-  const Case cases[] = {{"relative/place", false}, {folders.Home.string() + "/line\nbreak", false},
+  const Case cases[] = {{"relative/place", false}, {"", false}, {folders.Home.string() + "/line\nbreak", false},
                         {folders.Home.string(), true}};
   for (const Case& c : cases) {
     if (c.removeMedium) fs::remove_all(medium);
@@ -192,6 +192,7 @@ TEST_F(Installation, RefusesAFolderTheDesktopFilesCannotHoldOrAMissingMedium) {
     EXPECT_EQ(report.Failures.size(), 1u) << c.dir;
     EXPECT_FALSE(fs::exists(folders.DataHome)) << c.dir;
     EXPECT_FALSE(fs::exists(folders.Home / "Fretloom 4.0.4")) << c.dir;
+    EXPECT_FALSE(fs::exists("/Fretloom 4.0.4")) << c.dir;
     EXPECT_EQ(settings.size(), 0u) << c.dir;
   }
 }
