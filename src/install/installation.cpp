@@ -71,8 +71,8 @@ void CopyTree(const fs::path& from, const fs::path& to, InstallWriter& writer, c
   }
 }
 
-void SaveManifest(const fs::path& installFolder, InstallWriter& writer) {
-  writer.WriteUnrecorded(installFolder / std::string(kManifestFileName), writer.Manifest().ToText());
+bool SaveManifest(const fs::path& installFolder, InstallWriter& writer) {
+  return writer.WriteUnrecorded(installFolder / std::string(kManifestFileName), writer.Manifest().ToText());
 }
 
 }  // namespace
@@ -121,10 +121,23 @@ InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& opt
   const fs::path data = folder / "Data";
   const DesktopFolders& desktop = environment.Folders;
 
-  if (writer.MakeFolder(folder)) {
+  // A failure that came back at every step (the manifest that cannot be saved) is told once.
+  auto told = [&] {
+    for (const InstallFailure& failure : writer.Failures()) {
+      if (std::find(report.Failures.begin(), report.Failures.end(), failure) == report.Failures.end())
+        report.Failures.push_back(failure);
+    }
+    return report;
+  };
+
+  const bool made = writer.MakeFolder(folder);
+  if (made) {
     for (std::string_view sub : kInstallTree) writer.MakeFolder(folder / std::string(sub));
   }
-  SaveManifest(folder, writer);
+  // Everything setup writes, also the launchers and file types outside the install folder, must be
+  // on the record that the uninstaller works from: without the folder or its record nothing more
+  // is written anywhere, nor the setting that would point the uninstaller at it.
+  if (!SaveManifest(folder, writer) || !made) return told();
 
   status("Installing Resource Files...");
   CopyTree(medium / "Data", data, writer, {"Languages", "Help", "CurrentLanguage.txt"});
@@ -193,13 +206,7 @@ InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& opt
   writer.CopyFile(medium / std::string(kUninstallerFileName), folder / std::string(kUninstallerFileName),
                   /*executable=*/true);
   SaveManifest(folder, writer);
-
-  // A failure that came back at every step (the manifest that cannot be saved) is told once.
-  for (const InstallFailure& failure : writer.Failures()) {
-    if (std::find(report.Failures.begin(), report.Failures.end(), failure) == report.Failures.end())
-      report.Failures.push_back(failure);
-  }
-  return report;
+  return told();
 }
 
 }  // namespace fl

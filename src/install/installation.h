@@ -47,7 +47,8 @@ std::string InstallFolderOf(std::string_view parent);
 // Shows each step's text through status before the step runs, then does it. InstallDir holds the
 // folder chosen in the wizard and comes back naming the install folder. Nothing at all is done
 // when that folder is not an absolute path that can be written into the desktop's files, or when
-// the medium is missing; the report says why.
+// the medium is missing, and nothing past the install folder itself when that folder cannot be
+// made or cannot hold the record the uninstaller works from; the report says why.
 InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& options,
                               const InstallEnvironment& environment,
                               const std::function<void(const std::string&)>& status);

@@ -176,6 +176,10 @@ TEST_F(Installation, AMissingParentFolderMakesNothingButIsTold) {
   ASSERT_FALSE(report.Complete());
   EXPECT_EQ(report.Failures.front().Path, folders.Home / "gone/Fretloom 4.0.4");
   EXPECT_FALSE(fs::exists(folders.Home / "gone"));
+  // Without the install folder there is no record for the uninstaller, so nothing goes elsewhere.
+  EXPECT_FALSE(fs::exists(folders.DataHome)) << report.Failures.size();
+  EXPECT_FALSE(fs::exists(folders.Desktop / "fretloom-4.0.4.desktop"));
+  EXPECT_EQ(settings.size(), 0u);
 }
 
 TEST_F(Installation, RefusesAFolderTheDesktopFilesCannotHoldOrAMissingMedium) {
