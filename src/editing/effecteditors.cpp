@@ -136,6 +136,7 @@ void GraceNoteEditor::Command3_Click() {
 void BendEditor::Form_Load() {
   const Note* stored = std::as_const(s_.Commands).CursorNote();
   if (stored == nullptr) {
+    // Nothing is kept, so that Cancel has nothing to put back over the beat.
     Curve.DrawCurve();
     return;
   }
@@ -143,6 +144,7 @@ void BendEditor::Form_Load() {
   const std::int64_t row = 11 - static_cast<std::int64_t>(bend.Amount);
   if (row >= 0 && row < kCurveListCount) Curve.SelectListItem(static_cast<std::int16_t>(row));
   SavedBeat = *std::as_const(s_.Commands).CursorBeat();
+  saved_ = true;
   // A shape no button shows leaves every button released: OK then keeps the stored code.
   if (bend.Shape >= 0 && bend.Shape < Curve.ShapeCount()) {
     Curve.SelectShapeButton(bend.Shape);
@@ -172,7 +174,9 @@ void BendEditor::Command1_Click() {
   effect_editors::Relayout(s_.Commands);
 }
 
-void BendEditor::Command2_Click() { effect_editors::RestoreBeat(s_.Commands, SavedBeat); }
+void BendEditor::Command2_Click() {
+  if (saved_) effect_editors::RestoreBeat(s_.Commands, SavedBeat);
+}
 
 void BendEditor::Command3_Click() {
   if (Note* note = s_.Commands.CursorNote()) note->HasBend = kFalse;
@@ -194,6 +198,7 @@ void TremoloBarEditor::Form_Load() {
     return;
   }
   SavedBeat = *stored;
+  saved_ = true;
   const TremoloBar bar = stored->TremoloBar;
   for (int k = 0; k < kCurveListCount; ++k) {
     if (bar.Depth == kTremoloDepthTexts[static_cast<std::size_t>(k)]) Curve.SelectListItem(static_cast<std::int16_t>(k));
@@ -227,7 +232,9 @@ void TremoloBarEditor::Command1_Click() {
   effect_editors::Relayout(s_.Commands);
 }
 
-void TremoloBarEditor::Command2_Click() { effect_editors::RestoreBeat(s_.Commands, SavedBeat); }
+void TremoloBarEditor::Command2_Click() {
+  if (saved_) effect_editors::RestoreBeat(s_.Commands, SavedBeat);
+}
 
 void TremoloBarEditor::Command3_Click() {
   if (Beat* beat = s_.Commands.CursorBeat()) beat->HasTremoloBar = kFalse;

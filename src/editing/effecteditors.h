@@ -108,7 +108,8 @@ class BendEditor {
   explicit BendEditor(EffectEditorServices services) : s_(services) {}
 
   CurveEditor Curve{CurveKind::Bend};
-  // The cursor beat as it was when the dialog loaded; Cancel puts it back.
+  // The cursor beat as it was when the dialog loaded; Cancel puts it back. A load that found no
+  // cursor note keeps none, and Cancel then leaves the beat alone.
   Beat SavedBeat;
 
   // Selects the stored amount's entry and shape's button (which builds and draws their preset), keeps
@@ -124,6 +125,7 @@ class BendEditor {
  private:
   void WriteBack();
   EffectEditorServices s_;
+  bool saved_ = false;  // SavedBeat holds the beat of the loading
 };
 
 // ---- kvex_frmTremolo ----
@@ -151,6 +153,7 @@ class TremoloBarEditor {
  private:
   void WriteCurve();
   EffectEditorServices s_;
+  bool saved_ = false;  // SavedBeat holds the beat of the loading
 };
 
 }  // namespace fl

@@ -348,6 +348,22 @@ TEST(BendEditor, PlayWritesTheBendAuditionsAndCancelPutsTheBeatBack) {
   EXPECT_EQ(e.window.draws, 1) << "Cancel does not redraw";
 }
 
+TEST(BendEditor, CancelAfterALoadThatFoundNoNoteLeavesTheBeat) {
+  // A cursor on no string names no note: the loading keeps no beat, so Cancel must not put an
+  // empty one over the cursor beat.
+  for (const std::int16_t string : {std::int16_t{-1}, std::int16_t{kMaxStrings}}) {
+    SCOPED_TRACE(string);
+    EffectsEditor e;
+    GiveEveryEffect(e.Noted());
+    e.edit.CursorString = string;
+    const Beat before = e.First();
+    BendEditor dialog(e.Services());
+    dialog.Form_Load();
+    dialog.Command2_Click();
+    EXPECT_EQ(e.First(), before);
+  }
+}
+
 TEST(BendEditor, ClearAfterPlayKeepsWhatPlayWrote) {
   EffectsEditor e;
   GiveEveryEffect(e.Noted());
