@@ -246,6 +246,7 @@ void CurveEffectDialog::Build(CurveEditor& curve, const Design& d) {
     connect(ShapeButtons[k], &QToolButton::clicked, this, [this, k] { curve_->SelectShapeButton(static_cast<int>(k)); });
   }
   picBend->installEventFilter(this);
+  List2->viewport()->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -259,6 +260,7 @@ void CurveEffectDialog::Unhook() {
   List2->disconnect(this);
   for (QToolButton* b : ShapeButtons) b->disconnect(this);
   picBend->removeEventFilter(this);
+  List2->viewport()->removeEventFilter(this);
   curve_->SelectionChanged = nullptr;
   curve_->Drawn = nullptr;
   curve_->SetCanvases(nullptr, nullptr);
@@ -303,6 +305,14 @@ bool CurveEffectDialog::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->modifiers() & Qt::AltModifier) shift |= 4;
     curve_->picBend_MouseDown(button, shift, mouse->position().x(), mouse->position().y());
     return true;
+  }
+  if (watched == List2->viewport() && event->type() == QEvent::MouseButtonPress) {
+    // Every click on an entry rebuilds its preset. A click on another entry does so through the
+    // change of row; the list reports none for a click on the entry already selected, which
+    // would otherwise leave a curve edited point by point in place.
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int row = List2->indexAt(mouse->position().toPoint()).row();
+    if (row >= 0 && row == curve_->ListIndex()) curve_->SelectListItem(static_cast<std::int16_t>(row));
   }
   return QDialog::eventFilter(watched, event);
 }

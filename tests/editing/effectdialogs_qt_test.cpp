@@ -209,6 +209,35 @@ TEST(kvex_frmBend, TheListTheButtonsAndTheCanvasDriveTheEditor) {
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST(CurveEffectDialogs, AClickOnTheSelectedEntryRebuildsItsPreset) {
+  // A curve edited point by point goes back to the preset when the entry already selected is
+  // clicked again, as a click on any entry does.
+  DialogSong song;
+  kvex_frmBend bend(nullptr, song.Host());
+  bend.Form_Load();
+  bend.show();
+  QTest::mouseClick(bend.picBend, Qt::LeftButton, {}, QPoint(18, 7));
+  ASSERT_EQ(bend.Editor().Curve.CurvePoints[2], 11.5);
+  QListWidget& list = *bend.List2;
+  list.scrollToItem(list.item(11));
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(11)).center());
+  EXPECT_EQ(list.currentRow(), 11);
+  EXPECT_DOUBLE_EQ(bend.Editor().Curve.CurvePoints[2], 2.0 / 12) << "bend up by a quarter step";
+
+  song.First().TremoloBar.Depth = "2";
+  kvex_frmTremolo tremolo(nullptr, song.Host());
+  tremolo.Form_Load();
+  tremolo.show();
+  QTest::mouseClick(tremolo.Option1[2], Qt::LeftButton);  // dive by two whole steps
+  QTest::mouseClick(tremolo.picBend, Qt::LeftButton, {}, QPoint(288, 0));
+  ASSERT_EQ(tremolo.Editor().Curve.CurvePoints[24], 12);
+  QListWidget& depths = *tremolo.List2;
+  ASSERT_EQ(depths.currentRow(), 8);
+  depths.scrollToItem(depths.item(8));
+  QTest::mouseClick(depths.viewport(), Qt::LeftButton, {}, depths.visualItemRect(depths.item(8)).center());
+  EXPECT_EQ(tremolo.Editor().Curve.CurvePoints[24], -4);
+}
+
 TEST(kvex_frmBend, EscapeAfterPlayPutsTheBeatBack) {
   DialogSong song;
   const Beat before = song.First();
