@@ -5,9 +5,12 @@
 
 #include <exception>
 #include <ostream>
+#include <utility>
 
 #include "common/drawing.h"
+#include "document/access.h"
 #include "document/current.h"
+#include "document/undo.h"
 #include "mainwindow/core/launchers.h"
 #include "mainwindow/core/toolbaricons.h"
 #include "mainwindow/frmmain.h"
@@ -145,7 +148,21 @@ void frmMainCommandState::RunCommand(int Button) {
         break;
       case ToolbarAction::NoteValue:
         if (!w_.PasswordCorrect()) break;
-        SetCursorNoteValue(CurrentDocument, CurrentEdit, c.Item);
+        if (BeatAt(CurrentDocument, CurrentEdit.CursorTrack, CurrentEdit.CursorBar, CurrentEdit.CursorBeat).Duration !=
+            c.Item) {
+          // A new note value is a change of the song like any other: Undo brings the old one back,
+          // and the bar is laid out anew for its new width.
+          UndoRecord step;
+          step.Snapshot = CurrentDocument;
+          step.CursorDrumRow = CurrentEdit.CursorDrumRow;
+          step.CursorString = CurrentEdit.CursorString;
+          step.CursorBeat = CurrentEdit.CursorBeat;
+          step.CursorBar = CurrentEdit.CursorBar;
+          step.CursorTrack = CurrentEdit.CursorTrack;
+          SetCursorNoteValue(CurrentDocument, CurrentEdit, c.Item);
+          CurrentEdit.RelayoutNeeded = 1;
+          w_.Commands().StoreUndoStep(std::move(step));
+        }
         w_.DrawDocument();
         break;
       case ToolbarAction::OpenDropDown:

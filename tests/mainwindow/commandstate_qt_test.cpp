@@ -106,6 +106,24 @@ TEST_F(CommandState, NoteValueAndArrowButtons) {
   EXPECT_EQ(CurrentEdit.CursorBeat, 0);
 }
 
+// A note value set from the toolbar is a change of the song: Undo takes it back, as it takes back
+// the same change made from the Chord menu; a button of the value the beat already has stores nothing.
+TEST_F(CommandState, ANoteValueButtonIsOneUndoStep) {
+  window->Options().UndoLevels = 8;
+  window->ResetUndoBuffer();
+  MutableCursorBeat().Duration = 2;
+  const Document before = CurrentDocument;
+  Click(54);
+  EXPECT_FALSE(window->Undo().CanUndo()) << "a quarter is a quarter already";
+  Click(57);
+  ASSERT_EQ(CursorBeat().Duration, 5);
+  ASSERT_TRUE(window->Undo().CanUndo());
+  ASSERT_TRUE(Item("mnuEditUndo")->isEnabled());
+  Item("mnuEditUndo")->trigger();
+  EXPECT_EQ(CurrentDocument, before);
+  EXPECT_EQ(CursorBeat().Duration, 2);
+}
+
 TEST_F(CommandState, ThePanelsOpenUnderTheirButtonsOneAtATime) {
   PictureBox* tuplets = window->picTupletSelector;
   PictureBox* play = window->picPlaySelector;
