@@ -303,7 +303,9 @@ bool CurveEffectDialog::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->modifiers() & Qt::ShiftModifier) shift |= 1;
     if (mouse->modifiers() & Qt::ControlModifier) shift |= 2;
     if (mouse->modifiers() & Qt::AltModifier) shift |= 4;
-    curve_->picBend_MouseDown(button, shift, mouse->position().x(), mouse->position().y());
+    // The pixel under the mouse, in whole pixels as the canvas counts them: a scaled screen
+    // reports fractions, and a click on the bottom row would then set a value below the range.
+    curve_->picBend_MouseDown(button, shift, std::floor(mouse->position().x()), std::floor(mouse->position().y()));
     return true;
   }
   if (watched == List2->viewport() && event->type() == QEvent::MouseButtonPress) {

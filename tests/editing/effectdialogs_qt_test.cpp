@@ -238,6 +238,39 @@ TEST(CurveEffectDialogs, AClickOnTheSelectedEntryRebuildsItsPreset) {
   EXPECT_EQ(tremolo.Editor().Curve.CurvePoints[24], -4);
 }
 
+TEST(CurveEffectDialogs, AClickCountsThePixelUnderTheMouse) {
+  // A scaled screen reports the mouse in fractions of a pixel: the bottom row still means the
+  // lowest value, never one below the range.
+  struct Case {
+    const char* name;
+    bool bend;
+    QPointF at;
+    int point;
+    double value;
+  };
+  const Case cases[] = {
+      {"bend, bottom row", true, {6.6, 168.7}, 0, 0},
+      {"bend, top row", true, {18.4, 0.9}, 2, 12},
+      {"tremolo bar, bottom row", false, {288.5, 168.9}, 24, -12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogSong song;
+    const auto pressed = [&](auto& dialog) {
+      dialog.Form_Load();
+      QWidget* canvas = dialog.picBend;
+      QMouseEvent press(QEvent::MouseButtonPress, c.at, canvas->mapToGlobal(c.at), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+      QApplication::sendEvent(canvas, &press);
+      return dialog.Editor().Curve.CurvePoints;
+    };
+    kvex_frmBend bend(nullptr, song.Host());
+    kvex_frmTremolo tremolo(nullptr, song.Host());
+    const std::vector<double> points = c.bend ? pressed(bend) : pressed(tremolo);
+    EXPECT_EQ(points[static_cast<std::size_t>(c.point)], c.value);
+  }
+}
+
 TEST(kvex_frmBend, EscapeAfterPlayPutsTheBeatBack) {
   DialogSong song;
   const Beat before = song.First();
