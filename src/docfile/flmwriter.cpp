@@ -407,12 +407,20 @@ namespace {
 // Writes the document into out; with a sink, hands out's content over whenever it reaches
 // chunkBytes and at the end, and empties it.
 void Encode(const Document& doc, EncodeResult& result, clsAppend& out, const DocumentChunkSink* sink,
-            std::size_t chunkBytes) {
+            std::size_t chunkBytes, std::size_t maxBytes) {
   result.Reason = CheckWritable(doc);
   if (!result.Reason.empty()) return;
   bool stopped = false;
+  bool tooLarge = false;
+  std::size_t handedOver = 0;  // bytes already given to sink
+  // A text the reader would refuse is not written on: its file would never open again.
+  const auto checkSize = [&] {
+    if (out.Length() > maxBytes - std::min(handedOver, maxBytes)) tooLarge = stopped = true;
+  };
   const auto flush = [&] {
+    checkSize();
     if (sink == nullptr || stopped || out.Length() == 0) return;
+    handedOver += out.Length();
     stopped = !(*sink)(out.MutableData(), out.Length());
     out.ReInit();
   };
@@ -441,10 +449,17 @@ void Encode(const Document& doc, EncodeResult& result, clsAppend& out, const Doc
         result.Replaced += bars.Replaced[b];
       }
       if (out.Length() >= chunkBytes) flush();
+      else checkSize();
     }
   }
-  w << "\r\n";
-  flush();
+  if (!stopped) {
+    w << "\r\n";
+    flush();
+  }
+  if (tooLarge) {
+    result.Reason = "the song is larger than a file can hold (" + std::to_string(maxBytes) + " bytes)";
+    return;
+  }
   if (stopped) {
     result.Reason = "the writing was stopped";
     return;
@@ -454,18 +469,19 @@ void Encode(const Document& doc, EncodeResult& result, clsAppend& out, const Doc
 
 }  // namespace
 
-EncodeResult EncodeDocumentText(const Document& doc) {
+EncodeResult EncodeDocumentText(const Document& doc, std::size_t maxBytes) {
   EncodeResult result;
   clsAppend out;
-  Encode(doc, result, out, nullptr, std::numeric_limits<std::size_t>::max());
+  Encode(doc, result, out, nullptr, std::numeric_limits<std::size_t>::max(), maxBytes);
   if (result.Ok) result.Text = out.TakeString();
   return result;
 }
 
-EncodeResult EncodeDocumentChunks(const Document& doc, const DocumentChunkSink& sink, std::size_t chunkBytes) {
+EncodeResult EncodeDocumentChunks(const Document& doc, const DocumentChunkSink& sink, std::size_t chunkBytes,
+                                  std::size_t maxBytes) {
   EncodeResult result;
   clsAppend out;
-  Encode(doc, result, out, &sink, std::max<std::size_t>(chunkBytes, 1));
+  Encode(doc, result, out, &sink, std::max<std::size_t>(chunkBytes, 1), maxBytes);
   return result;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "docfile/docfileconstants.h"
 #include "docfile/textbuilder.h"
 #include "docfile/values.h"
 #include "document/document.h"
@@ -39,16 +40,19 @@ struct EncodeResult {
   TextReplacements Replaced;
 };
 
-// The plain (not enciphered) document text of the song.
-EncodeResult EncodeDocumentText(const Document& doc);
+// The plain (not enciphered) document text of the song. A text longer than maxBytes (what the
+// reader takes) is not Ok: a saved song must open again.
+EncodeResult EncodeDocumentText(const Document& doc, std::size_t maxBytes = kMaxDocumentFileBytes);
 
 // Receives the document text piece by piece, in order, and may change each piece in place (to
 // encipher it). Returning false stops the writing.
 using DocumentChunkSink = std::function<bool(char* bytes, std::size_t length)>;
 
 // The document text handed to sink in pieces of about chunkBytes; the result's Text stays empty.
-// Not Ok when the song cannot be written (nothing reaches sink then) or when sink stopped it.
+// Not Ok when the song cannot be written (nothing reaches sink then), when sink stopped it, or when
+// the text grows beyond maxBytes (the writing stops there; what sink got is then no document).
 EncodeResult EncodeDocumentChunks(const Document& doc, const DocumentChunkSink& sink,
-                                  std::size_t chunkBytes = std::size_t{1} << 20);
+                                  std::size_t chunkBytes = std::size_t{1} << 20,
+                                  std::size_t maxBytes = kMaxDocumentFileBytes);
 
 }  // namespace fl

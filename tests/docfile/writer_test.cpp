@@ -425,6 +425,39 @@ TEST(WriterChunks, PiecesMakeUpTheWholeTextAndTheSinkCanStopIt) {
   EXPECT_EQ(calls, 2u);
 }
 
+// A text longer than the reader takes is refused, in one piece or in many: a saved song must open
+// again. The limit is the largest file the reader opens; exactly that many bytes still pass.
+TEST(WriterChunks, ATextLongerThanTheReaderTakesIsRefused) {
+  const Document song = testsongs::KitchenSinkSong();
+  const std::string whole = testing::PlainText(song);
+  struct Row {
+    std::size_t limit, chunk;
+    bool ok;
+  } rows[] = {
+      {whole.size(), 1000000, true},  {whole.size() - 1, 1000000, false}, {whole.size(), 64, true},
+      {whole.size() - 1, 64, false},  {whole.size() - 2, 1, false},       {10, 64, false},
+  };
+  for (const Row& r : rows) {
+    const EncodeResult text = EncodeDocumentText(song, r.limit);
+    EXPECT_EQ(text.Ok, r.ok) << r.limit;
+    EXPECT_EQ(text.Text.empty(), !r.ok) << r.limit;
+    EXPECT_EQ(text.Reason.empty(), r.ok) << r.limit;
+    std::string joined;
+    const EncodeResult pieces = EncodeDocumentChunks(song, [&](char* bytes, std::size_t length) {
+      joined.append(bytes, length);
+      return true;
+    }, r.chunk, r.limit);
+    EXPECT_EQ(pieces.Ok, r.ok) << r.limit << " " << r.chunk;
+    EXPECT_EQ(pieces.Reason.empty(), r.ok) << r.limit << " " << r.chunk;
+    EXPECT_LE(joined.size(), r.limit) << "nothing beyond the limit reaches the file";
+    if (r.ok) {
+      EXPECT_EQ(joined, whole);
+    }
+  }
+  // The default is the reader's own limit.
+  EXPECT_TRUE(EncodeDocumentText(song).Ok);
+}
+
 // A song of a few megabytes goes to the file in several enciphered pieces; the file holds what the
 // in-memory writer makes of it.
 TEST(WriterChunks, SavedFileEqualsTheWholeDocumentEnciphered) {
