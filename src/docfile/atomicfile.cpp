@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,6 +41,21 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Where a chain of symbolic links ends: the first name on it that is no link; empty when the chain
+// goes on beyond what the system follows itself.
+std::string LinkEnd(std::string at) {
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= to.size()) return {};
+    to.resize(static_cast<std::size_t>(n));
+    at = to.empty() || to[0] == '/' ? to : FolderOf(at) + "/" + to;
+  }
+  return {};
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -63,6 +79,11 @@ std::string AtomicFile::Open(const std::string& path) {
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
       target_ = resolved;
       std::free(resolved);
+    } else {
+      // A link to a file that does not exist yet: the file is made where the link points, and the
+      // link stays; a link that leads round in a circle is no file to write.
+      target_ = LinkEnd(path);
+      if (target_.empty()) return ErrnoText(ELOOP);
     }
   }
   mode_t mode = 0;

@@ -65,6 +65,33 @@ TEST(SaveDocument, ReplacedFileKeepsItsModeAndALinkStaysALink) {
   EXPECT_EQ(folder.Names().size(), 2u);
 }
 
+// A link whose file is not there yet gets its file where it points, through a chain of links too;
+// links in a circle fail the save and stay as they were.
+TEST(SaveDocument, ALinkToAMissingFileMakesThatFile) {
+  TempFolder folder;
+  const WriteResult expected = WriteDocumentFile(testsongs::PlainSong(1, 1, 1), DocFileOptions{});
+  std::filesystem::create_directory(folder.Path("sub"));
+  std::filesystem::create_symlink("sub/new.flm", folder.Path("link.flm"));      // relative to its folder
+  std::filesystem::create_symlink(folder.Path("link.flm"), folder.Path("chain.flm"));
+  for (const char* name : {"link.flm", "chain.flm"}) {
+    std::filesystem::remove(folder.Path("sub/new.flm"));
+    const SaveResult saved = SaveDocumentFile(testsongs::PlainSong(1, 1, 1), folder.Path(name), DocFileOptions{});
+    ASSERT_TRUE(saved.Ok) << name << ": " << saved.Reason;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(name))) << name;
+    EXPECT_EQ(ReadBytes(folder.Path("sub/new.flm")), expected.Bytes) << name;
+    EXPECT_EQ(folder.Names().size(), 3u) << name;
+  }
+
+  std::filesystem::create_symlink(folder.Path("b.flm"), folder.Path("a.flm"));
+  std::filesystem::create_symlink(folder.Path("a.flm"), folder.Path("b.flm"));
+  const SaveResult circle = SaveDocumentFile(testsongs::PlainSong(1, 1, 1), folder.Path("a.flm"), DocFileOptions{});
+  EXPECT_FALSE(circle.Ok);
+  EXPECT_FALSE(circle.Reason.empty());
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("a.flm")));
+  EXPECT_EQ(std::filesystem::read_symlink(folder.Path("a.flm")), folder.Path("b.flm"));
+  EXPECT_EQ(folder.Names().size(), 5u);
+}
+
 TEST(SaveDocument, FailureNamesThePathAndTouchesNothing) {
   TempFolder folder;
   const SaveResult missing =
