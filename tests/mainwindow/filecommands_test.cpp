@@ -143,6 +143,7 @@ TEST_F(FileCommands, OpenReplacesSongPathUndoAndRecentList) {
   EXPECT_EQ(edit.CursorInTab, 1);
   EXPECT_EQ(edit.RelayoutNeeded, 1);
   EXPECT_FALSE(undo.CanUndo()) << "the history of the previous song goes with it";
+  EXPECT_FALSE(window.undoEnabled) << "and Undo offers nothing";
   EXPECT_EQ(window.calls, (std::vector<std::string>{"Busy", "Ready", "UpdateGotoPoints", "RebuildRecentFileMenu",
                                                     "TrackChanged", "DrawDocument"}));
   ASSERT_FALSE(window.status.empty());
@@ -352,9 +353,12 @@ TEST_F(FileCommands, NewMakesAnEmptyUntitledSongAndShowsItsDetails) {
   path = riff;
   edit.CursorInTab = 0;
   doc.Info.Title = "old";
+  StoreStep();
   ask.answer(PromptAnswer::No);
   commands.mnuFileNew_Click();
   EXPECT_EQ(doc.Info.Title, "Untitled");
+  EXPECT_FALSE(undo.CanUndo());
+  EXPECT_FALSE(window.undoEnabled) << "the old song's history is gone: Undo offers nothing";
   EXPECT_EQ(path, "");
   EXPECT_FALSE(passwordGiven);
   EXPECT_EQ(edit.CursorInTab, 1);

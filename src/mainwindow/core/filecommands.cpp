@@ -99,6 +99,7 @@ void DocumentCommands::ForceNewFile() {
   c_.Window.TrackChanged();
   c_.Edit.CursorInTab = 1;
   c_.Undo.Reset(c_.Options.UndoLevels);
+  c_.Window.SetUndoEnabled(false);  // the history went with the old song
   c_.DocumentPath.clear();
   c_.Edit.RelayoutNeeded = 1;
   c_.Window.DrawDocument();
@@ -123,6 +124,7 @@ void DocumentCommands::ReplaceSong(Document&& fresh, const EditState& freshState
   c_.Edit.RelayoutNeeded = 1;
   c_.DocumentPath = path;
   c_.Undo.Reset(c_.Options.UndoLevels);
+  c_.Window.SetUndoEnabled(false);  // the history went with the old song
   c_.PasswordGiven = false;
 }
 
