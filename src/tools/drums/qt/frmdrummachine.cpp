@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QStyle>
 
+#include "common/widgets/keyedtoolbar.h"
 #include "language/qt/languageloader.h"
 #include "render/qt/qtcanvas.h"
 #include "tools/drums/drumgrid.h"
@@ -38,11 +39,6 @@ int ShiftOf(Qt::KeyboardModifiers modifiers) {
 
 // The image of a toolbar key: the style's own where it has one, else a small glyph.
 QIcon ButtonIcon(QStyle& style, std::string_view key) {
-  if (key == "new") return style.standardIcon(QStyle::SP_FileIcon);
-  if (key == "open") return style.standardIcon(QStyle::SP_DialogOpenButton);
-  if (key == "save") return style.standardIcon(QStyle::SP_DialogSaveButton);
-  if (key == "play") return style.standardIcon(QStyle::SP_MediaPlay);
-  if (key == "stop") return style.standardIcon(QStyle::SP_MediaStop);
   static const std::pair<std::string_view, const char*> glyphs[] = {
       {"addbeats", "+|"},    {"removebeats", "-|"}, {"addtrack", "+="}, {"removetrack", "-="},
       {"pencil", "\u270E"},  {"eraser", "\u232B"},  {"one", "1"},       {"two", "2"},
@@ -53,15 +49,7 @@ QIcon ButtonIcon(QStyle& style, std::string_view key) {
   for (const auto& [k, glyph] : glyphs) {
     if (k == key) text = QString::fromUtf8(glyph);
   }
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  QFont font = painter.font();
-  font.setPixelSize(11);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
-  return QIcon(pixmap);
+  return ToolbarKeyIcon(style, key, text, 11);
 }
 
 void Place(QWidget* widget, const ControlBox& box) {
@@ -176,29 +164,18 @@ QAction* frmDrumMachine::AddMenuItem(QMenu* menu, const char* name, void (DrumMa
 }
 
 void frmDrumMachine::BuildToolbar() {
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName("Toolbar1");
-  Toolbar1->setMovable(false);
-  Toolbar1->setFloatable(false);
-  Toolbar1->setIconSize(QSize(16, 16));
+  std::vector<QAction*> actions;
+  Toolbar1 = AddKeyedToolbar(
+      *this, kDrumToolbarKeys,
+      {[this](std::string_view key) { return ButtonIcon(*style(), key); },
+       [](int position) {
+         return position == kButtonPencil || position == kButtonEraser || position == kButtonOptions ||
+                (position >= kButtonIntervalOne && position <= kButtonIntervalSeven);
+       },
+       [this](int position) { Run([position](DrumMachine& m) { m.Toolbar1_ButtonClick(position); }); }},
+      actions);
   Toolbar1->setFixedHeight(kDrumToolbarHeight + 4);
-  addToolBar(Qt::TopToolBarArea, Toolbar1);
-  for (int position = 1; position <= kDrumToolbarButtons; ++position) {
-    const std::string_view key = kDrumToolbarKeys[static_cast<std::size_t>(position - 1)];
-    QAction* action = nullptr;
-    if (key.empty()) {
-      action = Toolbar1->addSeparator();
-    } else {
-      action = Toolbar1->addAction(ButtonIcon(*style(), key), QString());
-      action->setObjectName(QString("Toolbar1_%1").arg(QString::fromUtf8(key.data(), static_cast<int>(key.size()))));
-      const bool pressable = position == kButtonPencil || position == kButtonEraser || position == kButtonOptions ||
-                             (position >= kButtonIntervalOne && position <= kButtonIntervalSeven);
-      action->setCheckable(pressable);
-      connect(action, &QAction::triggered, this,
-              [this, position] { Run([position](DrumMachine& m) { m.Toolbar1_ButtonClick(position); }); });
-    }
-    Buttons[static_cast<std::size_t>(position - 1)] = action;
-  }
+  std::copy(actions.begin(), actions.end(), Buttons.begin());
 }
 
 void frmDrumMachine::BuildView() {

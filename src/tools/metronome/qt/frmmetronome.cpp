@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "common/widgets/keyedtoolbar.h"
 #include "common/drawing.h"
 #include "language/qt/languageloader.h"
 
@@ -24,27 +25,9 @@ bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter;
 constexpr std::array<const char*, kMetronomeToolbarButtons> kMetronomeKeys = {"new", "open", "save", "", "play", "",
                                                                                "options", "", "add"};
 
-QIcon GlyphIcon(const QString& text) {
-  QPixmap pixmap(16, 16);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  QFont font = painter.font();
-  font.setPixelSize(12);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.drawText(pixmap.rect(), Qt::AlignCenter, text);
-  return QIcon(pixmap);
-}
-
 // The images of the toolbar's keys: the style's own where it has one.
 QIcon MetronomeIcon(QStyle& style, std::string_view key) {
-  if (key == "new") return style.standardIcon(QStyle::SP_FileIcon);
-  if (key == "open") return style.standardIcon(QStyle::SP_DialogOpenButton);
-  if (key == "save") return style.standardIcon(QStyle::SP_DialogSaveButton);
-  if (key == "play") return style.standardIcon(QStyle::SP_MediaPlay);
-  if (key == "stop") return style.standardIcon(QStyle::SP_MediaStop);
-  if (key == "options") return GlyphIcon(QString::fromUtf8("\u2699"));
-  return GlyphIcon("+");
+  return ToolbarKeyIcon(style, key, key == "options" ? QString::fromUtf8("\u2699") : QString("+"), 12);
 }
 
 // The table: the header and 11 rows, 371 pixels wide as its columns.
@@ -116,26 +99,13 @@ void frmMetronome::BuildMenus() {
 }
 
 void frmMetronome::BuildToolbar() {
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName("Toolbar1");
-  Toolbar1->setMovable(false);
-  Toolbar1->setFloatable(false);
-  Toolbar1->setIconSize(QSize(16, 16));
-  addToolBar(Qt::TopToolBarArea, Toolbar1);
-  for (int position = 1; position <= kMetronomeToolbarButtons; ++position) {
-    const std::string_view key = kMetronomeKeys[static_cast<std::size_t>(position - 1)];
-    QAction* action = nullptr;
-    if (key.empty()) {
-      action = Toolbar1->addSeparator();
-    } else {
-      action = Toolbar1->addAction(MetronomeIcon(*style(), key), QString());
-      action->setObjectName(QString("Toolbar1_%1").arg(QString::fromUtf8(key.data(), static_cast<int>(key.size()))));
-      action->setCheckable(position == kMetronomeButtonOptions);
-      connect(action, &QAction::triggered, this,
-              [this, position] { Run([position](Metronome& m) { m.Toolbar1_ButtonClick(position); }); });
-    }
-    Buttons[static_cast<std::size_t>(position - 1)] = action;
-  }
+  std::vector<QAction*> actions;
+  Toolbar1 = AddKeyedToolbar(*this, kMetronomeKeys,
+                             {[this](std::string_view key) { return MetronomeIcon(*style(), key); },
+                              [](int position) { return position == kMetronomeButtonOptions; },
+                              [this](int position) { Run([position](Metronome& m) { m.Toolbar1_ButtonClick(position); }); }},
+                             actions);
+  std::copy(actions.begin(), actions.end(), Buttons.begin());
 }
 
 void frmMetronome::BuildTable() {
