@@ -4,7 +4,9 @@
 #include <set>
 #include <system_error>
 
+#include "common/windows1252.h"
 #include "install/associations.h"
+#include "install/desktopentry.h"
 #include "install/installnames.h"
 #include "install/shortcuts.h"
 #include "install/toolrunner.h"
@@ -77,6 +79,14 @@ bool SaveManifest(const fs::path& installFolder, InstallWriter& writer) {
 
 }  // namespace
 
+std::string DesktopFolderProblem(std::string_view folder) {
+  if (folder.find('%') != std::string_view::npos)
+    return "the desktop cannot start a program from a folder whose path holds \"%\": choose another folder";
+  if (!IsValidUtf8(folder)) return "the folder's name is not UTF-8 text, which the desktop's files must be: choose another folder";
+  if (!FitsDesktopEntry(folder)) return "the folder's name holds a control character: choose another folder";
+  return {};
+}
+
 std::string InstallFolderOf(std::string_view parent) {
   std::string folder(parent);
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -98,6 +108,10 @@ InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& opt
   std::error_code ec;
   if (!chosenAbsolute || !IsPlainAbsolutePath(folder)) {
     report.Failures.push_back({folder, "not a folder name the desktop's files can hold"});
+    return report;
+  }
+  if (std::string problem = DesktopFolderProblem(InstallDir); !problem.empty()) {
+    report.Failures.push_back({folder, std::move(problem)});
     return report;
   }
   if (!fs::is_directory(environment.Medium, ec)) {
@@ -198,6 +212,7 @@ InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& opt
   } else if (writer.MakeFolders(menuFolder)) {
     CreateProgramShortcut(menuFolder, targets, writer);
     CreateUninstallShortcut(menuFolder, targets, writer);
+    CreateMenuGroup(desktop, targets, writer);
   }
   SaveManifest(folder, writer);
 

@@ -44,6 +44,11 @@ struct InstallReport {
 // parent taken off first ("/" gives "/Fretloom 4.0.4").
 std::string InstallFolderOf(std::string_view parent);
 
+// Why the desktop could not use launchers and file types of a program installed in folder; empty
+// when it can. A '%' in the program's path makes the desktop refuse the launchers and file types
+// that name it, however it is quoted; text that is not UTF-8 makes them invalid entries.
+std::string DesktopFolderProblem(std::string_view folder);
+
 // Shows each step's text through status before the step runs, then does it. InstallDir holds the
 // folder chosen in the wizard and comes back naming the install folder. Nothing at all is done
 // when that folder is not an absolute path that can be written into the desktop's files, or when

@@ -33,4 +33,11 @@ inline constexpr std::string_view kMenuFolderName = "fretloom";
 inline constexpr std::string_view kProgramShortcutName = "Fretloom 4.0.4";
 inline constexpr std::string_view kUninstallShortcutName = "Uninstall Fretloom 4.0.4";
 
+// The menu group that holds the two launchers of the menu folder: its directory entry (in the data
+// folder's desktop-directories) and the menu file that the desktop merges into its applications
+// menu (in the config folder's menus/applications-merged).
+inline constexpr std::string_view kMenuGroupName = "Fretloom";
+inline constexpr std::string_view kMenuDirectoryFileName = "fretloom-fretloom.directory";
+inline constexpr std::string_view kMenuMergeFileName = "fretloom-fretloom.menu";
+
 }  // namespace fl

@@ -27,7 +27,68 @@ bool WriteShortcut(const std::filesystem::path& folder, std::string_view fileNam
   return writer.WriteFile(file, DesktopEntryText(entry), /*executable=*/true);
 }
 
+// The desktop's id of a launcher in the menu folder: its path below the applications folder, with
+// '-' for '/'.
+std::string MenuEntryId(std::string_view fileName) {
+  return std::string(kMenuFolderName) + "-" + std::string(fileName);
+}
+
+std::string XmlText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string MenuGroupDirectoryText(const std::filesystem::path& icon) {
+  std::string text = "[Desktop Entry]\nType=Directory\nVersion=1.0\n";
+  text += "Name=" + EscapeDesktopString(kMenuGroupName) + "\n";
+  if (!icon.empty()) text += "Icon=" + EscapeDesktopString(icon.string()) + "\n";
+  return text;
+}
+
+std::string MenuGroupMenuText() {
+  return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
+         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+         "<Menu>\n"
+         "  <Name>Applications</Name>\n"
+         "  <Menu>\n"
+         "    <Name>" + XmlText(kMenuGroupName) + "</Name>\n"
+         "    <Directory>" + XmlText(kMenuDirectoryFileName) + "</Directory>\n"
+         "    <Include>\n"
+         "      <Filename>" + XmlText(MenuEntryId(kProgramShortcutFileName)) + "</Filename>\n"
+         "      <Filename>" + XmlText(MenuEntryId(kUninstallShortcutFileName)) + "</Filename>\n"
+         "    </Include>\n"
+         "  </Menu>\n"
+         "</Menu>\n";
+}
+
+bool CreateMenuGroup(const DesktopFolders& folders, const ShortcutTargets& targets, InstallWriter& writer) {
+  bool written = true;
+  if (folders.DataHome.empty()) {
+    writer.Fail(kMenuDirectoryFileName, "the user's data folder is not known");
+    written = false;
+  } else {
+    const std::filesystem::path directories = folders.DataHome / "desktop-directories";
+    written &= writer.MakeFolders(directories) &&
+               writer.WriteFile(directories / std::string(kMenuDirectoryFileName), MenuGroupDirectoryText(targets.Icon));
+  }
+  if (folders.ConfigHome.empty()) {
+    writer.Fail(kMenuMergeFileName, "the user's config folder is not known");
+    return false;
+  }
+  const std::filesystem::path merged = folders.ConfigHome / "menus" / "applications-merged";
+  return writer.MakeFolders(merged) && writer.WriteFile(merged / std::string(kMenuMergeFileName), MenuGroupMenuText()) &&
+         written;
+}
 
 bool CreateProgramShortcut(const std::filesystem::path& folder, const ShortcutTargets& targets, InstallWriter& writer) {
   return WriteShortcut(folder, kProgramShortcutFileName, kProgramShortcutName, targets.Program, targets, writer);

@@ -122,6 +122,8 @@ UninstallReport RunUninstall(SettingsStore& settings, const DesktopFolders& fold
   for (const fs::path& area : {folder, folders.DataHome, folders.Desktop}) {
     if (!area.empty()) areas.Files.push_back(Canonical(area));
   }
+  // The menu group's merge file is the one file setup writes among the user's settings.
+  if (!folders.ConfigHome.empty()) areas.Files.push_back(Canonical(folders.ConfigHome / "menus" / "applications-merged"));
   areas.Folders = areas.Files;
   areas.Folders.push_back(home);
 

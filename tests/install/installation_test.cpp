@@ -79,6 +79,31 @@ TEST_F(Installation, InstallsTheProgramItsDataAndItsLaunchers) {
                              {"update-desktop-database", {Applications().string()}}}));
 }
 
+TEST_F(Installation, TheMenuGroupHoldsTheProgramAndTheUninstaller) {
+  ASSERT_TRUE(Install().Complete());
+  const fs::path directory = folders.DataHome / "desktop-directories/fretloom-fretloom.directory";
+  const fs::path menu = folders.ConfigHome / "menus/applications-merged/fretloom-fretloom.menu";
+  EXPECT_EQ(ReadText(directory), "[Desktop Entry]\nType=Directory\nVersion=1.0\nName=Fretloom\nIcon=" +
+                                     (InstallFolder() / "Data/fl4.svg").string() + "\n");
+  const std::string merged = ReadText(menu);
+  // The group names the directory entry and the menu folder's two launchers by their desktop ids.
+  for (const char* part : {"<Name>Applications</Name>", "<Name>Fretloom</Name>",
+                           "<Directory>fretloom-fretloom.directory</Directory>",
+                           "<Filename>fretloom-fretloom-4.0.4.desktop</Filename>",
+                           "<Filename>fretloom-uninstall.desktop</Filename>"}) {
+    EXPECT_NE(merged.find(part), std::string::npos) << part << "\n" << merged;
+  }
+  EXPECT_TRUE(fs::exists(Applications() / "fretloom/fretloom-4.0.4.desktop"));
+  EXPECT_TRUE(fs::exists(Applications() / "fretloom/uninstall.desktop"));
+
+  // Both files and the folders setup made for them are on the record.
+  const auto manifest = InstallManifest::FromText(ReadText(InstallFolder() / "install.manifest"));
+  ASSERT_TRUE(manifest.has_value());
+  for (const fs::path& p : {directory, menu, directory.parent_path(), menu.parent_path(), menu.parent_path().parent_path()})
+    EXPECT_TRUE(manifest->Contains(p)) << p;
+  EXPECT_FALSE(manifest->Contains(folders.ConfigHome)) << "it was there before";
+}
+
 TEST_F(Installation, TheManifestRecordsEverythingWrittenWithItsDigest) {
   WriteText(InstallFolder() / "notes.txt", "the user's own\n");
   fs::create_directories(Applications());
@@ -187,7 +212,14 @@ TEST_F(Installation, RefusesAFolderTheDesktopFilesCannotHoldOrAMissingMedium) {
     std::string dir;
     bool removeMedium;
   };
-  const Case cases[] = {{"relative/place", false}, {"", false}, {folders.Home.string() + "/line\nbreak", false},
+  // The desktop will not start a program from a path with '%' (quoted or doubled alike), and its
+  // files must be UTF-8.
+  for (const char* name : {"/50% off", "/bad\xff name"}) fs::create_directories(folders.Home.string() + name);
+  const Case cases[] = {{"relative/place", false},
+                        {"", false},
+                        {folders.Home.string() + "/line\nbreak", false},
+                        {folders.Home.string() + "/50% off", false},
+                        {folders.Home.string() + "/bad\xff name", false},
                         {folders.Home.string(), true}};
   for (const Case& c : cases) {
     if (c.removeMedium) fs::remove_all(medium);
@@ -196,9 +228,19 @@ TEST_F(Installation, RefusesAFolderTheDesktopFilesCannotHoldOrAMissingMedium) {
     EXPECT_EQ(report.Failures.size(), 1u) << c.dir;
     EXPECT_FALSE(fs::exists(folders.DataHome)) << c.dir;
     EXPECT_FALSE(fs::exists(folders.Home / "Fretloom 4.0.4")) << c.dir;
+    EXPECT_FALSE(fs::exists(fs::path(c.dir) / "Fretloom 4.0.4")) << c.dir;
     EXPECT_FALSE(fs::exists("/Fretloom 4.0.4")) << c.dir;
     EXPECT_EQ(settings.size(), 0u) << c.dir;
   }
+}
+
+TEST(DesktopFolderProblem, NamesWhatTheDesktopRejects) {
+  EXPECT_EQ(DesktopFolderProblem("/home/u/Fretloom 4.0.4"), "");
+  EXPECT_EQ(DesktopFolderProblem("/home/u/it's \"$x\" & `y` \\ (z)/Fretloom 4.0.4"), "") << "quoted in the files";
+  EXPECT_EQ(DesktopFolderProblem("/home/u/Gitarre \xc3\xbc/Fretloom 4.0.4"), "");
+  EXPECT_NE(DesktopFolderProblem("/home/u/100%/Fretloom 4.0.4").find("\"%\""), std::string::npos);
+  EXPECT_NE(DesktopFolderProblem("/home/u/\xfc/Fretloom 4.0.4").find("UTF-8"), std::string::npos);
+  EXPECT_NE(DesktopFolderProblem("/home/u/a\tb/Fretloom 4.0.4"), "");
 }
 
 TEST_F(Installation, AFileInTheWayIsReplacedButALinkThereNeverWritesThrough) {

@@ -160,6 +160,15 @@ TEST_F(Wizard, AnUnreadyDriveOrNoFolderKeepsTheFolderPage) {
   EXPECT_EQ(prompter.shown()[1].text, "Please specify an installation directory.");
   EXPECT_EQ(prompter.shown()[1].title, "Error");
   EXPECT_EQ(w.CurrentPage(), 2);
+
+  // A folder the desktop could not start the program from is refused before anything is written.
+  w.InstallDir = folders.Home.string() + "/50% off";
+  prompter.answer(PromptAnswer::OK);
+  w.cmdNext_Click(2);
+  ASSERT_EQ(prompter.shown().size(), 3u);
+  EXPECT_EQ(prompter.shown()[2].text.rfind("The desktop cannot start a program from a folder whose path holds \"%\"", 0), 0u)
+      << prompter.shown()[2].text;
+  EXPECT_EQ(w.CurrentPage(), 2);
 }
 
 TEST_F(Wizard, ClosingAsksFirstAndNoKeepsTheWizard) {

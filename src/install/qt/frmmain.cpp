@@ -14,6 +14,7 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <system_error>
 #include <utility>
@@ -280,6 +281,15 @@ void frmMain::cmdNext_Click(int Index) {
   if (Index == 2 && InstallDir.empty()) {
     Prompts().message("Please specify an installation directory.", "Error", PromptButtons::OK, PromptIcon::Critical);
     return;
+  }
+  if (Index == 2) {
+    // Refused here, before anything is written, rather than in a list of failures at the end.
+    if (const std::string problem = DesktopFolderProblem(InstallFolderOf(InstallDir)); !problem.empty()) {
+      std::string text = problem;
+      text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+      Prompts().message(text + ".", "Error", PromptButtons::OK, PromptIcon::Critical);
+      return;
+    }
   }
   if (Index >= 0 && Index <= 2) {
     title(Index + 1);
