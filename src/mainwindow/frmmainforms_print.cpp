@@ -84,6 +84,12 @@ void RegisterPrintForms(frmMain& window, SettingsStore& store) {
                            std::unique_ptr<QWidget> setup = MakePageSetup(window, dialog);
                            window.Forms().RunModal(*setup.release());
                          }};
+    context.Printers = InstalledPrinterNames();
+    context.SelectPrinter = [services](const std::string& name) { return services->Printer->SelectPrinter(name); };
+    // On the paper the default printer would take.
+    context.OpenPdfFile = [services](const std::string& path) -> std::unique_ptr<PagePrinter> {
+      return std::make_unique<PdfFilePrinter>(path, services->Printer->Printer().pageLayout());
+    };
     auto form = std::make_unique<kvex_frmPrint>(&owner, std::move(context));
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->Form_Load();

@@ -194,6 +194,8 @@ void frmMain::RunTextExport(std::string_view control) {
     textExporters_[static_cast<std::size_t>(k)](*chosen);
   } catch (const std::exception& e) {
     Errors() << "fl404: " << *chosen << ": the export stopped: " << e.what() << "\n";
+    ask_->message("The song could not be exported to " + *chosen + ":\n" + e.what(), "Export", PromptButtons::OK,
+                  PromptIcon::Critical);
   }
 }
 

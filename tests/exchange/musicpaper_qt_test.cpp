@@ -102,4 +102,25 @@ TEST(frmMusicPaper, OkPrintsThePageAsOftenAsAskedCancelPrintsNothing) {
   EXPECT_TRUE(e.printer.jobs.empty());
 }
 
+TEST(frmMusicPaper, APrinterThatIsMissingOrFailsIsTold) {
+  struct Case {
+    bool available;
+    int failAt;
+    std::size_t jobs;
+    const char* told;
+  };
+  for (const Case& c : {Case{false, -1, 0, "Nothing was printed"}, Case{true, 2, 2, "Printing stopped after 2 pages"}}) {
+    Dialog d;
+    d.printer.available = c.available;
+    d.printer.failAt = c.failAt;
+    d.w().tPages->SetValue(3);
+    d.ask.answer(PromptAnswer::OK);
+    d.w().Command3_Click();
+    EXPECT_EQ(d.printer.jobs.size(), c.jobs);
+    ASSERT_EQ(d.ask.shown().size(), 1u) << c.told;
+    EXPECT_EQ(d.ask.shown()[0].text.rfind(c.told, 0), 0u) << d.ask.shown()[0].text;
+    EXPECT_EQ(d.ask.shown()[0].icon, PromptIcon::Critical);
+  }
+}
+
 }  // namespace fl::musicpaperwindow_tests

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 
 #include "exchange/qt/kvex_frmprint.h"
 #include "exchange/qt/kvex_frmprintpreview.h"
@@ -31,14 +33,15 @@ struct PrintDialog {
   bool landscape = false;
   int pageSetups = 0;
   std::unique_ptr<kvex_frmPrint> window;
-  explicit PrintDialog(int bars) : doc(test::PrintSong(bars)) {
-    window = std::make_unique<kvex_frmPrint>(
-        nullptr, PrintContext{doc, edit, ask, printer, [this] { return frame; }, [this] { return landscape; },
-                              [this](QWidget& owner) {
-                                EXPECT_EQ(&owner, window.get());
-                                ++pageSetups;
-                                frame.Page.PageHeight = 500;  // a smaller page: more pages
-                              }});
+  explicit PrintDialog(int bars, const std::function<void(PrintContext&)>& more = {}) : doc(test::PrintSong(bars)) {
+    PrintContext context{doc, edit, ask, printer, [this] { return frame; }, [this] { return landscape; },
+                         [this](QWidget& owner) {
+                           EXPECT_EQ(&owner, window.get());
+                           ++pageSetups;
+                           frame.Page.PageHeight = 500;  // a smaller page: more pages
+                         }};
+    if (more) more(context);
+    window = std::make_unique<kvex_frmPrint>(nullptr, std::move(context));
     window->str_Page = "Page";
     window->str_Of = "of";
     window->str_Error = "Error";
@@ -138,14 +141,142 @@ TEST(kvex_frmPrint, TheCursorIsBackAfterPrintingAndTheOrientationStaysOnThePrint
   EXPECT_TRUE(e.printer.jobs.empty());
 }
 
-TEST(kvex_frmPrint, APrinterThatFailsEndsThePrintingQuietly) {
+TEST(kvex_frmPrint, APrinterThatFailsEndsThePrintingAndSaysWhere) {
   PrintDialog d(80);
   d.printer.failAt = 1;
+  d.w().show();
   d.w().vbCopies->SetValue(3);
+  d.ask.answer(PromptAnswer::OK);
   d.w().Command8_Click();
   EXPECT_EQ(d.printer.jobs.size(), 1u) << "the first page went, nothing after the failure";
+  ASSERT_EQ(d.ask.shown().size(), 1u);
+  EXPECT_EQ(d.ask.shown()[0].text, "Printing stopped at page 2: it could not be sent to Test Printer.");
+  EXPECT_EQ(d.ask.shown()[0].icon, PromptIcon::Critical);
+  // Open still, for another printer or the file.
+  EXPECT_TRUE(d.w().isVisible());
+  EXPECT_NE(d.w().result(), QDialog::Accepted);
+}
+
+// The pages of a PDF file, as its page objects count them.
+int PdfPages(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.rfind("%PDF-", 0) != 0) return -1;
+  int pages = 0;
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+    pages += bytes.compare(at, 12, "/Type /Pages") != 0;
+  return pages;
+}
+
+struct PdfFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("fl-print-pdf-" + std::to_string(::getpid()));
+  PdfFolder() { std::filesystem::create_directories(path); }
+  ~PdfFolder() { std::filesystem::remove_all(path); }
+};
+
+std::function<void(PrintContext&)> WithPdfFile(std::vector<std::string> printers = {}, std::vector<std::string>* chosen = nullptr) {
+  return [printers, chosen](PrintContext& c) {
+    c.Printers = printers;
+    if (!printers.empty()) {
+      c.SelectPrinter = [chosen](const std::string& name) {
+        if (chosen != nullptr) chosen->push_back(name);
+        return true;
+      };
+    }
+    c.OpenPdfFile = [](const std::string& path) -> std::unique_ptr<PagePrinter> {
+      return std::make_unique<PdfFilePrinter>(path, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    };
+  };
+}
+
+TEST(kvex_frmPrint, WithNoPrinterInstalledItSaysSoAndPrintsToAPdfFile) {
+  PdfFolder folder;
+  PrintDialog d(80, WithPdfFile());
+  d.printer.available = false;
+  d.w().Form_Load();
+  d.w().show();
+  EXPECT_TRUE(d.w().lblPrinterNote->isVisible());
+  EXPECT_EQ(d.w().lblPrinterNote->text().toStdString(), "No printer is installed. The pages can be printed to a PDF file.");
+  ASSERT_EQ(d.w().cboPrinter->count(), 1);
+  EXPECT_EQ(d.w().cboPrinter->currentText().toStdString(), "Print to File (PDF)");
+  const int pages = d.w().lstPages->count();
+  ASSERT_GE(pages, 3);
+  d.w().vbCopies->SetValue(2);
+
+  // Cancelling the file question prints nothing and keeps the dialog.
+  d.ask.answerSaveFile(std::nullopt);
+  d.w().Command8_Click();
+  EXPECT_TRUE(d.w().isVisible());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path));
+
+  const std::filesystem::path file = folder.path / "song.pdf";
+  d.ask.answerSaveFile(file.string());
+  d.w().Command8_Click();
+  EXPECT_EQ(d.ask.shown().back().file.DefaultExtension, "pdf");
+  EXPECT_EQ(PdfPages(file), 2 * pages) << "every ticked page of every copy in the one file";
+  EXPECT_TRUE(d.printer.jobs.empty());
   EXPECT_EQ(d.w().result(), QDialog::Accepted);
-  EXPECT_EQ(d.ask.shown().size(), 0u);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << "no file left beside it";
+}
+
+TEST(kvex_frmPrint, APdfFileThatCannotBeWrittenIsToldAndAnOldOneStays) {
+  PdfFolder folder;
+  PrintDialog d(3, WithPdfFile());
+  d.printer.available = false;
+  d.w().Form_Load();
+  d.w().show();
+  const std::filesystem::path file = folder.path / "missing folder" / "song.pdf";
+  d.ask.answerSaveFile(file.string()).answer(PromptAnswer::OK);
+  d.w().Command8_Click();
+  ASSERT_EQ(d.ask.shown().size(), 2u);
+  EXPECT_EQ(d.ask.shown()[1].text.rfind("The pages could not be printed to " + file.string() + "\n(the file could not be made", 0),
+            0u)
+      << d.ask.shown()[1].text;
+  EXPECT_TRUE(d.w().isVisible());
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  // A PDF file abandoned before its end leaves the file that was there.
+  const std::filesystem::path old = folder.path / "old.pdf";
+  { std::ofstream(old) << "old"; }
+  {
+    PdfFilePrinter printer(old.string(), QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
+    ASSERT_TRUE(printer.PrintJob(100, 100, [](Canvas& c) { c.Line(0, 0, 50, 50, 0); }));
+    EXPECT_THROW(printer.PrintJob(100, 100, [](Canvas&) { throw std::runtime_error("stop"); }), std::runtime_error);
+    EXPECT_FALSE(printer.EndDocument());
+  }
+  std::ifstream in(old);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "old");
+}
+
+TEST(kvex_frmPrint, TheInstalledPrintersComeFirstAndTheChosenOneGetsThePages) {
+  std::vector<std::string> chosen;
+  PrintDialog d(3, WithPdfFile({"Office", "Hall"}, &chosen));
+  d.w().Form_Load();
+  ASSERT_EQ(d.w().cboPrinter->count(), 3);
+  EXPECT_EQ(d.w().cboPrinter->itemText(0).toStdString(), "Office");
+  EXPECT_EQ(d.w().cboPrinter->itemText(2).toStdString(), "Print to File (PDF)");
+  EXPECT_EQ(d.w().cboPrinter->currentIndex(), 0) << "the default printer";
+  EXPECT_FALSE(d.w().lblPrinterNote->isVisibleTo(d.window.get()));
+  d.w().cboPrinter->setCurrentIndex(1);
+  d.w().Command8_Click();
+  EXPECT_EQ(chosen, (std::vector<std::string>{"Hall"}));
+  EXPECT_EQ(d.printer.jobs.size(), 1u);
+  EXPECT_EQ(d.w().result(), QDialog::Accepted);
+}
+
+TEST(kvex_frmPrint, WithNoPrinterAndNoFileNothingIsPrintedAndItSaysSo) {
+  PrintDialog d(3);
+  d.printer.available = false;
+  d.w().Form_Load();
+  d.w().show();
+  EXPECT_EQ(d.w().cboPrinter->count(), 0);
+  EXPECT_EQ(d.w().lblPrinterNote->text().toStdString(), "No printer is installed.");
+  d.ask.answer(PromptAnswer::OK);
+  d.w().Command8_Click();
+  ASSERT_EQ(d.ask.shown().size(), 1u);
+  EXPECT_EQ(d.ask.shown()[0].text, "No printer is installed, so nothing was printed.");
+  EXPECT_TRUE(d.w().isVisible());
 }
 
 TEST(kvex_frmPrint, PageSetupIsOwnedByTheDialogAndTheListFollowsTheNewPage) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "document/current.h"
 #include "document/songlists.h"
 #include "mainwindow/core/launchers.h"
@@ -231,6 +233,12 @@ TEST_F(Shell, TextExportsProposeTheSongsNameAndCancelWritesNothing) {
       EXPECT_EQ(written, std::vector<std::string>{"/out/x" + std::string(kind.Extension)});
     }
   }
+  // An export that writes nothing says why.
+  window->SetTextExporter("mnuFileExportPDF", [](const std::string&) { throw std::runtime_error("the disk is full"); });
+  ask.answerSaveFile("/out/x.pdf").answer(PromptAnswer::OK);
+  Item("mnuFileExportPDF")->trigger();
+  EXPECT_EQ(ask.shown().back().text, "The song could not be exported to /out/x.pdf:\nthe disk is full");
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
 }
 
 TEST_F(Shell, MidiImportEmptiesTheSongOnlyWhenAnsweredYes) {

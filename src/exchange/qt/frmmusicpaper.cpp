@@ -175,8 +175,14 @@ void frmMusicPaper::Command3_Click() {
       DrawMusicPaperPage(sheet, options, page.PageWidth, page.PageLeftMargin,
                          PrintPaperLimit(page.PageHeight, options.Separation));
     });
-    // A printer that is not there, or fails, prints no more pages.
-    if (!sent) break;
+    // A printer that is not there, or fails, prints no more pages, and says so.
+    if (!sent) {
+      const std::string why = c_.Printer.Failure();
+      c_.Ask.message((printed == 0 ? std::string("Nothing was printed") : "Printing stopped after " + std::to_string(printed) + " pages") +
+                         (why.empty() ? std::string(".") : ": " + why + "."),
+                     "Music Paper", PromptButtons::OK, PromptIcon::Critical);
+      break;
+    }
   }
   accept();
 }

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <exception>
+#include <optional>
 #include <utility>
 
 #include "language/qt/languageloader.h"
@@ -11,6 +13,8 @@
 namespace fl {
 
 namespace {
+
+const char* const kPdfFileEntry = "Print to File (PDF)";
 
 QLabel* NamedLabel(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
@@ -37,6 +41,14 @@ kvex_frmPrint::kvex_frmPrint(QWidget* owner, PrintContext context) : QDialog(own
     lnDark[static_cast<std::size_t>(k)]->setFrameShape(QFrame::HLine);
     lnDark[static_cast<std::size_t>(k)]->setFrameShadow(QFrame::Sunken);
   }
+  auto* lblPrinter = new QLabel("Printer:", this);
+  cboPrinter = new QComboBox(this);
+  cboPrinter->setObjectName("cboPrinter");
+  lblPrinter->setBuddy(cboPrinter);
+  lblPrinterNote = new QLabel(this);
+  lblPrinterNote->setObjectName("lblPrinterNote");
+  lblPrinterNote->setWordWrap(true);
+  lblPrinterNote->hide();
   lstPages = new QListWidget(this);
   lstPages->setObjectName("lstPages");
   Command1 = NamedButton(this, "Command1");
@@ -68,7 +80,12 @@ kvex_frmPrint::kvex_frmPrint(QWidget* owner, PrintContext context) : QDialog(own
   buttons->addStretch(1);
   buttons->addWidget(Command8);
   buttons->addWidget(Command7);
+  auto* printerRow = new QHBoxLayout;
+  printerRow->addWidget(lblPrinter);
+  printerRow->addWidget(cboPrinter, 1);
   auto* outer = new QVBoxLayout(this);
+  outer->addLayout(printerRow);
+  outer->addWidget(lblPrinterNote);
   outer->addLayout(grid);
   outer->addLayout(buttons);
 
@@ -85,7 +102,26 @@ void kvex_frmPrint::Form_Load() {
   vbCopies->SetMax(30000);
   vbCopies->SetMin(1);
   vbCopies->SetValue(1);
+  FillPrinters();
   FillPages();
+}
+
+void kvex_frmPrint::FillPrinters() {
+  cboPrinter->clear();
+  std::vector<std::string> names = c_.Printers;
+  if (names.empty() && !c_.SelectPrinter && c_.Printer.Available()) names.push_back(c_.Printer.Name());
+  for (const std::string& name : names) cboPrinter->addItem(QString::fromStdString(name));
+  if (c_.OpenPdfFile) cboPrinter->addItem(kPdfFileEntry);
+  cboPrinter->setCurrentIndex(cboPrinter->count() > 0 ? 0 : -1);
+  if (names.empty()) {
+    lblPrinterNote->setText(c_.OpenPdfFile ? "No printer is installed. The pages can be printed to a PDF file."
+                                           : "No printer is installed.");
+    lblPrinterNote->show();
+  }
+}
+
+bool kvex_frmPrint::PdfFileChosen() const {
+  return c_.OpenPdfFile && cboPrinter->currentIndex() == cboPrinter->count() - 1;
 }
 
 void kvex_frmPrint::FillPages() {
@@ -115,28 +151,73 @@ void kvex_frmPrint::Command1_Click() {
 void kvex_frmPrint::Command7_Click() { reject(); }
 
 void kvex_frmPrint::Command8_Click() {
-  c_.Printer.SetLandscape(c_.PageLandscape && c_.PageLandscape());
   bool anyTicked = false;
   for (int k = 0; k < lstPages->count(); ++k) anyTicked = anyTicked || lstPages->item(k)->checkState() == Qt::Checked;
   if (!anyTicked) {
     c_.Ask.message(str_AtLeastOnePage, str_Error, PromptButtons::OK, PromptIcon::Critical);
     return;
   }
-  const std::int16_t saved = c_.Edit.CursorString;
-  c_.Edit.CursorString = -1;
-  try {
-    // Collated: all the ticked pages of a copy, then the next copy. A failed job ends the printing.
-    for (int copy = 0; copy < vbCopies->Value(); ++copy) {
-      if (!PrintSelectedPages()) break;
-    }
-  } catch (const std::exception&) {
-    // What was sent stays sent; the dialog closes as after any failure.
+  if (cboPrinter->currentIndex() < 0) {
+    c_.Ask.message("No printer is installed, so nothing was printed.", str_Error, PromptButtons::OK,
+                   PromptIcon::Critical);
+    return;
   }
-  c_.Edit.CursorString = saved;
+  const std::string chosen = cboPrinter->currentText().toStdString();
+  if (PdfFileChosen()) {
+    FileQuestion question;
+    question.Title = kPdfFileEntry;
+    question.Filter = "PDF Files (*.pdf)|*.pdf|";
+    question.DefaultExtension = "pdf";
+    const std::optional<std::string> path = c_.Ask.saveFile(question);
+    if (!path || path->empty()) return;  // the dialog stays open
+    std::unique_ptr<PagePrinter> file = c_.OpenPdfFile(*path);
+    if (file == nullptr) {
+      c_.Ask.message("The pages could not be printed to " + *path + ".", str_Error, PromptButtons::OK,
+                     PromptIcon::Critical);
+      return;
+    }
+    if (!PrintCopies(*file, *path, true)) return;
+  } else {
+    if (c_.SelectPrinter && !c_.SelectPrinter(chosen)) {
+      c_.Ask.message("The printer " + chosen + " is not installed any more, so nothing was printed.", str_Error,
+                     PromptButtons::OK, PromptIcon::Critical);
+      return;
+    }
+    if (!PrintCopies(c_.Printer, chosen, false)) return;
+  }
   accept();
 }
 
-bool kvex_frmPrint::PrintSelectedPages() {
+bool kvex_frmPrint::PrintCopies(PagePrinter& printer, const std::string& destination, bool toFile) {
+  printer.SetLandscape(c_.PageLandscape && c_.PageLandscape());
+  const std::int16_t saved = c_.Edit.CursorString;
+  c_.Edit.CursorString = -1;
+  int failedPage = 0;
+  std::string why;
+  bool sent = true;
+  try {
+    // Collated: all the ticked pages of a copy, then the next copy. A failed job ends the printing.
+    for (int copy = 0; sent && copy < vbCopies->Value(); ++copy) sent = PrintSelectedPages(printer, failedPage);
+    if (sent && !printer.EndDocument()) {
+      sent = false;
+      failedPage = 0;
+    }
+    if (!sent) why = printer.Failure();
+  } catch (const std::exception& e) {
+    sent = false;
+    why = e.what();
+  }
+  c_.Edit.CursorString = saved;
+  if (sent) return true;
+  // A file is whole or not at all: it never keeps the pages before a failure.
+  std::string text = failedPage > 0 && !toFile ? "Printing stopped at page " + std::to_string(failedPage) + ": it could not be sent to " + destination
+                                    : "The pages could not be printed to " + destination;
+  if (!why.empty()) text += "\n(" + why + ")";
+  c_.Ask.message(text + ".", str_Error, PromptButtons::OK, PromptIcon::Critical);
+  return false;
+}
+
+bool kvex_frmPrint::PrintSelectedPages(PagePrinter& printer, int& failedPage) {
   const PrintFrame frame = c_.Frame();
   PagePass pass(c_.Doc, c_.Edit, c_.Edit.CursorTrack, frame);
   PagePlace place;
@@ -152,9 +233,12 @@ bool kvex_frmPrint::PrintSelectedPages() {
       pass.NextPage(nullptr, place, caption);
       continue;
     }
-    const bool sent = c_.Printer.PrintJob(frame.Page.PageWidth + 20, frame.Page.PageHeight + 60,
-                                          [&](Canvas& page) { pass.NextPage(&page, place, caption); });
-    if (!sent) return false;
+    const bool sent = printer.PrintJob(frame.Page.PageWidth + 20, frame.Page.PageHeight + 60,
+                                       [&](Canvas& page) { pass.NextPage(&page, place, caption); });
+    if (!sent) {
+      failedPage = p + 1;
+      return false;
+    }
   }
   return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The print dialog: the pages of the cursor track, one ticked entry per page to print, the number of
-// copies, the page setup; OK prints each ticked page as a print job of its own, all the ticked pages
-// once per copy.
+// The print dialog: the printer, the pages of the cursor track, one ticked entry per page to print,
+// the number of copies, the page setup; OK prints each ticked page as a print job of its own, all the
+// ticked pages once per copy. Beside the installed printers it offers a PDF file, which takes all
+// those pages; with no printer installed it says so and offers the file.
+#include <QComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +12,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/widgets/valbox.h"
 #include "document/document.h"
@@ -32,6 +36,13 @@ struct PrintContext {
   std::function<bool()> PageLandscape;
   // Shows the page setup modally, owned by the window given.
   std::function<void(QWidget& owner)> ShowPageSetup;
+  // The installed printers by name, the default first. The one chosen is handed to SelectPrinter
+  // before Printer prints (false: it is gone). Left empty, Printer alone is offered while it is
+  // Available.
+  std::vector<std::string> Printers = {};
+  std::function<bool(const std::string& name)> SelectPrinter = {};
+  // A printer into the PDF file at path; when set, the file is offered after the printers.
+  std::function<std::unique_ptr<PagePrinter>(const std::string& path)> OpenPdfFile = {};
 };
 
 class kvex_frmPrint : public QDialog, public kvex_frmPrintMessages {
@@ -49,6 +60,9 @@ class kvex_frmPrint : public QDialog, public kvex_frmPrintMessages {
   // A cursor left without its string gets string 0.
   void Form_Unload();
 
+  // The printers, then "Print to File (PDF)"; the note under it tells when no printer is installed.
+  QComboBox* cboPrinter = nullptr;
+  QLabel* lblPrinterNote = nullptr;
   QListWidget* lstPages = nullptr;
   QPushButton* Command1 = nullptr;
   QPushButton* Command2 = nullptr;
@@ -66,8 +80,14 @@ class kvex_frmPrint : public QDialog, public kvex_frmPrintMessages {
  private:
   void FillPages();
   void TickAll(bool ticked);
-  // Lays out every page from the first and prints the ticked ones; false when a job failed.
-  bool PrintSelectedPages();
+  void FillPrinters();
+  bool PdfFileChosen() const;
+  // Lays out every page from the first and prints the ticked ones on printer; false when a job
+  // failed, with failedPage the page's number.
+  bool PrintSelectedPages(PagePrinter& printer, int& failedPage);
+  // Every copy of the ticked pages on printer; false, after telling the user why, when a page or the
+  // document failed.
+  bool PrintCopies(PagePrinter& printer, const std::string& destination, bool toFile);
   PrintContext c_;
   bool unloaded_ = false;
 };
