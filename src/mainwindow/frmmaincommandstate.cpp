@@ -12,7 +12,7 @@
 #include "document/current.h"
 #include "document/undo.h"
 #include "mainwindow/core/launchers.h"
-#include "mainwindow/core/toolbaricons.h"
+#include "mainwindow/toolbarpictures.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/keyboard.h"
 
@@ -107,7 +107,7 @@ void frmMainCommandState::PaintFace(int Button, ButtonFace face) {
       break;
   }
   // A face changes the back colour and the outline; the icon stays.
-  DrawToolbarButtonPicture(c, Button);
+  PaintToolbarButtonPicture(*button, Button);
   button->Refresh();
   painted_[static_cast<std::size_t>(Button)] = face;
 }

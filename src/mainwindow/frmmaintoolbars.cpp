@@ -3,10 +3,10 @@
 #include <QMouseEvent>
 
 #include "common/widgets/toolbarframe.h"
-#include "mainwindow/core/toolbaricons.h"
 #include "mainwindow/core/toolbars.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/frmmain.h"
+#include "mainwindow/toolbarpictures.h"
 
 namespace fl {
 namespace {
@@ -83,7 +83,9 @@ void frmMain::BuildToolbars() {
     button->setGeometry(ToolbarButtonLeft(k), ToolbarButtonTop(true), kToolbarButtonSize, kToolbarButtonSize);
     button->setToolTip(QString::fromUtf8(DesignToolTip(k).data(), static_cast<qsizetype>(DesignToolTip(k).size())));
     button->setMouseTracking(true);
-    DrawToolbarButtonFace(button->canvas(), k);
+    button->canvas().SetBackColor(kSysButtonFace);
+    button->Cls();
+    PaintToolbarButtonPicture(*button, k);
     if (bar < 0) button->hide();
     HookToolbarButton(*button, k);
     picToolbarButton[static_cast<std::size_t>(k)] = button;

@@ -114,8 +114,32 @@ TEST(ToolbarCommandTable, TheDynamicButtonsShowTheMarkTheyWrite) {
   for (int k = 10; k <= 17; ++k) {
     std::string mark(captions[static_cast<std::size_t>(ToolbarCommandOf(k).Item)]);
     for (char& ch : mark) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(ToolbarButtonPicture(k), "T " + mark) << "button " << k;
+    EXPECT_EQ(ToolbarButtonPicture(k), "I " + mark) << "button " << k;
   }
+}
+
+TEST(ToolbarCommandTable, TheFingerButtonsShowAndTipTheMarkTheyWrite) {
+  // Each panel item's tip and picture is the menu caption of the finger its click sets, whatever
+  // order the panel stacks them in; the left-hand panel holds the thumb at its top.
+  for (const auto& [menu, first] : {std::pair{std::string_view("mnuNoteLHFS"), 102}, {"mnuNoteRHFS", 107}}) {
+    std::span<const std::string_view> captions;
+    for (const MenuRow& row : MainMenuRows()) {
+      if (row.Control == menu) captions = row.Items;
+    }
+    ASSERT_EQ(captions.size(), 5u) << menu;
+    for (int k = first; k < first + 5; ++k) {
+      const ToolbarCommand c = ToolbarCommandOf(k);
+      ASSERT_EQ(c.Control, menu) << k;
+      ASSERT_GE(c.Item, 0) << k;
+      const std::string_view mark = captions[static_cast<std::size_t>(c.Item)];
+      EXPECT_EQ(DesignToolTip(k), mark) << "button " << k;
+      const std::vector<PictureStep> steps = PictureSteps(ToolbarButtonPicture(k));
+      ASSERT_FALSE(steps.empty()) << k;
+      EXPECT_EQ(steps.back().Text, mark) << "button " << k << ": " << ToolbarButtonPicture(k);
+    }
+  }
+  EXPECT_EQ(PanelOf(DropDown::LeftHand).Items[0].Button, 106);
+  EXPECT_EQ(DesignToolTip(106), "T");
 }
 
 TEST(DropDownPanels, ItemsAreTheButtonsOffTheToolbarsAndOpenUnderTheirButton) {
@@ -159,20 +183,6 @@ TEST(DropDownPanels, TheFrameCoversEachEdgeRowAndColumn) {
     EXPECT_EQ(c.PixelAt(24, y), 0u) << y;
   }
   EXPECT_EQ(c.PixelAt(1, 1), 0xFFFFFFu);
-}
-
-TEST(ToolbarPictures, KeepOffTheOutlineOfAFace) {
-  // The faces draw their outline first and the icon over it.
-  for (int k = 0; k < kToolbarButtonCount; ++k) {
-    PixelCanvas c(22, 22);
-    c.SetBackColor(0x123456);
-    DrawToolbarButtonPicture(c, k);
-    for (int i = 0; i < 22; ++i) {
-      for (auto [x, y] : {std::pair{i, 0}, {i, 21}, {0, i}, {21, i}}) {
-        ASSERT_EQ(c.PixelAt(x, y), 0x123456u) << "button " << k << " at " << x << "," << y;
-      }
-    }
-  }
 }
 
 TEST(NoteValueButtons, ChangeOnlyTheLengthOfTheCursorBeat) {

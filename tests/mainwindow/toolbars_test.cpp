@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "common/toolbar.h"
 #include "mainwindow/core/toolbaricons.h"
@@ -59,14 +61,50 @@ TEST(ToolbarTable, ButtonRangesWidthsAndButtonPlaces) {
   EXPECT_EQ(DesignToolTip(107), "T");
 }
 
-TEST(ToolbarTable, EveryButtonButTheHiddenOneHasAPicture) {
+TEST(ToolbarTable, EveryButtonButTheHiddenOneHasAPictureThatReadsWhole) {
   for (int k = 0; k < kToolbarButtonCount; ++k) {
-    PixelCanvas button(kToolbarButtonSize, kToolbarButtonSize);
-    DrawToolbarButtonFace(button, k);
-    EXPECT_EQ(button.BackColor(), kSysButtonFace);
-    const bool drawn = button.CountInk() > 0 || !button.Texts().empty();
-    EXPECT_EQ(drawn, k != kHiddenToolbarButton) << "button " << k << ": " << ToolbarButtonPicture(k);
+    const std::string_view picture = ToolbarButtonPicture(k);
+    // Every command of the text is drawn: a slip in one (a value too many or too few) would leave
+    // a part of the picture out without a word.
+    std::size_t commands = 0, colours = 0;
+    for (std::size_t at = 0; at < picture.size();) {
+      const std::size_t end = std::min(picture.find(';', at), picture.size());
+      ++commands;
+      if (picture[at] == 'K') ++colours;
+      at = end + 1;
+    }
+    const std::vector<PictureStep> steps = PictureSteps(picture);
+    EXPECT_EQ(steps.size() + colours, commands) << "button " << k << ": " << picture;
+    EXPECT_EQ(steps.empty(), k == kHiddenToolbarButton) << "button " << k;
+    // Points stay inside the face's outline (the sizes of circles and text are not points).
+    for (const PictureStep& s : steps) {
+      const std::size_t points = s.Op == 'S' || s.Op == 'J' ? 0 : s.Op == 'C' || s.Op == 'O' || s.Op == 'D' || s.Op == 'N' ? 2 : s.N.size();
+      for (std::size_t i = 0; i < points; ++i) {
+        EXPECT_GE(s.N[i], 1) << "button " << k << ": " << picture;
+        EXPECT_LE(s.N[i], 20) << "button " << k << ": " << picture;
+      }
+    }
   }
+}
+
+TEST(ToolbarTable, PictureStepsKeepTheirColourAndDropMalformedCommands) {
+  EXPECT_EQ(PictureSteps("K 2;F 1 2 3 4;L 1 2 3;K 3;P 1 1 2 2 3 3;S 8 11 11 T A B;I fff;Z 1"),
+            (std::vector<PictureStep>{{'F', 0x0000C0, {1, 2, 3, 4}, ""},
+                                      {'P', 0xA04000, {1, 1, 2, 2, 3, 3}, ""},
+                                      {'S', 0xA04000, {8, 11, 11}, "T A B"},
+                                      {'I', 0xA04000, {}, "fff"}}));
+  EXPECT_TRUE(PictureSteps("P 1 2 3").empty()) << "an odd number of values is no line";
+  EXPECT_TRUE(PictureSteps("S 8 11 x").empty()) << "a text command short of its values";
+  EXPECT_EQ(PictureSteps("Q 3 10 10.5 1 18 6").at(0).N[2], 10.5);
+}
+
+TEST(ToolbarTable, TheFileEditAndPlayButtonsNameTheirThemeIcons) {
+  EXPECT_EQ(ToolbarThemeIconName(0), "document-new");
+  EXPECT_EQ(ToolbarThemeIconName(4), "document-print");
+  EXPECT_EQ(ToolbarThemeIconName(20), "media-playback-start");
+  EXPECT_EQ(ToolbarThemeIconName(70), "edit-cut");
+  EXPECT_EQ(ToolbarThemeIconName(25), "") << "the musical buttons are the program's own";
+  EXPECT_EQ(ToolbarThemeIconName(kHiddenToolbarButton), "");
 }
 
 TEST(DockedRows, PackedInIndexOrderWithRowBreaks) {

@@ -73,6 +73,14 @@ const QImage& PictureBox::image() {
   return image_;
 }
 
+void PictureBox::PaintOver(const std::function<void(QPainter&)>& paint) {
+  SyncSize();
+  canvas_->End();
+  if (image_.isNull()) return;
+  QPainter p(&image_);
+  paint(p);
+}
+
 void PictureBox::SyncSize() {
   const qreal ratio = RatioOf(*this);
   if (image_.size() != DeviceSize(size(), ratio) || image_.devicePixelRatio() != ratio) Reallocate(size());

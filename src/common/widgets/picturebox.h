@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "render/qt/qtcanvas.h"
@@ -29,6 +30,9 @@ class PictureBox : public QWidget {
 
   // The backing image as it stands (the canvas's painter is closed first).
   const QImage& image();
+  // Paints over the picture with a painter of its own, in logical pixels, at the screen's pixel
+  // ratio: for drawings that should stay sharp on a scaled screen (vector pictures, icons).
+  void PaintOver(const std::function<void(QPainter&)>& paint);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -59,8 +59,9 @@ constexpr std::array<std::string_view, kToolbarButtonCount> kDesignToolTips = {
     "Delete This Track", "Move Up", "Move Down", "Move Back", "Move Forward",
     // 93 to 101: the tuplet selector
     "3let", "5let", "6let", "7let", "9let", "10let", "11let", "12let", "13let",
-    // 102 to 111: the finger selectors, left hand then right hand
-    "T", "1", "2", "3", "4", "T", "I", "M", "A", "O",
+    // 102 to 111: the finger selectors. The left-hand panel stacks 106 (the thumb) on top down to
+    // 102 (finger 4); the right-hand one runs from 107 (the thumb) down.
+    "4", "3", "2", "1", "T", "T", "I", "M", "A", "O",
     // 112 to 116
     "Trill", "Grace Note", "Bend", "Bend", ""};
 
