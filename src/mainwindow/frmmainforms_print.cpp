@@ -14,6 +14,7 @@
 #include "exchange/qt/kvex_frmprint.h"
 #include "exchange/qt/kvex_frmprintpreview.h"
 #include "exchange/qt/pageprinter.h"
+#include "mainwindow/core/launchers.h"
 #include "mainwindow/core/viewglobals.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/playbacksettingsof.h"
@@ -90,6 +91,7 @@ void RegisterPrintForms(frmMain& window, SettingsStore& store) {
     context.OpenPdfFile = [services](const std::string& path) -> std::unique_ptr<PagePrinter> {
       return std::make_unique<PdfFilePrinter>(path, services->Printer->Printer().pageLayout());
     };
+    context.PdfFileName = [] { return ProposedExportName(DocumentPath, ".pdf"); };
     auto form = std::make_unique<kvex_frmPrint>(&owner, std::move(context));
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->Form_Load();

@@ -24,8 +24,9 @@ QIcon ThemeIcon(int Button) {
   const std::string_view name = ToolbarThemeIconName(Button);
   if (name.empty()) return {};
   const QString plain = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  // Newer themes ship many actions only in their single-colour "symbolic" form.
-  for (const QString& candidate : {plain, plain + "-symbolic"}) {
+  // The single-colour "symbolic" form first, as desktops show in toolbars: newer themes ship many
+  // actions only so, and keep the coloured ones as pale leftovers.
+  for (const QString& candidate : {plain + "-symbolic", plain}) {
     if (QIcon::hasThemeIcon(candidate)) return QIcon::fromTheme(candidate);
   }
   return {};

@@ -184,6 +184,7 @@ std::function<void(PrintContext&)> WithPdfFile(std::vector<std::string> printers
         return true;
       };
     }
+    c.PdfFileName = [] { return std::string("/songs/riff.pdf"); };
     c.OpenPdfFile = [](const std::string& path) -> std::unique_ptr<PagePrinter> {
       return std::make_unique<PdfFilePrinter>(path, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}));
     };
@@ -214,6 +215,8 @@ TEST(kvex_frmPrint, WithNoPrinterInstalledItSaysSoAndPrintsToAPdfFile) {
   d.ask.answerSaveFile(file.string());
   d.w().Command8_Click();
   EXPECT_EQ(d.ask.shown().back().file.DefaultExtension, "pdf");
+  EXPECT_EQ(d.ask.shown().back().file.Filter, "PDF Files|*.pdf|");
+  EXPECT_EQ(d.ask.shown().back().file.FileName, "/songs/riff.pdf");
   EXPECT_EQ(PdfPages(file), 2 * pages) << "every ticked page of every copy in the one file";
   EXPECT_TRUE(d.printer.jobs.empty());
   EXPECT_EQ(d.w().result(), QDialog::Accepted);

@@ -166,8 +166,10 @@ void kvex_frmPrint::Command8_Click() {
   if (PdfFileChosen()) {
     FileQuestion question;
     question.Title = kPdfFileEntry;
-    question.Filter = "PDF Files (*.pdf)|*.pdf|";
+    question.Filter = "PDF Files|*.pdf|";
     question.DefaultExtension = "pdf";
+    question.MustExist = false;
+    if (c_.PdfFileName) question.FileName = c_.PdfFileName();
     const std::optional<std::string> path = c_.Ask.saveFile(question);
     if (!path || path->empty()) return;  // the dialog stays open
     std::unique_ptr<PagePrinter> file = c_.OpenPdfFile(*path);

@@ -43,6 +43,8 @@ struct PrintContext {
   std::function<bool(const std::string& name)> SelectPrinter = {};
   // A printer into the PDF file at path; when set, the file is offered after the printers.
   std::function<std::unique_ptr<PagePrinter>(const std::string& path)> OpenPdfFile = {};
+  // The file name the file question proposes (the song's, as a PDF); none when empty.
+  std::function<std::string()> PdfFileName = {};
 };
 
 class kvex_frmPrint : public QDialog, public kvex_frmPrintMessages {
