@@ -46,6 +46,21 @@ std::string QuoteExecArgument(std::string_view argument) {
   return out;
 }
 
+std::string EscapeXml(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      case '\'': out += "&apos;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
 std::string DesktopEntryText(const DesktopEntry& entry) {
   std::string exec;
   for (const std::string& argument : entry.Command) {

@@ -32,6 +32,9 @@ std::string EscapeDesktopString(std::string_view text);
 // single % starts a field code.
 std::string QuoteExecArgument(std::string_view argument);
 
+// Text for an XML file the desktop reads (a MIME package, a menu file): &, <, >, " and ' escaped.
+std::string EscapeXml(std::string_view text);
+
 // The whole file, "[Desktop Entry]" first, lines ended by "\n".
 std::string DesktopEntryText(const DesktopEntry& entry);
 

@@ -33,19 +33,6 @@ std::string MenuEntryId(std::string_view fileName) {
   return std::string(kMenuFolderName) + "-" + std::string(fileName);
 }
 
-std::string XmlText(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 std::string MenuGroupDirectoryText(const std::filesystem::path& icon) {
@@ -61,11 +48,11 @@ std::string MenuGroupMenuText() {
          "<Menu>\n"
          "  <Name>Applications</Name>\n"
          "  <Menu>\n"
-         "    <Name>" + XmlText(kMenuGroupName) + "</Name>\n"
-         "    <Directory>" + XmlText(kMenuDirectoryFileName) + "</Directory>\n"
+         "    <Name>" + EscapeXml(kMenuGroupName) + "</Name>\n"
+         "    <Directory>" + EscapeXml(kMenuDirectoryFileName) + "</Directory>\n"
          "    <Include>\n"
-         "      <Filename>" + XmlText(MenuEntryId(kProgramShortcutFileName)) + "</Filename>\n"
-         "      <Filename>" + XmlText(MenuEntryId(kUninstallShortcutFileName)) + "</Filename>\n"
+         "      <Filename>" + EscapeXml(MenuEntryId(kProgramShortcutFileName)) + "</Filename>\n"
+         "      <Filename>" + EscapeXml(MenuEntryId(kUninstallShortcutFileName)) + "</Filename>\n"
          "    </Include>\n"
          "  </Menu>\n"
          "</Menu>\n";
