@@ -152,7 +152,7 @@ TEST(BatchConversion, EveryKindWritesItsResultBesideTheSourceAndLeavesTheSource)
     if (pass.Routine == BatchRoutine::FLMToText || pass.Routine == BatchRoutine::FLMToMIDI) {
       WriteSong(source, "Riff", "7");
     } else if (pass.Routine == BatchRoutine::TextToFLM) {
-      Write(source, "<pre>\ne|--7--|\nB|-----|\n</pre>\n");
+      Write(source, "<pre>\n" + texttabtest::Staff("e|--7--|") + "</pre>\n");
     } else {
       WriteMidi(source);
     }
@@ -239,13 +239,13 @@ TEST(BatchConversion, AFileThatDoesNotConvertIsNamedWithItsReasonAndTheBatchGoes
     for (const char* base : {"a", "c"}) {
       const std::string name = base + extension;
       if (pass.Routine == BatchRoutine::FLMToText) WriteSong(b.Path(name), name, "2");
-      if (pass.Routine == BatchRoutine::TextToFLM) Write(b.Path(name), "e|--2--|\n");
+      if (pass.Routine == BatchRoutine::TextToFLM) Write(b.Path(name), texttabtest::Staff("e|--2--|"));
       if (pass.Routine == BatchRoutine::MIDIToFLM) WriteMidi(b.Path(StripExtension(name, 4) + ".mid"));
     }
     if (row.content != nullptr) {
       Write(b.Path(row.bad), row.content);
     } else {
-      Write(b.Path(row.bad), "e|--2--|\n");
+      Write(b.Path(row.bad), texttabtest::Staff("e|--2--|"));
       std::filesystem::create_directory(b.Path("b.flm"));  // the result's name is taken by a folder
     }
     b.Run(row.kind, PromptAnswer::Yes, 1);
@@ -296,8 +296,8 @@ TEST(BatchConversion, AResultIsNotReplacedByAnotherFileOfTheSameBatch) {
       WriteSong(b.Path(row.first), "First", "1");
       WriteSong(b.Path(row.second), "Second", "2");
     } else {
-      Write(b.Path(row.first), "<pre>\ne|--1--|\n</pre>\n");
-      Write(b.Path(row.second), "<pre>\ne|--2--|\n</pre>\n");
+      Write(b.Path(row.first), "<pre>\n" + texttabtest::Staff("e|--1--|") + "</pre>\n");
+      Write(b.Path(row.second), "<pre>\n" + texttabtest::Staff("e|--2--|") + "</pre>\n");
     }
     b.Run(row.kind, PromptAnswer::Yes, 1);
     EXPECT_EQ(b.batch.Converted(), 1u);
@@ -342,7 +342,7 @@ TEST(BatchConversion, TheTextOptionsReachTheImport) {
   };
   for (const auto& row : rows) {
     Batch b;
-    Write(b.Path("riff.tab"), "Title: Riff\n\ne|--5-7--|\nB|--------|\n");
+    Write(b.Path("riff.tab"), "Title: Riff\n\n" + texttabtest::Staff("e|--5-7--|"));
     b.options = BatchOptions{row.details, row.enforce, row.length};
     b.Run(6);
     const Document doc = OpenSong(b.Path("riff.flm"));
@@ -372,7 +372,7 @@ TEST(BatchConversion, AFolderWithoutSourcesSaysSoExceptForWebPages) {
   {
     // Pages of ".htm" alone: converted, and the window stays open, as the last run found none.
     Batch b;
-    Write(b.Path("page.htm"), "<pre>e|--1--|</pre>");
+    Write(b.Path("page.htm"), "<pre>\n" + texttabtest::Staff("e|--1--|") + "</pre>");
     b.Run(4);
     EXPECT_EQ(b.Messages(), Names{"convert?"});
     EXPECT_EQ(b.Files(), (Names{"page.flm", "page.htm"}));
