@@ -142,7 +142,7 @@ TEST(kvex_frmASCIIImport, AFileOpenedHereIsImportedAndTheWindowCloses) {
 TEST(kvex_frmASCIIImport, TheClipboardSourceAndTheLengthList) {
   Window t;
   t.w().ImportCLIPBOARD();
-  QGuiApplication::clipboard()->setText("--7----\n--5----\n");
+  QGuiApplication::clipboard()->setText("--7----\n--5----\n-------\n-------\n");
   t.w().chkEnforceLength->setChecked(true);
   t.w().cmbLen->setCurrentIndex(3);
   t.ask.answer(PromptAnswer::Yes);
