@@ -295,15 +295,26 @@ std::string ConvertBatchFile(BatchRoutine Routine, const std::string& Source, co
   return WriteConversionResult(bcd::ResultOf(Routine, TargetExtension), doc, state, Output, context);
 }
 
-std::size_t ExistingBatchResults(const std::filesystem::path& Folder, int KindIndex) {
-  if (KindIndex < 0 || KindIndex >= kBatchKindCount) return 0;
-  const BatchKind& kind = kBatchKinds[KindIndex];
+namespace batchconvert_detail {
+
+// The files of the kind's sources in the folder, by device and inode.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> SourceIdentities(const std::filesystem::path& Folder,
+                                                                       const BatchKind& kind) {
   std::vector<std::pair<std::uint64_t, std::uint64_t>> sources;
   for (int p = 0; p < kind.PassCount; ++p) {
     for (const std::string& name : BatchSourceFiles(Folder, kind.Passes[p].SourceExtension)) {
-      if (const auto id = bcd::FileIdentity((Folder / name).string())) sources.push_back(*id);
+      if (const auto id = FileIdentity((Folder / name).string())) sources.push_back(*id);
     }
   }
+  return sources;
+}
+
+}  // namespace batchconvert_detail
+
+std::size_t ExistingBatchResults(const std::filesystem::path& Folder, int KindIndex) {
+  if (KindIndex < 0 || KindIndex >= kBatchKindCount) return 0;
+  const BatchKind& kind = kBatchKinds[KindIndex];
+  const auto sources = bcd::SourceIdentities(Folder, kind);
   std::vector<std::pair<std::uint64_t, std::uint64_t>> counted;
   for (int p = 0; p < kind.PassCount; ++p) {
     const BatchPass& pass = kind.Passes[p];
@@ -365,13 +376,8 @@ void BatchConversion::Command1_Click(const std::filesystem::path& Folder, int Ki
   failures_.clear();
   converted_ = 0;
   closeAfterBatch_ = false;
-  sources_.clear();
+  sources_ = bcd::SourceIdentities(Folder, kind);
   written_.clear();
-  for (int p = 0; p < kind.PassCount; ++p) {
-    for (const std::string& name : BatchSourceFiles(Folder, kind.Passes[p].SourceExtension)) {
-      if (const auto id = bcd::FileIdentity((Folder / name).string())) sources_.push_back(*id);
-    }
-  }
   running_ = true;
   window_.EnableBatchControls(false);
   std::size_t lastListed = 0;
