@@ -49,23 +49,21 @@ void frmMain::BuildLayout() {
   }
   const auto hook = [this](PictureBox* splitter, bool horizontal) {
     new EventHook(*splitter, [this, horizontal](QObject*, QEvent* event) {
-      const auto* m = static_cast<QMouseEvent*>(event);
-      switch (event->type()) {
-        case QEvent::MouseButtonPress:
-          horizontal ? picHSplit_MouseDown(1, 0, m->position().x(), m->position().y())
-                     : picVSplit_MouseDown(1, 0, m->position().x(), m->position().y());
-          return true;
-        case QEvent::MouseMove:
-          horizontal ? picHSplit_MouseMove(1, 0, m->position().x(), m->position().y())
-                     : picVSplit_MouseMove(1, 0, m->position().x(), m->position().y());
-          return true;
-        case QEvent::MouseButtonRelease:
-          horizontal ? picHSplit_MouseUp(1, 0, m->position().x(), m->position().y())
-                     : picVSplit_MouseUp(1, 0, m->position().x(), m->position().y());
-          return true;
-        default:
-          return false;
+      const QEvent::Type type = event->type();
+      if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) {
+        return false;
       }
+      // Only now is the event known to be a mouse event.
+      const auto* m = static_cast<const QMouseEvent*>(event);
+      const double x = m->position().x(), y = m->position().y();
+      if (type == QEvent::MouseButtonPress) {
+        horizontal ? picHSplit_MouseDown(1, 0, x, y) : picVSplit_MouseDown(1, 0, x, y);
+      } else if (type == QEvent::MouseMove) {
+        horizontal ? picHSplit_MouseMove(1, 0, x, y) : picVSplit_MouseMove(1, 0, x, y);
+      } else {
+        horizontal ? picHSplit_MouseUp(1, 0, x, y) : picVSplit_MouseUp(1, 0, x, y);
+      }
+      return true;
     });
   };
   hook(picHSplit, true);

@@ -2,6 +2,8 @@
 // tuning and practice, and the printer's page and batch delete, as the windows run them.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -359,6 +361,20 @@ TEST_F(ScalePrinterWindow, PrintsTheChosenScalesOnOnePage) {
   const std::size_t shown = host.ask.shown().size();
   printer->Command2_Click();
   EXPECT_EQ(host.ask.shown().size(), shown);
+}
+
+TEST_F(ScalePrinterWindow, AScaleWhoseFileNoLongerReadsIsNamedAndTheOthersStillPrint) {
+  const auto& names = manager->RealScales();
+  const std::string broken = names[2];
+  { std::ofstream(ScaleFolder() / broken, std::ios::binary | std::ios::trunc) << "7\r\n1\r\n"; }
+  for (int i : {0, 2, 3}) printer->lstScales->item(i)->setSelected(true);
+  host.ask.answer(PromptAnswer::OK);
+  printer->Command2_Click();
+  ASSERT_EQ(host.pages.size(), 1u);
+  const std::string said = host.ask.shown().back().text;
+  EXPECT_NE(said.find("printed them"), std::string::npos) << said;
+  EXPECT_NE(said.find("\"" + broken + "\""), std::string::npos) << said;
+  EXPECT_EQ(said.find("\"" + names[0] + "\""), std::string::npos) << said;
 }
 
 TEST_F(ScalePrinterWindow, DeletesTheChosenAndTellsTheManager) {

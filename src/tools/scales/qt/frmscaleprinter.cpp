@@ -6,6 +6,7 @@
 
 #include "language/qt/languageloader.h"
 #include "tools/scales/qt/frmscalemanager.h"
+#include "tools/scales/scalefile.h"
 #include "tools/scales/scaleprinter.h"
 
 namespace fl {
@@ -69,13 +70,30 @@ std::vector<std::string> frmScalePrinter::Chosen() const {
 
 void frmScalePrinter::PrintScales() {
   const std::vector<std::string> names = Chosen();
+  // A scale whose file no longer reads leaves its cell empty; the others still print, and the
+  // closing message names the ones left out instead of counting them as printed.
+  std::vector<std::string> unreadable;
   const bool printed = host_.PrintPage([&](Canvas& page) {
+    unreadable.clear();
     PrintScalesPage(page, names, str_PrintedWith, [&](int X, int Y, const std::string& name) {
-      manager_.PrintScale(page, (ScaleFolder() / name).string(), X, Y, name);
+      try {
+        manager_.PrintScale(page, (ScaleFolder() / name).string(), X, Y, name);
+      } catch (const ScaleFileError&) {
+        unreadable.push_back(name);
+      }
     });
   });
   if (!printed) return;
-  host_.Ask().message(ScalesDoneText(static_cast<int>(names.size()), str_ScalePrinted, str_ScalesPrinted), str_Done,
+  const int done = static_cast<int>(names.size() - unreadable.size());
+  if (!unreadable.empty()) {
+    std::string list;
+    for (const std::string& name : unreadable) list += (list.empty() ? "\"" : ", \"") + name + "\"";
+    const std::string text = (done > 0 ? ScalesDoneText(done, str_ScalePrinted, str_ScalesPrinted) + "\n\n" : std::string()) +
+                             "These scales were not printed, as their files hold no scale: " + list + ".";
+    host_.Ask().message(text, str_Error, PromptButtons::OK, PromptIcon::Information);
+    return;
+  }
+  host_.Ask().message(ScalesDoneText(done, str_ScalePrinted, str_ScalesPrinted), str_Done,
                       PromptButtons::OK, PromptIcon::Information);
 }
 
