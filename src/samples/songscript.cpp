@@ -166,6 +166,8 @@ SongScript::SongScript(const std::string& title, const std::string& author, floa
   doc_.Info.Title = title;
   doc_.Info.Author = author;
   doc_.Info.Tempo = tempo;
+  // Chord names over the beats: the samples' chords are names only, without a fingering to chart.
+  doc_.Info.AlwaysDrawChordCharts = kFalse;
   syllables_.resize(1);
   written_.resize(1);
 }
