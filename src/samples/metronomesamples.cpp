@@ -5,18 +5,15 @@
 namespace fl::samples {
 namespace {
 
+// A program of these sets in order, made as the window makes one: a new program whose first set is
+// replaced, and a set appended for each of the others.
 MetronomeProgram MakeProgram(std::initializer_list<BeatSet> sets, std::int16_t instrument) {
   MetronomeProgram program;
   mNewFile(program);
-  program.BeatSetNumerator.clear();
-  program.BeatSetDenominator.clear();
-  program.BeatSetTempo.clear();
-  program.BeatSetBars.clear();
+  int index = 0;
   for (const BeatSet& set : sets) {
-    program.BeatSetNumerator.push_back(set.Numerator);
-    program.BeatSetDenominator.push_back(set.Denominator);
-    program.BeatSetTempo.push_back(set.Tempo);
-    program.BeatSetBars.push_back(set.Bars);
+    if (index > 0) InsertBeatSet(program, index);
+    program.Store(index++, set);
   }
   program.BeatInstrument = instrument;
   program.IsUntitled = 0;
