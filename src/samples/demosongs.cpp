@@ -1,5 +1,6 @@
 #include "samples/demosongs.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -192,14 +193,13 @@ Document FurElise() {
       "s:0/0 s:1/4 s:0/0 s:1/0 s:1/3 s:1/1",
       "e:2/2 s:r s:4/3 s:3/2 s:2/2",
       "e:1/0 s:r s:3/2 s:1/1 s:1/0",          // B, E C B
-      "q.:2/2",                               // A
+      "",                                     // A, and the upbeat or the end
   };
-  s.Write(0, s.AddBar(3, 8), "q:r s:0/0 s:1/4");  // the upbeat E D#
   for (int pass = 0; pass < 2; ++pass) {
     for (std::size_t b = 0; b < theme.size(); ++b) {
       std::string bar = theme[b];
-      // The first time the theme turns back to its upbeat.
-      if (pass == 0 && b + 1 == theme.size()) bar = "e:2/2 s:r s:r s:0/0 s:1/4";
+      // The first time the theme turns back to its upbeat; the second time it ends on the A.
+      if (b + 1 == theme.size()) bar = pass == 0 ? "q:2/2 s:0/0 s:1/4" : "q:2/2 e:r";
       s.Write(0, s.AddBar(3, 8), bar);
     }
   }
@@ -220,23 +220,21 @@ std::string FurEliseTextTab(const Document& song) {
   const Track& track = song.Tracks.at(0);
   for (std::size_t first = 0; first < track.Bars.size(); first += kBarsPerBlock) {
     std::array<std::string, 6> lines;
-    for (std::size_t s = 0; s < lines.size(); ++s) lines[s] = std::string(kLabels[s]) + "|-";
+    for (std::size_t s = 0; s < lines.size(); ++s) lines[s] = std::string(kLabels[s]) + "|";
     for (std::size_t b = first; b < std::min(first + kBarsPerBlock, track.Bars.size()); ++b) {
       for (const Beat& beat : track.Bars[b].Beats()) {
-        // A note's column, then a dash for each of its sixteenths.
-        const int width = std::max(2, static_cast<int>(BeatLength(beat) / 4) * 2);
+        // A dash for each sixteenth of the beat, then the note's column: the importer takes a
+        // note's length from the blank columns before it, and a rest's dashes go to the next note.
+        const std::size_t dashes = static_cast<std::size_t>(std::max(1.0, BeatLength(beat) / 4));
+        const bool rest = std::all_of(beat.Notes.begin(), beat.Notes.end(), [](const Note& n) { return n.Fret.empty(); });
         for (std::size_t s = 0; s < lines.size(); ++s) {
-          std::string cell = beat.Notes[s].Fret;
-          cell.resize(static_cast<std::size_t>(width), '-');
-          lines[s] += cell;
+          lines[s] += std::string(dashes, '-');
+          if (!rest) lines[s] += beat.Notes[s].Fret.empty() ? std::string("-") : beat.Notes[s].Fret;
         }
       }
-      for (std::string& line : lines) line += "|-";
+      for (std::string& line : lines) line += "-|";
     }
-    for (std::string& line : lines) {
-      line.pop_back();
-      out += line + "\r\n";
-    }
+    for (std::string& line : lines) out += line + "\r\n";
     out += "\r\n\r\n";
   }
   return out;

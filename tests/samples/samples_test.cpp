@@ -170,21 +170,27 @@ TEST(Samples, FurEliseTextTabImportsToTheNotesOfItsMidiFile) {
       if ((e.Status & 0xF0) == 0x90 && e.Data2 > 0) played.push_back(e.Data1);
     }
   }
-  // The theme's opening: E D# E D# E B D C A.
-  const std::vector<int> opening = {64, 63, 64, 63, 64, 59, 62, 60, 57};
+  // The theme's opening: E D# E B D C A.
+  const std::vector<int> opening = {64, 63, 64, 59, 62, 60, 57};
   ASSERT_GE(played.size(), 40u);
   EXPECT_TRUE(std::equal(opening.begin(), opening.end(), played.begin()));
 
-  // The import window's steps with its default settings.
+  // The import window's steps with its settings as a user sets them for this piece: 3:8.
   Document doc;
   EditState state;
   MemorySettingsStore settings;
   NewDocument(doc, state, settings, "Times New Roman", 22);
   const TabText text = LoadImportFile((kFolder / "Sample Music" / "fur_elise.txt").string());
   TextImportSettings import;
+  import.EnforcedNumerator = 3;
+  import.EnforcedDenominator = 8;
   PrepareImportTrack(doc, state, 0, import, text);
   ConvertTabText(doc, state, 0, CleanTabText(text, import.AcceptedChars), TabConversionSettings{});
   EXPECT_EQ(NotePitches(doc, 0), played);
+  // The dashes give each bar its length (the rests go to the notes after them), so the bars come
+  // out whole; only the last, whose closing rest has no note after it, may fall short.
+  ASSERT_EQ(doc.Tracks[0].Bars.size(), 16u);
+  for (std::int16_t b = 0; b + 1 < 16; ++b) EXPECT_EQ(BarFillStatus(doc, 0, b), kBarExact) << "bar " << b;
   EXPECT_NE(GetFileTitle(text).find("Fur Elise"), std::string::npos);
 }
 
