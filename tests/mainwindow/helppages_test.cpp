@@ -1,5 +1,7 @@
-// The help pages that ship in Data/Help: every page a window of the program opens is there, and the
-// pages' links to each other (and to places within them) lead somewhere.
+// The help pages that ship in Data/Help: every page a window of the program opens and every page and
+// picture the install copies is there, the pages' links to each other (and to places within them)
+// lead somewhere, every page can be reached from the contents, and every picture a page shows is one
+// of the pictures in Data/Help/Images.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fl {
 namespace {
@@ -71,10 +74,10 @@ TEST(HelpPages, LinksBetweenPagesResolveAndNothingIsFetched) {
   ASSERT_FALSE(pages.empty());
   for (const std::string& page : pages) {
     const std::string html = ReadText(HelpFolder() / page);
-    // The pages stand alone in the user's browser: no scripts, no pictures or sheets from anywhere.
+    // The pages stand alone in the user's browser: no scripts, no sheets, and no pictures but their own.
     EXPECT_EQ(html.find("<script"), std::string::npos) << page;
-    EXPECT_EQ(html.find(" src="), std::string::npos) << page;
     EXPECT_EQ(html.find("<link"), std::string::npos) << page;
+    EXPECT_EQ(html.find("<iframe"), std::string::npos) << page;
     int links = 0;
     for (std::sregex_iterator it(html.begin(), html.end(), kHref), end; it != end; ++it, ++links) {
       const std::string href = (*it)[1];
@@ -96,6 +99,76 @@ TEST(HelpPages, LinksBetweenPagesResolveAndNothingIsFetched) {
     // Every page leads somewhere: the contents link back, or the contents' links out.
     EXPECT_GT(links, 0) << page;
   }
+}
+
+// The pages and pictures the install copies into Data/Help and Data/Help/Images.
+const char* const kInstalledPages[] = {
+    "bandmanager.htm", "chordmanager.htm", "chordmanager_addingchords.htm", "chordmanager_batchoperations.htm",
+    "chordmanager_findingchords.htm", "chordmanager_gettingstarted.htm", "chordmanager_hearingchords.htm",
+    "chordmanager_troubleshoot.htm", "drummachine.htm", "drummachine_cutcopypaste.htm", "drummachine_erasermode.htm",
+    "drummachine_thingstonote.htm", "drummachine_troubleshoot.htm", "drummachine_tutorial.htm", "fretboardtrainer.htm",
+    "guitarlessons.htm", "guitartuner.htm", "guitartuner_create.htm", "guitartuner_delete.htm", "guitartuner_edit.htm",
+    "guitartuner_restore.htm", "guitartuner_troubleshoot.htm", "index.htm", "metronome.htm", "metronome_troubleshoot.htm",
+    "metronome_tutorial.htm", "musicgenerator.htm", "musicgenerator_howtouse.htm", "musicgenerator_troubleshoot.htm",
+    "pitchperfector.htm", "scalemanager.htm", "scalemanager_addingscales.htm", "scalemanager_batchoperations.htm",
+    "scalemanager_findingscales.htm", "scalemanager_gettingstarted.htm", "scalemanager_hearingscales.htm",
+    "scalemanager_troubleshoot.htm", "tabeditor.htm", "tabeditor_exporting.htm", "tabeditor_fileproperties.htm",
+    "tabeditor_fretboard.htm", "tabeditor_gotopoints.htm", "tabeditor_importing.htm", "tabeditor_lyrics.htm",
+    "tabeditor_piano.htm", "tabeditor_shortcutkeys.htm", "tabeditor_writingmusic.htm", "tabeditor_writingtab.htm"};
+const char* const kInstalledPictures[] = {
+    "drummachine1.jpg", "drummachine2.jpg", "drummachine3.jpg", "drummachine4.jpg", "fileproperties.jpg", "fretboard.jpg",
+    "guitartuner_editor.jpg", "metronome1.jpg", "metronome2.jpg", "metronome3.jpg", "metronome4.jpg", "piano.jpg"};
+
+TEST(HelpPages, EveryPageAndPictureTheInstallCopiesShipsAndIsReachedFromTheContents) {
+  EXPECT_EQ(std::size(kInstalledPages), 48u);
+  for (const char* page : kInstalledPages) EXPECT_TRUE(fs::is_regular_file(HelpFolder() / page)) << page;
+  for (const char* picture : kInstalledPictures) {
+    const fs::path file = HelpFolder() / "Images" / picture;
+    ASSERT_TRUE(fs::is_regular_file(file)) << picture;
+    // A JPEG picture, as its name says (the browser goes by the bytes, some viewers by the name).
+    const std::string bytes = ReadText(file);
+    EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF", 3)) << picture;
+  }
+
+  // Follow the links from the contents: every page must be found that way.
+  static const std::regex kHref(R"re(\bhref="([^"#]+)[^"]*")re");
+  std::set<std::string> reached{"index.htm"};
+  std::vector<std::string> todo{"index.htm"};
+  while (!todo.empty()) {
+    const std::string page = todo.back();
+    todo.pop_back();
+    const std::string html = ReadText(HelpFolder() / page);
+    for (std::sregex_iterator it(html.begin(), html.end(), kHref), end; it != end; ++it) {
+      const std::string target = (*it)[1];
+      if (fs::is_regular_file(HelpFolder() / target) && reached.insert(target).second) todo.push_back(target);
+    }
+  }
+  EXPECT_EQ(reached, HelpPages()) << "pages the contents do not lead to";
+}
+
+TEST(HelpPages, PicturesArePagesOwnAndEveryPictureIsShown) {
+  static const std::regex kSource(R"re(\bsrc="([^"]*)")re");
+  static const std::regex kImage(R"re(<img\b[^>]*>)re");
+  std::set<std::string> shown;
+  for (const std::string& page : HelpPages()) {
+    const std::string html = ReadText(HelpFolder() / page);
+    int sources = 0;
+    for (std::sregex_iterator it(html.begin(), html.end(), kSource), end; it != end; ++it, ++sources) {
+      const std::string src = (*it)[1];
+      SCOPED_TRACE(page + " shows \"" + src + "\"");
+      EXPECT_EQ(src.rfind("Images/", 0), 0u) << "pictures come from the Images folder beside the pages";
+      EXPECT_EQ(src.find(':'), std::string::npos);
+      EXPECT_TRUE(fs::is_regular_file(HelpFolder() / src));
+      shown.insert(src.substr(std::min(src.size(), std::string("Images/").size())));
+    }
+    // Only pictures have a source, and each says what it shows for a reader who cannot see it.
+    int images = 0;
+    for (std::sregex_iterator it(html.begin(), html.end(), kImage), end; it != end; ++it, ++images) {
+      EXPECT_NE(it->str().find("alt=\""), std::string::npos) << page << ": " << it->str();
+    }
+    EXPECT_EQ(sources, images) << page;
+  }
+  for (const char* picture : kInstalledPictures) EXPECT_TRUE(shown.count(picture)) << picture << " is shown on no page";
 }
 
 }  // namespace
