@@ -642,7 +642,9 @@ class StringSearch {
     window = hand_;
     if (hi < 0) return cost;  // open strings only: the hand stays
     const int span = hi - lo;
-    if (span > 3) cost += 30.0 * (span - 3);
+    // A stretch costs more than any move of the hand along the neck: a player moves rather than
+    // stretches.
+    if (span > 3) cost += 100.0 * (span - 3);
     // The window of four frets nearest to where the hand was that holds every fretted note.
     window = hand_ < 0 ? lo : std::clamp(hand_, std::min(lo, hi - 3), lo);
     if (hand_ >= 0) cost += 4.0 * std::abs(window - hand_);
@@ -698,8 +700,8 @@ std::vector<int> ChooseStrings(const std::vector<int>& OpenPitches, const std::v
 bool PlaceDrumHit(Document& doc, std::int16_t Line, std::int16_t Track, std::int16_t Bar, std::int16_t Beat, int Note) {
   if (Line < 0 || Line >= kMaxStrings) return false;
   const int code = Note - 34;
-  // No percussion code stands for a note below 34: storing one would make a drum of no sound.
-  if (code < 0) return false;
+  // Code 0 is "no drum" and no code stands for a note below 34: such a hit would make no sound.
+  if (code <= 0) return false;
   fl::Track& track = doc.Tracks.at(static_cast<std::size_t>(Track));
   auto& slots = track.Header.PercussionLines[static_cast<std::size_t>(Line)].DrumNote;
   std::string& cell = track.Bars.at(static_cast<std::size_t>(Bar))

@@ -97,7 +97,7 @@ std::vector<int> ChooseStrings(const std::vector<int>& OpenPitches, const std::v
                                int& HandFret);
 // Puts a drum note on a percussion line of the beat: the symbol the line already plays it with, or
 // the line's first free symbol, which learns it. False when the line's twelve symbols all play other
-// drums, and for a note below the percussion codes (below 34).
+// drums, and for a note below the percussion codes (34 and below: code 0 plays no drum).
 bool PlaceDrumHit(Document& doc, std::int16_t Line, std::int16_t Track, std::int16_t Bar, std::int16_t Beat, int Note);
 
 // --- The conversions ---

@@ -299,6 +299,60 @@ TEST(MidiExport, EveryBeatStartsOnTheSongsTimeLineAndNothingIsLeftSounding) {
             lines.end());
 }
 
+TEST(MidiExport, BarKOfEveryTrackStartsAtOneTickWhateverTheTracksBarsHold) {
+  // Bar 0: track 0 holds two quarters (under-full), track 1 six (over-full), track 2 four. Bar 1
+  // of every track starts when the six quarters are over, as in playback.
+  Document doc = ExportSong(3, 2);
+  const auto quarters = [](int n, int fret) {
+    std::vector<Beat> beats;
+    for (int i = 0; i < n; ++i) beats.push_back(Frets(2, {{0, std::to_string(fret + i).c_str()}}));
+    return beats;
+  };
+  BeatsOf(doc, 0, 0) = quarters(2, 0);
+  BeatsOf(doc, 1, 0) = quarters(6, 10);
+  BeatsOf(doc, 2, 0) = quarters(4, 20);
+  for (int t = 0; t < 3; ++t) BeatsOf(doc, t, 1) = quarters(1, 5);
+  const MidiFile file = BuildMidiExport(doc, Ticks96());
+  for (int t = 0; t < 3; ++t) {
+    const Strings lines = test::BeatLines(file, t);
+    const std::string bar1 = "576 on " + std::to_string(2 * t) + " 69 100";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), bar1), lines.end()) << "track " << t;
+    EXPECT_EQ(Lines(file.Tracks[static_cast<std::size_t>(t) + 1]).back(), std::to_string(576 + 384) + " end");
+  }
+  // Track 0 falls silent when its two quarters are over.
+  const Strings first = test::BeatLines(file, 0);
+  EXPECT_NE(std::find(first.begin(), first.end(), "192 off 0 65"), first.end());
+  // The conductor track has the bar's 4/4 once, at the start.
+  EXPECT_EQ(Lines(file.Tracks[0]), (Strings{"0 time 4/4", "0 key 0 major", "0 tempo 500000", "960 end"}));
+}
+
+TEST(MidiExport, TempoMarksTimeSignaturesAndKeysOfEveryBarGoToTheConductorTrackAsTheyPlay) {
+  Document doc = ExportSong(2, 3);
+  doc.BarInfos[1].TimeSigNumerator = 3;  // 4/4, then 3/4 and 3/4 played twice (a repeat)
+  doc.BarInfos[2].TimeSigNumerator = 3;
+  doc.BarInfos[2].RepeatCount = 1;
+  doc.BarInfos[1].RepeatOpen = kTrue;
+  doc.Tracks[0].Bars[2].Key() = 17;  // B minor in track 0
+  doc.Tracks[1].Bars[2].Key() = -1;  // F major in track 1: it carries its own keys
+  BeatsOf(doc, 0, 0) = {Frets(2, {{0, "0"}})};
+  BeatsOf(doc, 0, 0)[0].Text = "t=90";
+  BeatsOf(doc, 1, 1) = {Frets(3), Frets(3, {{0, "0"}})};
+  BeatsOf(doc, 1, 1)[1].Text = "t = 100";
+  const MidiFile file = BuildMidiExport(doc, Ticks96());
+  // Bars start at 0, 384, 672, 960 (bar 1 again), 1248 (bar 2 again); the song ends at 1536.
+  EXPECT_EQ(Lines(file.Tracks[0]),
+            (Strings{"0 time 4/4", "0 key 0 major", "0 tempo 666667", "384 time 3/4", "432 tempo 600000",
+                     "672 key 2 minor", "960 key 0 major", "1248 key 2 minor", "1536 end"}))
+      << "the second pass of the mark plays the tempo already playing";
+  // Track 1's keys differ from track 0's: it carries its own.
+  Strings keys;
+  for (const std::string& line : Lines(file.Tracks[2])) {
+    if (line.find(" key ") != std::string::npos) keys.push_back(line);
+  }
+  EXPECT_EQ(keys, (Strings{"0 key 0 major", "672 key -1 major", "960 key 0 major", "1248 key -1 major"}));
+  for (const std::string& line : Lines(file.Tracks[1])) EXPECT_EQ(line.find(" key "), std::string::npos) << line;
+}
+
 TEST(MidiExport, WritesAFileThatMidicsvReadsAndReportsAFileItCannotWrite) {
   Document doc = ExportSong(2, 2);
   BeatsOf(doc, 0, 0) = {Frets(2, {{0, "0"}}), Frets(2, {{1, "3"}})};

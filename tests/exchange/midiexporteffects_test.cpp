@@ -145,12 +145,12 @@ TEST(MidiExportEffects, ALegatoSlideRunsChromaticallyTowardsTheNextNote) {
     int cell;  // ticks
   } rows[] = {
       {"5 to 7", "5", "7", {5, 6}, 48},
-      {"7 to 5: one past the target", "7", "5", {7, 6, 5, 4}, 24},
+      {"7 to 5: one fret short of the target, as upwards", "7", "5", {7, 6}, 48},
       {"5 to 8: the remainder is not played", "5", "8", {5, 6, 7}, 30},
       {"5 to 6", "5", "6", {5}, 96},
-      {"5 to 5", "5", "5", {5, 6}, 48},
-      {"to a dead note", "5", "x", {5, 6}, 48},
-      {"to an empty string", "5", "", {5, 6}, 48},
+      {"5 to 5: the note alone", "5", "5", {5}, 96},
+      {"to a dead note", "5", "x", {5}, 96},
+      {"to an empty string", "5", "", {5}, 96},
       {"more steps than sixty-fourths: the note alone", "0", "20", {0}, 96},
   };
   for (const auto& r : rows) {
@@ -171,15 +171,13 @@ TEST(MidiExportEffects, ALegatoSlideRunsChromaticallyTowardsTheNextNote) {
     EXPECT_EQ(Strings(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected)
         << r.what;
   }
-  // On the song's last beat the slide goes to its own fret: cells of a and a + 1.
+  // On the song's last beat the slide has nowhere to go: the note alone.
   Document doc = ExportSong(1, 1);
   Beat last = Frets(2, {{0, "3"}});
   last.Notes[0].Technique = 8;
   BeatsOf(doc, 0, 0) = {last};
   const Strings lines = BeatLines(BuildMidiExport(doc, Ticks96()), 0);
-  ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[0], "0 on 1 67 100");
-  EXPECT_EQ(lines[2], "48 on 1 68 100");
+  EXPECT_EQ(lines, (Strings{"0 on 1 67 100", "95 off 1 67"}));
 }
 
 TEST(MidiExportEffects, HarmonicsSoundAboveTheFrettedNoteAndSofter) {

@@ -214,15 +214,16 @@ TEST(MidiImportPlacement, ADrumTakesTheSymbolItsLineKnowsOrTheFirstFreeOne) {
   EXPECT_FALSE(PlaceDrumHit(doc, 0, 0, 0, 3, 70)) << "a thirteenth drum finds no free symbol";
   EXPECT_FALSE(PlaceDrumHit(doc, 1, 0, 0, 3, 20)) << "below the percussion codes";
 
-  // Two symbols of one line for one drum: the lookup order decides; code 0 takes the first free one.
+  // Two symbols of one line for one drum: the lookup order decides; note 34 (code 0, no drum) is
+  // refused rather than written as a hit of no sound.
   Document two = NewImportSong();
   auto& line = two.Tracks[0].Header.PercussionLines[0].DrumNote;
   line[2] = 8;
   line[8] = 8;
   EXPECT_TRUE(PlaceDrumHit(two, 0, 0, 0, 0, 42));
   EXPECT_EQ(FretOf(two, 0, 0, 0, 0), "x");
-  EXPECT_TRUE(PlaceDrumHit(two, 1, 0, 0, 0, 34));
-  EXPECT_EQ(FretOf(two, 0, 0, 0, 1), "x");
+  EXPECT_FALSE(PlaceDrumHit(two, 1, 0, 0, 0, 34));
+  EXPECT_EQ(FretOf(two, 0, 0, 0, 1), "");
   EXPECT_EQ(two.Tracks[0].Header.PercussionLines[1].DrumNote[2], 0) << "nothing assigned";
 }
 
@@ -384,6 +385,75 @@ TEST(MidiImportFull, NotesThatCannotBePlacedAreCounted) {
     for (const Note& n : b.Notes) placed += n.Fret.empty() ? 0 : 1;
   }
   EXPECT_EQ(placed, 7) << "seven strings, as the low note asks for";
+}
+
+TEST(MidiImportFull, RandomThreeNoteChordsAllFindStringsWithinAHand) {
+  // 2400 chords of three different notes from D3 to E5, each a quarter: every note finds a string
+  // of its own (below D3 two or three notes can need the same low strings: those are counted, see
+  // NotesThatCannotBePlacedAreCounted), and no chord stretches the hand wider than it must.
+  Events chords;
+  unsigned seed = 12345;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+  };
+  for (int k = 0; k < 2400; ++k) {
+    std::vector<int> notes;
+    while (notes.size() < 3) {
+      const int n = 50 + next(27);
+      if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
+    }
+    for (int n : notes) chords.push_back(On(0, n));
+    for (std::size_t i = 0; i < notes.size(); ++i) chords.push_back(Off(i == 0 ? 480 : 0, notes[i]));
+  }
+  MidiImportReport report;
+  const Document doc = Imported(FileOf({chords}), {}, {}, &report);
+  EXPECT_EQ(report.Unplaced, 0);
+  const std::vector<int> open = {64, 59, 55, 50, 45, 40};
+  // The span of fretted notes (open strings need no finger) of frets, 0 without any.
+  const auto span = [](const std::vector<int>& frets) {
+    int lo = 99;
+    int hi = 0;
+    for (int f : frets) {
+      if (f > 0) lo = std::min(lo, f), hi = std::max(hi, f);
+    }
+    return hi > 0 ? hi - lo : 0;
+  };
+  int notes = 0;
+  int highest = 0;
+  int stretched = 0;  // chords wider than four frets
+  for (const Bar& bar : doc.Tracks[0].Bars) {
+    for (const Beat& b : bar.Beats()) {
+      std::vector<int> frets;
+      std::vector<int> pitches;
+      for (std::size_t s = 0; s < 6; ++s) {
+        if (b.Notes[s].Fret.empty()) continue;
+        frets.push_back(std::stoi(b.Notes[s].Fret));
+        pitches.push_back(frets.back() + open[s]);
+      }
+      if (frets.empty()) continue;
+      notes += static_cast<int>(frets.size());
+      for (int f : frets) highest = std::max(highest, f);
+      // The narrowest any three strings give these notes.
+      int narrowest = 99;
+      for (std::size_t x = 0; x < 6; ++x) {
+        for (std::size_t y = 0; y < 6; ++y) {
+          for (std::size_t z = 0; z < 6; ++z) {
+            if (x == y || y == z || x == z) continue;
+            const std::vector<int> f = {pitches[0] - open[x], pitches[1] - open[y], pitches[2] - open[z]};
+            if (std::all_of(f.begin(), f.end(), [](int v) { return v >= 0 && v <= 24; })) {
+              narrowest = std::min(narrowest, span(f));
+            }
+          }
+        }
+      }
+      EXPECT_EQ(std::max(span(frets) - 3, 0), std::max(narrowest - 3, 0));
+      if (span(frets) > 4) ++stretched;
+    }
+  }
+  EXPECT_EQ(notes, 3 * 2400);
+  EXPECT_LE(highest, 24);
+  EXPECT_LT(stretched, 2400 / 20) << "clusters of semitones high up are all that stretch";
 }
 
 TEST(MidiImportFull, TheTracksMadeAndTheConductorTrackLeftOut) {
