@@ -182,62 +182,102 @@ int BatchProgressPercent(std::size_t i, std::size_t N) {
   return static_cast<int>(std::nearbyint(static_cast<double>(i + 1) / static_cast<double>(N) * 100.0));
 }
 
+namespace batchconvert_detail {
+
+// Readers, imports and writers report what stops them by exception or by a reason; either way the
+// conversion ends with a reason.
+std::string FailureOf(const std::exception& e) {
+  const std::string what = e.what();
+  return what.empty() ? std::string("the conversion failed") : what;
+}
+
+ConversionSource SourceOf(BatchRoutine Routine) {
+  switch (Routine) {
+    case BatchRoutine::TextToFLM:
+      return ConversionSource::Text;
+    case BatchRoutine::MIDIToFLM:
+      return ConversionSource::MIDI;
+    case BatchRoutine::FLMToText:
+    case BatchRoutine::FLMToMIDI:
+      break;
+  }
+  return ConversionSource::Document;
+}
+
+ConversionResult ResultOf(BatchRoutine Routine, std::string_view TargetExtension) {
+  switch (Routine) {
+    case BatchRoutine::FLMToText:
+      if (TargetExtension == ".htm") return ConversionResult::WebPage;
+      if (TargetExtension == ".pdf") return ConversionResult::PDF;
+      return ConversionResult::Text;
+    case BatchRoutine::FLMToMIDI:
+      return ConversionResult::MIDI;
+    case BatchRoutine::TextToFLM:
+    case BatchRoutine::MIDIToFLM:
+      break;
+  }
+  return ConversionResult::Document;
+}
+
+}  // namespace batchconvert_detail
+
+std::string ReadConversionSource(ConversionSource Kind, const std::string& Source, Document& doc, EditState& state,
+                                 const BatchOptions& options, const BatchContext& context) {
+  try {
+    switch (Kind) {
+      case ConversionSource::Document:
+        return bcd::OpenNativeDocument(Source, doc, state, context);
+      case ConversionSource::Text:
+        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
+        return bcd::ImportTextFile(Source, doc, state, options, context);
+      case ConversionSource::MIDI:
+        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
+        return bcd::ImportMidiFile(Source, doc, state);
+    }
+  } catch (const std::exception& e) {
+    return bcd::FailureOf(e);
+  }
+  return "the kind of file is not known";
+}
+
+std::string WriteConversionResult(ConversionResult Kind, const Document& doc, const EditState& state,
+                                  const std::string& Output, const BatchContext& context) {
+  std::string reason;
+  try {
+    switch (Kind) {
+      case ConversionResult::WebPage:
+        ExportHTML(doc, state.CursorTrack, context.TextExport, Output);
+        break;
+      case ConversionResult::PDF:
+        ExportPDF(doc, state.CursorTrack, context.TextExport, Output);
+        break;
+      case ConversionResult::Text:
+        ExportASCII(doc, state.CursorTrack, context.TextExport, Output);
+        break;
+      case ConversionResult::MIDI:
+        reason = MakeMIDIFile(doc, context.MidiExport, Output);
+        break;
+      case ConversionResult::Document:
+        reason = bcd::SaveNativeDocument(doc, Output, context);
+        break;
+    }
+  } catch (const std::exception& e) {
+    reason = bcd::FailureOf(e);
+  }
+  if (reason.empty()) return {};
+  return std::filesystem::path(Output).filename().string() + " cannot be written: " + reason;
+}
+
 std::string ConvertBatchFile(BatchRoutine Routine, const std::string& Source, const std::string& Output,
                              std::string_view TargetExtension, const BatchOptions& options,
                              const BatchContext& context) {
   Document doc;
   EditState state;
-  // Readers, imports and writers report what stops them by exception or by a reason; either way
-  // the batch goes on with the next file.
-  const auto failure = [](const std::exception& e) {
-    const std::string what = e.what();
-    return what.empty() ? std::string("the conversion failed") : what;
-  };
-  try {
-    std::string reason;
-    switch (Routine) {
-      case BatchRoutine::FLMToText:
-      case BatchRoutine::FLMToMIDI:
-        reason = bcd::OpenNativeDocument(Source, doc, state, context);
-        break;
-      case BatchRoutine::TextToFLM:
-        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
-        reason = bcd::ImportTextFile(Source, doc, state, options, context);
-        break;
-      case BatchRoutine::MIDIToFLM:
-        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
-        reason = bcd::ImportMidiFile(Source, doc, state);
-        break;
-    }
-    if (!reason.empty()) return reason;
-  } catch (const std::exception& e) {
-    return failure(e);
+  if (std::string reason = ReadConversionSource(bcd::SourceOf(Routine), Source, doc, state, options, context);
+      !reason.empty()) {
+    return reason;
   }
-  std::string reason;
-  try {
-    switch (Routine) {
-      case BatchRoutine::FLMToText:
-        if (TargetExtension == ".htm") {
-          ExportHTML(doc, state.CursorTrack, context.TextExport, Output);
-        } else if (TargetExtension == ".pdf") {
-          ExportPDF(doc, state.CursorTrack, context.TextExport, Output);
-        } else {
-          ExportASCII(doc, state.CursorTrack, context.TextExport, Output);
-        }
-        break;
-      case BatchRoutine::FLMToMIDI:
-        reason = MakeMIDIFile(doc, context.MidiExport, Output);
-        break;
-      case BatchRoutine::TextToFLM:
-      case BatchRoutine::MIDIToFLM:
-        reason = bcd::SaveNativeDocument(doc, Output, context);
-        break;
-    }
-  } catch (const std::exception& e) {
-    reason = failure(e);
-  }
-  if (reason.empty()) return {};
-  return std::filesystem::path(Output).filename().string() + " cannot be written: " + reason;
+  return WriteConversionResult(bcd::ResultOf(Routine, TargetExtension), doc, state, Output, context);
 }
 
 std::string BatchFailureText(const std::vector<BatchFailure>& failures) {

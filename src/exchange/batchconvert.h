@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/editstate.h"
 #include "exchange/midiexport.h"
 #include "exchange/textexport.h"
 #include "language/generated/messages.h"
@@ -80,6 +81,20 @@ std::vector<std::string> BatchSourceFiles(const std::filesystem::path& Folder, s
 
 // The share of the batch done after file i (from 0) of N, in whole percent (halves to even).
 int BatchProgressPercent(std::size_t i, std::size_t N);
+
+// What a conversion reads: a document of this program (or of the old line format), a text tab or
+// web page, or a MIDI file (all its tracks).
+enum class ConversionSource { Document, Text, MIDI };
+// What it writes: a document, a text tab, a web page, a PDF file or a MIDI file.
+enum class ConversionResult { Document, Text, WebPage, PDF, MIDI };
+
+// Reads Source into doc and state, which it makes a new song first. The reason it failed, or "".
+std::string ReadConversionSource(ConversionSource Kind, const std::string& Source, Document& doc, EditState& state,
+                                 const BatchOptions& options, const BatchContext& context);
+// Writes the song (the text kinds: its cursor track) to Output, which is replaced only once the new
+// file is complete. The reason it failed, naming the file, or "".
+std::string WriteConversionResult(ConversionResult Kind, const Document& doc, const EditState& state,
+                                  const std::string& Output, const BatchContext& context);
 
 // Converts one file into the result at Output, on songs of its own. The reason it failed, or "".
 std::string ConvertBatchFile(BatchRoutine Routine, const std::string& Source, const std::string& Output,
