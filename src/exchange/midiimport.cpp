@@ -102,6 +102,17 @@ std::vector<NoteValue> ValuesOf(std::int64_t units) {
   return values;
 }
 
+// An empty beat (a rest) of a note value.
+Beat EmptyBeatOf(const NoteValue& v) {
+  Beat beat{};
+  InitBeat(beat);
+  beat.Duration = v.Duration;
+  beat.Dotted = ToTruth(v.Dotted);
+  beat.IsTuplet = ToTruth(v.IsTuplet);
+  beat.TupletKind = v.TupletKind;
+  return beat;
+}
+
 // A note of a MIDI track, its times in units.
 struct MidiNote {
   std::int64_t On = 0;
@@ -421,12 +432,7 @@ void TrackBuilder::AddSpan(const Span& span, const std::map<std::int64_t, int>& 
         throw MidiImportError("Bar " + std::to_string(bar + 1) + " would hold more than " + std::to_string(kMaxIndex) +
                               " beats");
       }
-      Beat beat{};
-      InitBeat(beat);
-      beat.Duration = v.Duration;
-      beat.Dotted = ToTruth(v.Dotted);
-      beat.IsTuplet = ToTruth(v.IsTuplet);
-      beat.TupletKind = v.TupletKind;
+      Beat beat = EmptyBeatOf(v);
       if (const auto m = marks.find(at); m != marks.end()) beat.Text = "t=" + std::to_string(m->second);
       beats.push_back(std::move(beat));
       written.emplace_back(bar, beats.size() - 1);
@@ -859,13 +865,7 @@ bool SingleTrackImport(Document& doc, EditState& edit, const MidiFile& file, int
         track.Bars.resize(bars.size());
         for (std::size_t b = before; b < bars.size(); ++b) {
           for (const mid::NoteValue& v : mid::ValuesOf(bars[b].Length())) {
-            Beat beat{};
-            InitBeat(beat);
-            beat.Duration = v.Duration;
-            beat.Dotted = ToTruth(v.Dotted);
-            beat.IsTuplet = ToTruth(v.IsTuplet);
-            beat.TupletKind = v.TupletKind;
-            track.Bars[b].Beats().push_back(beat);
+            track.Bars[b].Beats().push_back(mid::EmptyBeatOf(v));
           }
         }
       }
