@@ -147,11 +147,26 @@ std::string ImportTextFile(const std::string& source, Document& doc, EditState& 
   return ask.Shown.empty() ? "the text was not imported" : ask.Shown;
 }
 
+bool HoldsANote(const Document& doc) {
+  for (const Track& track : doc.Tracks) {
+    for (const Bar& bar : track.Bars) {
+      for (const Beat& beat : bar.Beats()) {
+        if (std::any_of(beat.Notes.begin(), beat.Notes.end(), [](const Note& n) { return !n.Fret.empty(); })) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 std::string ImportMidiFile(const std::string& source, Document& doc, EditState& state) {
   const MidiFile file = ReadMidiFile(source);
   // As the import window lists a file: every track ticked, its options as designed.
   const std::vector<bool> selected(file.Tracks.size(), true);
   if (!FullImport(doc, state, file, source, selected, MidiImportOptions{})) return "the file holds no track";
+  // A song of empty bars is no conversion of the file.
+  if (!HoldsANote(doc)) return "the file holds no note to import";
   return {};
 }
 
@@ -280,6 +295,51 @@ std::string ConvertBatchFile(BatchRoutine Routine, const std::string& Source, co
   return WriteConversionResult(bcd::ResultOf(Routine, TargetExtension), doc, state, Output, context);
 }
 
+namespace batchconvert_detail {
+
+// The files of the kind's sources in the folder, by device and inode.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> SourceIdentities(const std::filesystem::path& Folder,
+                                                                       const BatchKind& kind) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> sources;
+  for (int p = 0; p < kind.PassCount; ++p) {
+    for (const std::string& name : BatchSourceFiles(Folder, kind.Passes[p].SourceExtension)) {
+      if (const auto id = FileIdentity((Folder / name).string())) sources.push_back(*id);
+    }
+  }
+  return sources;
+}
+
+}  // namespace batchconvert_detail
+
+std::size_t ExistingBatchResults(const std::filesystem::path& Folder, int KindIndex) {
+  if (KindIndex < 0 || KindIndex >= kBatchKindCount) return 0;
+  const BatchKind& kind = kBatchKinds[KindIndex];
+  const auto sources = bcd::SourceIdentities(Folder, kind);
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> counted;
+  for (int p = 0; p < kind.PassCount; ++p) {
+    const BatchPass& pass = kind.Passes[p];
+    for (const std::string& name : BatchSourceFiles(Folder, pass.SourceExtension)) {
+      const std::string output =
+          (Folder / (StripExtension(name, pass.SourceExtension.size()) + std::string(pass.TargetExtension))).string();
+      // A folder or other non-file there is not replaced: its file fails with its reason.
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(output, ec)) continue;
+      const auto target = bcd::FileIdentity(output);
+      if (!target || std::find(sources.begin(), sources.end(), *target) != sources.end() ||
+          std::find(counted.begin(), counted.end(), *target) != counted.end()) {
+        continue;
+      }
+      counted.push_back(*target);
+    }
+  }
+  return counted.size();
+}
+
+std::string BatchReplaceQuestion(std::size_t N) {
+  if (N == 1) return "1 file of the folder will be replaced by its converted file. Replace it?";
+  return std::to_string(N) + " files of the folder will be replaced by their converted files. Replace them?";
+}
+
 std::string BatchFailureText(const std::vector<BatchFailure>& failures) {
   std::string text;
   for (std::size_t i = 0; i < failures.size(); ++i) {
@@ -307,17 +367,17 @@ void BatchConversion::Command1_Click(const std::filesystem::path& Folder, int Ki
                    PromptIcon::Question) != PromptAnswer::Yes) {
     return;
   }
+  if (const std::size_t existing = ExistingBatchResults(Folder, KindIndex);
+      existing != 0 && ask_.message(BatchReplaceQuestion(existing), texts_.str_ConfirmationRequired,
+                                    PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+    return;
+  }
   const BatchKind& kind = kBatchKinds[KindIndex];
   failures_.clear();
   converted_ = 0;
   closeAfterBatch_ = false;
-  sources_.clear();
+  sources_ = bcd::SourceIdentities(Folder, kind);
   written_.clear();
-  for (int p = 0; p < kind.PassCount; ++p) {
-    for (const std::string& name : BatchSourceFiles(Folder, kind.Passes[p].SourceExtension)) {
-      if (const auto id = bcd::FileIdentity((Folder / name).string())) sources_.push_back(*id);
-    }
-  }
   running_ = true;
   window_.EnableBatchControls(false);
   std::size_t lastListed = 0;

@@ -30,18 +30,10 @@ void AppendJsonString(std::string& out, const std::string& text) {
   out += '"';
 }
 
-// A whole number without a fraction; another in its shortest form that reads back the same.
-void AppendNumber(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += "null";
-    return;
-  }
-  char digits[32];
-  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, ec == std::errc() ? end : digits);
-}
-
-void AppendNumber(std::string& out, float value) {
+// A whole number without a fraction; another in its shortest form that reads back the same (as
+// a float for the tempo, which the song holds as one).
+template <typename Number>
+void AppendNumber(std::string& out, Number value) {
   if (!std::isfinite(value)) {
     out += "null";
     return;
