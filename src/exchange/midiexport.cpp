@@ -94,7 +94,14 @@ void EventWriter::AddNoteOnEvent(int Channel, double Note, double Velocity, doub
   e.Data1 = bytes.Bytes[1];
   e.Data2 = bytes.Bytes[2];
   int& count = sounding_[{e.Status & 0x0F, e.Data1}];
-  count = e.Data2 > 0 ? count + 1 : 0;
+  if (count > 0) {
+    // Struck again while it sounds: the first strike ends here, so every note-on has its note-off.
+    MidiEvent off;
+    off.Status = static_cast<std::uint8_t>(0x80 | (e.Status & 0x0F));
+    off.Data1 = e.Data1;
+    Append(std::move(off), 0);
+  }
+  count = e.Data2 > 0 ? 1 : 0;
   Append(std::move(e), 0);
 }
 
@@ -105,17 +112,16 @@ void EventWriter::AddNoteOffEvent(int Channel, double Note, double Delta) {
   MidiEvent e;
   e.Status = bytes.Bytes[0];
   e.Data1 = bytes.Bytes[1];
-  sounding_[{e.Status & 0x0F, e.Data1}] = 0;
+  // A note that does not sound (ended already by an effect, or never struck) gets no second end.
+  const auto found = sounding_.find({e.Status & 0x0F, e.Data1});
+  if (found == sounding_.end() || found->second == 0) return;
+  found->second = 0;
   Append(std::move(e), 0);
 }
 
-void EventWriter::AddRestEvent(double Delta, int Channel) {
+void EventWriter::AddRestEvent(double Delta, int /*Channel*/) {
+  // Time passes without an event: the next event's delta carries it.
   Advance(time_, Delta);
-  const int status = StatusOf(9, Channel);
-  if (status < 0) return;
-  MidiEvent e;
-  e.Status = static_cast<std::uint8_t>(status);
-  Append(std::move(e), 0);
 }
 
 void EventWriter::AddPitchBendEvent(int Channel, double Value, double Delta) {
@@ -321,6 +327,191 @@ bool HasNoteEffect(const Note& note) {
          (note.Technique >= 2 && note.Technique <= 4) || IsTrue(note.HasTrill);
 }
 
+// One bar as the song plays it: which bar, where it starts and how long it lasts, in ticks. Every
+// track's bar of that pass starts there, so the tracks never drift apart.
+struct PlayedBar {
+  std::int16_t Bar;
+  double Start;
+  double Length;
+};
+
+// Played bars beyond this many (repeats counted) make a file no program would play.
+constexpr std::size_t kMaxPlayedBars = 1'000'000;
+
+// The bars in play order (repeats, D.S. al Coda, To Coda), as playback plays them.
+std::vector<PlayedBar> PlayedBarsOf(const Document& doc, std::uint16_t ticksPerQuarter) {
+  int bars = 0;
+  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) bars = std::max(bars, playback::BarCountOf(doc, static_cast<int>(t)));
+  bars = std::min(bars, 32767);
+  const std::int16_t signBar = GetSignLocation(doc);
+  const std::int16_t codaBar = GetCodaLocation(doc);
+  std::vector<PlayedBar> played;
+  std::int16_t Bar = 0;
+  std::int16_t repeatStart = 0;
+  std::int16_t repeatsLeft = 0;
+  bool inRepeat = false;
+  bool afterDalSegno = false;
+  double start = 0;
+  while (Bar >= 0 && Bar < bars) {
+    if (played.size() >= kMaxPlayedBars) {
+      throw MidiExportError("The song plays more than " + std::to_string(kMaxPlayedBars) +
+                            " bars with its repeats, more than a MIDI file of the program holds");
+    }
+    const BarInfo* info = FindBarInfo(doc, Bar);
+    if (info != nullptr && IsTrue(info->RepeatOpen)) repeatStart = Bar;
+    const double length = fl::SixtyFourthsToTicks(BarPlayLength(doc, Bar), ticksPerQuarter);
+    played.push_back({Bar, start, length});
+    start += length;
+    AdvancePlayBar(doc, Bar, repeatStart, repeatsLeft, inRepeat, afterDalSegno, signBar, codaBar);
+  }
+  return played;
+}
+
+// The key signature a bar's Key stands for: sharps (flats negative) and minor; nothing for a value
+// that is no key.
+std::optional<std::pair<int, bool>> KeyOf(const fl::Bar& bar) {
+  const std::int32_t key = bar.Key();
+  if (key >= -7 && key <= 7) return std::pair<int, bool>{key, false};
+  if (key >= 8 && key <= 22) return std::pair<int, bool>{key - 15, true};
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, bool>> KeyAt(const Document& doc, std::size_t track, std::int16_t Bar) {
+  const fl::Bar* bar = playback::FindBar(doc, static_cast<int>(track), Bar);
+  return bar != nullptr ? KeyOf(*bar) : std::nullopt;
+}
+
+// The track whose keys the conductor track carries: the first one that is not a percussion track.
+std::size_t KeyTrackOf(const Document& doc) {
+  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
+    if (!IsTrue(doc.Tracks[t].IsPercussion)) return t;
+  }
+  return 0;
+}
+
+MidiEvent KeySignatureEvent(std::pair<int, bool> key) {
+  MidiEvent e;
+  e.Data1 = kMetaKeySignature;
+  e.KeySharps = static_cast<std::int8_t>(key.first);
+  e.KeyIsMinor = key.second;
+  return e;
+}
+
+// Puts the key signature of every played bar whose key differs from the bar played before into a
+// track already written, each before the events of its bar's start.
+void InsertKeyChanges(MidiTrack& track, const std::vector<PlayedBar>& played, const Document& doc,
+                      std::size_t songTrack) {
+  std::vector<std::pair<std::int64_t, MidiEvent>> keys;
+  std::optional<std::pair<int, bool>> last;
+  for (const PlayedBar& p : played) {
+    const auto key = KeyAt(doc, songTrack, p.Bar);
+    if (!key || key == last) continue;
+    last = key;
+    MidiEvent e = KeySignatureEvent(*key);
+    e.Status = kMidiMetaStatus;
+    keys.emplace_back(static_cast<std::int64_t>(std::nearbyint(p.Start)), std::move(e));
+  }
+  std::vector<MidiEvent> merged;
+  merged.reserve(track.Events.size() + keys.size());
+  std::int64_t at = 0;      // the time of the track's event being taken
+  std::int64_t placed = 0;  // the time of the last event put into merged
+  std::size_t k = 0;
+  const auto put = [&](MidiEvent e, std::int64_t time) {
+    e.Delta = static_cast<std::uint32_t>(std::min<std::int64_t>(time - placed, 0x0FFFFFFF));
+    placed = time;
+    merged.push_back(std::move(e));
+  };
+  for (MidiEvent& e : track.Events) {
+    at += e.Delta;
+    for (; k < keys.size() && keys[k].first <= at; ++k) put(std::move(keys[k].second), std::max(keys[k].first, placed));
+    put(std::move(e), at);
+  }
+  track.Events = std::move(merged);
+}
+
+// The tempo changes of the song: its own tempo at the start, then every tempo mark in a beat's text
+// where that beat starts (the last track's mark wins where several start together, as in playback).
+std::vector<std::pair<double, double>> TempoChangesOf(const Document& doc, const std::vector<PlayedBar>& played,
+                                                      std::uint16_t ticksPerQuarter) {
+  std::vector<std::pair<double, double>> marks = {{0.0, SongTempoOf(doc)}};
+  for (const PlayedBar& p : played) {
+    for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
+      const fl::Bar* bar = playback::FindBar(doc, static_cast<int>(t), p.Bar);
+      if (bar == nullptr) continue;
+      double at = 0;
+      const auto& beats = bar->Beats();
+      for (std::size_t b = 0; b < beats.size() && b < 32767; ++b) {
+        const std::int16_t tempo =
+            GetBeatTempo(doc, static_cast<std::int16_t>(t), p.Bar, static_cast<std::int16_t>(b));
+        if (tempo > 0) marks.emplace_back(p.Start + fl::SixtyFourthsToTicks(at, ticksPerQuarter), tempo);
+        at += BeatLengthOf(beats[b]);
+      }
+    }
+  }
+  std::stable_sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::pair<double, double>> changes;
+  for (const auto& m : marks) {
+    if (!changes.empty() && std::nearbyint(changes.back().first) == std::nearbyint(m.first)) {
+      changes.back().second = m.second;
+    } else {
+      changes.push_back(m);
+    }
+  }
+  // A mark that plays the tempo already playing changes nothing.
+  std::vector<std::pair<double, double>> kept;
+  for (const auto& c : changes) {
+    if (kept.empty() || kept.back().second != c.second) kept.push_back(c);
+  }
+  return kept;
+}
+
+// The first track of the file: the song's tempo and its changes, and the time signature and key of
+// every played bar that changes them, each where its bar starts; it ends where the song does.
+void WriteConductorTrack(EventWriter& w, const Document& doc, const std::vector<PlayedBar>& played,
+                         double songEnd) {
+  w.AppendTrack();
+  struct Change {
+    double At;
+    int Order;  // at one time: the signature, the key, then the tempo
+    MidiEvent Event;
+  };
+  std::vector<Change> changes;
+  std::pair<int, int> lastSignature{0, 0};
+  for (const PlayedBar& p : played) {
+    const BarInfo* info = FindBarInfo(doc, p.Bar);
+    if (info == nullptr || BarSignatureLength(doc, p.Bar) == 0) continue;
+    const std::pair<int, int> signature{info->TimeSigNumerator, info->TimeSigDenominator};
+    if (signature == lastSignature) continue;
+    lastSignature = signature;
+    MidiEvent e;
+    e.Data1 = kMetaTimeSignature;
+    e.TimeSigNumerator = static_cast<std::uint16_t>(signature.first);
+    e.TimeSigDenominator = static_cast<std::uint16_t>(signature.second);
+    changes.push_back({p.Start, 0, std::move(e)});
+  }
+  const std::size_t keyTrack = KeyTrackOf(doc);
+  std::optional<std::pair<int, bool>> lastKey;
+  for (const PlayedBar& p : played) {
+    const auto key = KeyAt(doc, keyTrack, p.Bar);
+    if (!key || key == lastKey) continue;
+    lastKey = key;
+    changes.push_back({p.Start, 1, KeySignatureEvent(*key)});
+  }
+  for (const auto& [at, tempo] : TempoChangesOf(doc, played, w.Settings().TicksPerQuarter)) {
+    MidiEvent e;
+    e.Data1 = kMetaTempo;
+    e.Tempo = static_cast<std::uint32_t>(std::clamp(std::nearbyint(60000000.0 / tempo), 1.0, 16777215.0));
+    changes.push_back({at, 2, std::move(e)});
+  }
+  std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+    return a.At != b.At ? a.At < b.At : a.Order < b.Order;
+  });
+  for (Change& c : changes) w.AddMetaEvent(std::move(c.Event), std::max(0.0, c.At - w.Now()));
+  MidiEvent end;
+  end.Data1 = kMetaEndOfTrack;
+  w.AddMetaEvent(std::move(end), std::max(0.0, songEnd - w.Now()));
+}
+
 // One song track written into one MIDI track.
 //
 // The beat before a beat is the one written just before it, which after a repeat or a jump is not
@@ -328,14 +519,15 @@ bool HasNoteEffect(const Note& note) {
 // into the beat.
 class TrackWriter {
  public:
-  TrackWriter(EventWriter& w, std::int16_t track, std::int16_t signBar, std::int16_t codaBar)
-      : w_(w), doc_(w.Song()), t_(track), track_(doc_.Tracks[static_cast<std::size_t>(track)]),
-        signBar_(signBar), codaBar_(codaBar) {}
+  TrackWriter(EventWriter& w, std::int16_t track, const std::vector<PlayedBar>& played)
+      : w_(w), doc_(w.Song()), t_(track), track_(doc_.Tracks[static_cast<std::size_t>(track)]), played_(played) {}
 
   void Write();
 
  private:
-  void WriteBeat(std::int16_t Bar, std::int16_t Beat);
+  // Writes one beat of the given length (ticks); Beat may be the bar's beat count, for the silence
+  // after the last beat of a bar shorter than the bar's play length (an empty beat).
+  void WriteBeat(std::int16_t Bar, std::int16_t Beat, const fl::Beat& beat, double length);
   void EffectFollowUp();
   void NoteOffsOfRemembered();
   // A rest event that lets the time pass up to the start of the beat on the song's time line;
@@ -352,7 +544,7 @@ class TrackWriter {
   const Document& doc_;
   const std::int16_t t_;
   const fl::Track& track_;
-  const std::int16_t signBar_, codaBar_;
+  const std::vector<PlayedBar>& played_;
   std::int16_t octaveShift_ = 0;
   std::int16_t trackChannel_ = 0;
   std::array<std::string, kMaxStrings> lastFrets_{};
@@ -403,13 +595,12 @@ void TrackWriter::EffectFollowUp() {
   if (beat.ChordTechnique == 2) WriteVibratoEvents(w_, t_, prevBar_, prevBeat_, channel, octaveShift_, 1);
 }
 
-void TrackWriter::WriteBeat(std::int16_t Bar, std::int16_t Beat) {
-  const fl::Beat& beat = *FindBeat(doc_, t_, Bar, Beat);
-  const double length = w_.SixtyFourthsToTicks(BeatLengthOf(beat));
+void TrackWriter::WriteBeat(std::int16_t Bar, std::int16_t Beat, const fl::Beat& beat, double length) {
   const bool prevHasEffect = prevBar_ != -1 && prevBeat_ != -1 && BeatHasEffectNote(doc_, t_, prevBar_, prevBeat_);
   EffectFollowUp();
 
   const int strings = StringCountOf(track_);
+  const bool percussion = IsTrue(track_.IsPercussion);
   const bool prevHolds = IsTie(doc_, t_, prevBar_, prevBeat_) || IsRing(doc_, t_, prevBar_, prevBeat_);
   prevBar_ = Bar;
   prevBeat_ = Beat;
@@ -417,7 +608,11 @@ void TrackWriter::WriteBeat(std::int16_t Bar, std::int16_t Beat) {
   bool empty = true;
   for (int s = 0; s < strings; ++s) empty = empty && beat.Notes[static_cast<std::size_t>(s)].Fret.empty();
   if (empty) {
-    if (!prevHolds) {
+    if (percussion) {
+      // A drum hit lasts its beat.
+      RestUpToBeatStart(false);
+      w_.EndSoundingNotes();
+    } else if (!prevHolds) {
       RestUpToBeatStart(false);
       NoteOffsOfRemembered();
       lastFrets_.fill(std::string());
@@ -426,7 +621,6 @@ void TrackWriter::WriteBeat(std::int16_t Bar, std::int16_t Beat) {
     return;
   }
 
-  const bool percussion = IsTrue(track_.IsPercussion);
   const std::int16_t first = GetFirstNoteString(doc_, t_, Bar, Beat);
   const std::int16_t firstEffect = GetFirstEffectNoteString(doc_, t_, Bar, Beat);
   std::int16_t effectString = -1;
@@ -434,7 +628,10 @@ void TrackWriter::WriteBeat(std::int16_t Bar, std::int16_t Beat) {
     const std::int16_t channel = GetNoteChannel(doc_, t_, Bar, Beat, s);
     const Note& note = beat.Notes[static_cast<std::size_t>(s)];
     if (percussion) {
-      if (s == first) RestUpToBeatStart(false);
+      if (s == first) {
+        RestUpToBeatStart(false);
+        w_.EndSoundingNotes();
+      }
       // A hit symbol whose line has no drum for it (code 0) plays nothing, as in playback.
       const std::int16_t code = GetNotePercussionCode(doc_, t_, Bar, Beat, s);
       if (code > 0) w_.AddNoteOnEvent(channel, code + 34, GetVolume(doc_, t_, Bar, Beat, s), 0);
@@ -489,32 +686,44 @@ void TrackWriter::Write() {
   name.Data1 = kMetaTrackName;
   name.Text = track_.Header.Name;
   w_.AddMetaEvent(std::move(name), 0);
-  MidiEvent signature;
-  signature.Data1 = kMetaTimeSignature;
-  signature.TimeSigNumerator = static_cast<std::uint16_t>(GetTimeSigNumerator(doc_));
-  signature.TimeSigDenominator = static_cast<std::uint16_t>(GetTimeSigDenominator(doc_));
-  w_.AddMetaEvent(std::move(signature), 0);
 
-  std::int16_t Bar = 0;
-  std::int16_t repeatStart = 0;
-  std::int16_t repeatsLeft = 0;
-  bool inRepeat = false;
-  bool afterDalSegno = false;
-  const std::int16_t lastBar = LastBarOf(doc_, t_);
-  while (Bar >= 0 && Bar <= lastBar) {
-    const BarInfo* info = FindBarInfo(doc_, Bar);
-    if (info != nullptr && IsTrue(info->RepeatOpen)) repeatStart = Bar;
-    const int beats = std::min(playback::BeatCountOf(doc_, t_, Bar), 32767);
-    for (std::int16_t Beat = 0; Beat < beats; ++Beat) WriteBeat(Bar, Beat);
-    AdvancePlayBar(doc_, Bar, repeatStart, repeatsLeft, inRepeat, afterDalSegno, signBar_, codaBar_);
+  static const fl::Beat kSilence{};
+  for (const PlayedBar& p : played_) {
+    beatStart_ = p.Start;
+    const int beats = std::min(playback::BeatCountOf(doc_, t_, p.Bar), 32767);
+    double at = 0;
+    for (std::int16_t Beat = 0; Beat < beats; ++Beat) {
+      const fl::Beat& beat = *FindBeat(doc_, t_, p.Bar, Beat);
+      const double length = w_.SixtyFourthsToTicks(BeatLengthOf(beat));
+      WriteBeat(p.Bar, Beat, beat, length);
+      at += length;
+    }
+    // A bar shorter than the bar's play length is silent for the rest of it, as in playback.
+    if (at < p.Length - 1e-6) {
+      WriteBeat(p.Bar, static_cast<std::int16_t>(std::max(beats, 0)), kSilence, p.Length - at);
+    }
   }
-  // The track ends when its last beat does, with its last effect written and nothing left sounding.
+  // The track ends when the song does, with its last effect written and nothing left sounding.
   const bool lastHasEffect = prevBar_ != -1 && BeatHasEffectNote(doc_, t_, prevBar_, prevBeat_);
   EffectFollowUp();
+  if (!played_.empty()) beatStart_ = played_.back().Start + played_.back().Length;
   RestUpToBeatStart(lastHasEffect);
   NoteOffsOfRemembered();
-  // Let-ring and tied notes too; drum hits have no end.
-  if (!IsTrue(track_.IsPercussion)) w_.EndSoundingNotes();
+  // Let-ring and tied notes and drum hits too.
+  w_.EndSoundingNotes();
+  MidiEvent end;
+  end.Data1 = kMetaEndOfTrack;
+  w_.AddMetaEvent(std::move(end), 0);
+
+  // A track whose keys differ from those of the conductor track carries its own.
+  const std::size_t keyTrack = KeyTrackOf(doc_);
+  bool ownKeys = false;
+  for (const PlayedBar& p : played_) {
+    ownKeys = ownKeys || KeyAt(doc_, static_cast<std::size_t>(t_), p.Bar) != KeyAt(doc_, keyTrack, p.Bar);
+  }
+  if (ownKeys && !percussion && w_.CurrentTrack() != nullptr) {
+    InsertKeyChanges(*w_.CurrentTrack(), played_, doc_, static_cast<std::size_t>(t_));
+  }
 }
 
 }  // namespace driver_detail
@@ -528,21 +737,16 @@ MidiFile BuildMidiExport(const Document& doc, const MidiExportSettings& settings
   used.TicksPerQuarter = file.TicksPerQuarter;
   midiexport::EventWriter w(doc, used, file);
 
-  // The tempo goes to a track of its own, before the song's tracks; a tempo playback cannot play
-  // is exported as the one it plays instead.
-  w.AppendTrack();
-  MidiEvent tempo;
-  tempo.Data1 = kMetaTempo;
-  tempo.Tempo = static_cast<std::uint32_t>(std::clamp(std::nearbyint(60000000.0 / SongTempoOf(doc)), 1.0, 16777215.0));
-  w.AddMetaEvent(std::move(tempo), 0);
+  namespace dd = midiexport::driver_detail;
+  const std::vector<dd::PlayedBar> played = dd::PlayedBarsOf(doc, file.TicksPerQuarter);
+  const double songEnd = played.empty() ? 0 : played.back().Start + played.back().Length;
+  // Tempo, time signatures and keys go to a track of their own, before the song's tracks; a tempo
+  // playback cannot play is exported as the one it plays instead.
+  dd::WriteConductorTrack(w, doc, played, songEnd);
 
-  const std::int16_t signBar = GetSignLocation(doc);
-  const std::int16_t codaBar = GetCodaLocation(doc);
   // Track indexes are 16-bit, as everywhere in the program.
   const std::size_t tracks = std::min<std::size_t>(doc.Tracks.size(), 32767);
-  for (std::size_t t = 0; t < tracks; ++t) {
-    midiexport::driver_detail::TrackWriter(w, static_cast<std::int16_t>(t), signBar, codaBar).Write();
-  }
+  for (std::size_t t = 0; t < tracks; ++t) dd::TrackWriter(w, static_cast<std::int16_t>(t), played).Write();
   return file;
 }
 

@@ -1,19 +1,25 @@
 #pragma once
 // The MIDI export: the song as a standard MIDI file, with its playing effects.
 //
-// The file holds a first track with the song's tempo and then one track per song track, in track
-// order: the track's program changes (effect channel, then main channel; none on a percussion
-// track), its name, the time signature of bar 0, and then, beat by beat in the order playback plays
-// the bars (playorder.h), the notes of each beat. Plain notes go to the track's main channel; every
-// note of a beat that holds an effect note goes to its effect channel, written by the effect
-// generators (midiexporteffects.cpp); a percussion hit plays on channel 9.
+// The file's first track is the conductor track: the song's tempo and every tempo mark of a beat
+// text ("t=96") where that beat plays, and the time signature and key of every played bar that
+// changes them (the keys of the first track that is not a percussion track). Then comes one track
+// per song track, in track order: its program changes (effect channel, then main channel; none on a
+// percussion track), its name, its own key signatures when its keys differ from the conductor
+// track's, and then, beat by beat in the order playback plays the bars (playorder.h), the notes of
+// each beat. Plain notes go to the track's main channel; every note of a beat that holds an effect
+// note goes to its effect channel, written by the effect generators (midiexporteffects.cpp); a
+// percussion hit plays on channel 9 and lasts its beat. Every note-on has one note-off; no event is
+// written only to let time pass.
 //
-// Time. Every beat starts where the beats before it end on the song's time line (in exact
-// sixty-fourths, so tuplets and dots keep their length), whatever the events of the beat before
-// took: a rest event lets the time pass up to the beat's start, and an effect run that lasts longer
-// than its beat only delays the beats after it until the time line catches up. Fractional times
-// become whole ticks where an event is written, on the track's absolute time, so a run of short
-// steps keeps the length of its beat.
+// Time. Bar k of every track starts at the same tick, as in playback: a bar lasts its time
+// signature's length, or its longest track bar where one is over-full (BarPlayLength); a shorter
+// track bar is silent for the rest of it. Inside a bar every beat starts where the beats before it
+// end (in exact sixty-fourths, so tuplets and dots keep their length), whatever the events of the
+// beat before took: an effect run that lasts longer than its beat only delays the beats after it
+// until the time line catches up. Fractional times become whole ticks where an event is written, on
+// the track's absolute time, so a run of short steps keeps the length of its beat. Every track ends
+// where the song does.
 //
 // The export changes nothing in the song.
 #include <cstdint>

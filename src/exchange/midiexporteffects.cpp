@@ -6,7 +6,9 @@
 // the beat and centre it at the end. The other effects are made of note cells: a cell of pitch p
 // and length T is a note-on, its note-off T - 1 ticks later and a rest of one tick on the track's
 // main channel.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "document/numbers.h"
@@ -152,7 +154,9 @@ void WriteLegatoSlideEvents(EventWriter& w, std::int16_t Track, std::int16_t Bar
   const auto target = next.note != nullptr ? ParseNumber(next.note->Fret) : std::nullopt;
   const long b = target ? whole(*target) : a;
   const long D = b - a;
-  const long steps = D >= 1 ? D - 1 : 1 - D;
+  // The frets strictly between the note and its target, as playback slides: a slide stops one fret
+  // short of the note it goes to, and one to the same fret (or to no fretted note) is the note alone.
+  const long steps = std::max(std::labs(D) - 1, 0L);
   const long U = static_cast<long>(std::nearbyint(n.length)) / (steps + 1);
   const int velocity = GetVolume(w.Song(), Track, Bar, Beat, String);
   if (U == 0) {

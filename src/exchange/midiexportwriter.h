@@ -28,11 +28,16 @@ class EventWriter {
   void AppendTrack();
   // The exact time reached on the current track, in ticks.
   double Now() const { return time_; }
+  // The track being written, nullptr before the first.
+  MidiTrack* CurrentTrack() { return track_; }
 
-  // Note-on and note-off: the note, velocity and delta are first rounded to whole numbers.
+  // Note-on and note-off: the note, velocity and delta are first rounded to whole numbers. Every
+  // note-on gets one note-off: a note struck again while it sounds is ended first, and a note-off
+  // of a note that does not sound (an effect ended it already) is left out.
   void AddNoteOnEvent(int Channel, double Note, double Velocity, double Delta);
   void AddNoteOffEvent(int Channel, double Note, double Delta);
-  // A note-on of note 0 at velocity 0: it only lets time pass. The delta keeps its fraction.
+  // Lets time pass, without an event: the next event's delta carries it. The delta keeps its
+  // fraction.
   void AddRestEvent(double Delta, int Channel);
   // 0xE0 + channel, data 1 0, data 2 Value (rounded, kept within 0 to 127).
   void AddPitchBendEvent(int Channel, double Value, double Delta);

@@ -78,6 +78,10 @@ void ReadMetaEvent(ByteReader& in, MidiEvent& e) {
     e.TimeSigNumerator = static_cast<std::uint8_t>(data[0]);
     const unsigned power = static_cast<std::uint8_t>(data[1]);
     e.TimeSigDenominator = power <= 15 ? static_cast<std::uint16_t>(1u << power) : 0;
+  } else if (e.Data1 == kMetaKeySignature) {
+    if (data.size() < 2) in.Fail("has a key signature shorter than two bytes");
+    e.KeySharps = static_cast<std::int8_t>(static_cast<std::uint8_t>(data[0]));
+    e.KeyIsMinor = data[1] != 0;
   }
 }
 
@@ -189,6 +193,11 @@ std::string EncodeTrack(const MidiTrack& track) {
         data.push_back(static_cast<char>(clocks));
         data.push_back(8);
         PutMeta(out, delta(e), kMetaTimeSignature, data);
+      } else if (e.Data1 == kMetaKeySignature && e.KeySharps >= -7 && e.KeySharps <= 7) {
+        std::string data;
+        data.push_back(static_cast<char>(e.KeySharps));
+        data.push_back(static_cast<char>(e.KeyIsMinor ? 1 : 0));
+        PutMeta(out, delta(e), kMetaKeySignature, data);
       } else {
         carried += e.Delta;
       }

@@ -22,6 +22,7 @@ inline constexpr std::uint8_t kMetaTrackName = 0x03;
 inline constexpr std::uint8_t kMetaEndOfTrack = 0x2F;
 inline constexpr std::uint8_t kMetaTempo = 0x51;
 inline constexpr std::uint8_t kMetaTimeSignature = 0x58;
+inline constexpr std::uint8_t kMetaKeySignature = 0x59;
 
 // Largest file and most events (of all tracks together) the reader takes.
 inline constexpr std::size_t kMaxMidiFileBytes = 16u << 20;
@@ -43,6 +44,9 @@ struct MidiEvent {
   // power of two worked out; 0 when the file's exponent gives no value the program can hold).
   std::uint16_t TimeSigNumerator = 0;
   std::uint16_t TimeSigDenominator = 0;
+  // Key signature: sharps (flats negative, -7 to 7) and whether the key is minor.
+  std::int8_t KeySharps = 0;
+  bool KeyIsMinor = false;
   bool operator==(const MidiEvent&) const = default;
 };
 
@@ -72,7 +76,8 @@ MidiFile ReadMidiFile(const std::string& path);
 
 // The bytes of the file. Channel events take 2 or 3 bytes by their kind; meta events are written
 // by type: a text of the text types, the tempo (three bytes), the time signature (its denominator a
-// power of two: a note value that is none writes no event); an end-of-track event ends the track
+// power of two: a note value that is none writes no event), the key signature (sharps
+// outside -7 to 7 write no event); an end-of-track event ends the track
 // there, and a track without one gets one at delta 0 after its last event. Other meta types and
 // system-exclusive messages are not written.
 std::string EncodeMidiFile(const MidiFile& file);

@@ -165,10 +165,7 @@ void frmMain::mnuFileImportMIDI_Click() {
       PromptAnswer::No) {
     return;
   }
-  CurrentEdit.CursorTrack = 0;
-  CurrentEdit.CursorBar = 0;
-  CurrentEdit.CursorBeat = 0;
-  ForceNewFile();
+  // The window replaces the song only once the file is chosen, read and converted.
   try {
     QWidget* window = forms_.Load("kvex_frmMIDIImport");
     if (window == nullptr) return;

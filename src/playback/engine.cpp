@@ -138,6 +138,8 @@ void PlaybackEngine::PlayTabLocked(const Document& doc, const EditState& edit, s
   play_.State = settings_.CountIn ? PlaybackState::CountIn : PlaybackState::Playing;
   startsBar_.assign(tracks, -1);
   starts_.assign(tracks, {});
+  play_.BarTicks = 0;
+  lengthBar_ = -1;
 
   const PlayPosition position = Position();
   view_.MeasureRedrawTime(position);
@@ -365,6 +367,14 @@ std::int32_t PlaybackEngine::TicksOfBeat(std::int16_t t, std::int16_t beat) {
   return s[static_cast<std::size_t>(beat) + 1] - s[static_cast<std::size_t>(beat)];
 }
 
+std::int32_t PlaybackEngine::TicksOfPlayBar() {
+  if (lengthBar_ != play_.PlayBar) {
+    barLength_ = BarPlayTicks(playSong_, play_.PlayBar);
+    lengthBar_ = play_.PlayBar;
+  }
+  return barLength_;
+}
+
 void PlaybackEngine::CutPreviousNotes(std::int16_t t) {
   const Track* track = FindTrack(playSong_, t);
   if (track == nullptr || IsTrue(track->Header.Reverb)) return;
@@ -403,19 +413,17 @@ void PlaybackEngine::StartBeat(std::int16_t t) {
   PlayChord(*this, effects_, t, play_.PlayBar, beat, false, b->Stroke == 1);
 }
 
-// The last track's part of a tick: the opening repeat, and when it ends its bar, the trainer's loop,
-// repeats and jumps, the bar change for every track and the end of the range. False when the tick
-// is over already (stopped, or the trainer ran a tick of its own).
+// The song position's part of a tick: the opening repeat, and when the bar's time is over, the
+// trainer's loop, repeats and jumps, the bar change for every track and the end of the range. False
+// when the tick is over already (stopped, or the trainer ran a tick of its own).
 bool PlaybackEngine::SongPositionTick() {
   const std::int16_t last = play_.PlayLastTrack;
   const BarInfo* info = FindBarInfo(playSong_, play_.PlayBar);
   if (IsTrue(info->RepeatOpen)) play_.RepeatStartBar = play_.PlayBar;
 
-  const std::int16_t beat = play_.PlayBeats[static_cast<std::size_t>(last)];
-  if (beat < 0) return true;
-  const int count = BeatCountOf(playSong_, last, play_.PlayBar);
-  if (beat < count - 1) return true;
-  if (beat == count - 1 && play_.PlayBeatTicks[static_cast<std::size_t>(last)] < TicksOfBeat(last, beat)) return true;
+  // A bar of no length at all (no beats anywhere, no signature) is passed over at once.
+  const bool started = play_.BarTicks > 0 || TicksOfPlayBar() == 0;
+  if (!started || play_.BarTicks < TicksOfPlayBar()) return true;
 
   SpeedTrainerSettings& trainer = play_.SpeedTraining;
   if (trainer.Active && play_.PlayBar == trainer.ToBar) {
@@ -432,6 +440,7 @@ bool PlaybackEngine::SongPositionTick() {
     play_.PlayBar = trainer.FromBar;
     std::fill(play_.PlayBeats.begin(), play_.PlayBeats.end(), std::int16_t{-1});
     std::fill(play_.PlayBeatTicks.begin(), play_.PlayBeatTicks.end(), 0.0);
+    play_.BarTicks = 0;
     --trainer.Loops;
     PlayTimer_Timer();
     return false;
@@ -441,6 +450,7 @@ bool PlaybackEngine::SongPositionTick() {
                  play_.DalSegnoDone, play_.SignBar, play_.CodaBar);
   std::fill(play_.PlayBeats.begin(), play_.PlayBeats.end(), std::int16_t{-1});
   std::fill(play_.PlayBeatTicks.begin(), play_.PlayBeatTicks.end(), 0.0);
+  play_.BarTicks = 0;
 
   const int bars = std::min<int>(static_cast<int>(playSong_.BarInfos.size()), BarCountOf(playSong_, last));
   if (play_.PlayBar > play_.PBEndBar || play_.PlayBar < 0 || play_.PlayBar >= bars) {
@@ -494,6 +504,7 @@ void PlaybackEngine::PlayTick() {
     }
     ticks += 1;
   }
+  ++play_.BarTicks;
 }
 
 }  // namespace fl

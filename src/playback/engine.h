@@ -12,9 +12,10 @@
 // The sequencer moves one sixty-fourth note per tick of PlayTimer, whose interval the engine keeps
 // exact (3750 / tempo ms: 31.25 ms at 120 beats per minute); the Interval it shows is the whole
 // milliseconds. Where the beats of a bar start comes from their exact lengths (BeatTickStarts), so
-// tuplets keep their time. Only the last track moves the song position: when it ends a bar, every
-// track starts beat 0 of the next bar in that same tick. The view hears of everything through a
-// PlaybackView and never sets the interval.
+// tuplets keep their time. Every track starts bar k in the same tick: a bar lasts its time
+// signature's length, or its longest track bar where one is over-full (BarPlayTicks), so that no
+// written note goes unplayed; a track whose bar is shorter is silent for the rest of it. The view
+// hears of everything through a PlaybackView and never sets the interval.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -40,6 +41,7 @@ struct PlayState {
   std::int16_t PlayBar = 0;
   std::vector<std::int16_t> PlayBeats;
   std::vector<double> PlayBeatTicks;
+  std::int32_t BarTicks = 0;  // ticks of the bar playing that have passed
   std::int16_t PBEndBar = 0;
   std::int16_t PlayLastTrack = 0;
   std::int16_t RepeatStartBar = 0;
@@ -147,6 +149,7 @@ class PlaybackEngine : private PlaybackServices {
   void StartBeat(std::int16_t t);
   void CutPreviousNotes(std::int16_t t);
   std::int32_t TicksOfBeat(std::int16_t t, std::int16_t beat);
+  std::int32_t TicksOfPlayBar();
   std::int16_t GetMetronomeIntervalLocked(bool CountIn) const;
   PlayPosition Position() const;
   void EffectTimerStep(EffectPool pool, std::int16_t index);
@@ -172,6 +175,9 @@ class PlaybackEngine : private PlaybackServices {
   // Per track: the bar whose beat starts are cached, and those starts (BeatTickStarts).
   std::vector<std::int16_t> startsBar_;
   std::vector<std::vector<std::int32_t>> starts_;
+  // The bar whose play length is cached, and that length (BarPlayTicks).
+  std::int16_t lengthBar_ = -1;
+  std::int32_t barLength_ = 0;
 };
 
 }  // namespace fl

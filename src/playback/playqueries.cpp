@@ -181,4 +181,35 @@ std::vector<std::int32_t> BeatTickStarts(const Document& doc, std::int16_t Track
   return starts;
 }
 
+double BarSignatureLength(const Document& doc, std::int16_t Bar) {
+  const BarInfo* info = playback::FindBarInfo(doc, Bar);
+  if (info == nullptr) return 0;
+  const std::int32_t n = info->TimeSigNumerator;
+  const std::int32_t d = info->TimeSigDenominator;
+  const bool denominatorOk = d == 1 || d == 2 || d == 4 || d == 8 || d == 16 || d == 32;
+  if (n < 1 || n > 32 || !denominatorOk) return 0;
+  return static_cast<double>(n) * 64.0 / static_cast<double>(d);
+}
+
+double BarPlayLength(const Document& doc, std::int16_t Bar) {
+  double longest = BarSignatureLength(doc, Bar);
+  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
+    const fl::Bar* bar = playback::FindBar(doc, static_cast<int>(t), Bar);
+    if (bar == nullptr) continue;
+    std::int64_t units = 0;
+    for (const Beat& beat : bar->Beats()) units += ExactLengthUnits(beat);
+    longest = std::max(longest, static_cast<double>(units) / static_cast<double>(kUnitsPerTick));
+  }
+  return longest;
+}
+
+std::int32_t BarPlayTicks(const Document& doc, std::int16_t Bar) {
+  auto longest = static_cast<std::int32_t>(std::ceil(BarSignatureLength(doc, Bar)));
+  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
+    const std::vector<std::int32_t> starts = BeatTickStarts(doc, static_cast<std::int16_t>(t), Bar);
+    if (!starts.empty()) longest = std::max(longest, starts.back());
+  }
+  return longest;
+}
+
 }  // namespace fl

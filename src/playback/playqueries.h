@@ -61,4 +61,19 @@ std::int16_t GetBeatTempo(const Document& doc, std::int16_t Track, std::int16_t 
 // a bar that does not exist.
 std::vector<std::int32_t> BeatTickStarts(const Document& doc, std::int16_t Track, std::int16_t Bar);
 
+// The length of a bar's time signature in sixty-fourths (numerator / denominator × 64), or 0 when
+// the bar has no signature the program can set (a numerator 1 to 32, a denominator 1, 2, 4, 8, 16
+// or 32) or no entry in BarInfos.
+double BarSignatureLength(const Document& doc, std::int16_t Bar);
+
+// How long bar index Bar lasts when the song plays and when it is exported, in sixty-fourths: its
+// signature's length, or the longest of the tracks' bars at that index where one is longer (an
+// over-full bar), so that bar k of every track starts at the same time and no written note is left
+// unplayed. A shorter track bar is silent for the rest of the bar; a track without the bar counts as
+// empty. Exact (tuplets are not rounded).
+double BarPlayLength(const Document& doc, std::int16_t Bar);
+// The same on playback's tick grid: the longest of the tracks' bar ends (BeatTickStarts) and the
+// signature's length, in whole ticks.
+std::int32_t BarPlayTicks(const Document& doc, std::int16_t Bar);
+
 }  // namespace fl

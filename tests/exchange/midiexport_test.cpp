@@ -34,14 +34,18 @@ TEST(MidiExport, ATempoTrackThenOneTrackPerSongTrackWithItsOpeningEvents) {
   EXPECT_EQ(file.Format, 1);
   EXPECT_EQ(file.TicksPerQuarter, 96);
   ASSERT_EQ(file.Tracks.size(), 3u);
-  EXPECT_EQ(Lines(file.Tracks[0]), Strings{"0 tempo 500000"});
+  // The conductor track holds the signature, key and tempo, and ends where the song does.
+  EXPECT_EQ(Lines(file.Tracks[0]), (Strings{"0 time 6/8", "0 key 0 major", "0 tempo 500000", "288 end"}));
   const Strings melodic = Lines(file.Tracks[1]);
-  ASSERT_GE(melodic.size(), 4u);
-  EXPECT_EQ(Strings(melodic.begin(), melodic.begin() + 4),
-            (Strings{"0 program 1 25", "0 program 0 25", "0 name T0", "0 time 6/8"}));
+  ASSERT_GE(melodic.size(), 3u);
+  EXPECT_EQ(Strings(melodic.begin(), melodic.begin() + 3), (Strings{"0 program 1 25", "0 program 0 25", "0 name T0"}));
+  EXPECT_EQ(melodic.back(), "288 end");
   const Strings drums = Lines(file.Tracks[2]);
-  ASSERT_GE(drums.size(), 2u);
-  EXPECT_EQ(Strings(drums.begin(), drums.begin() + 2), (Strings{"0 name T1", "0 time 6/8"})) << "no program change";
+  ASSERT_GE(drums.size(), 1u);
+  EXPECT_EQ(drums.front(), "0 name T1") << "no program change";
+  for (const Strings& track : {melodic, drums}) {
+    for (const std::string& line : track) EXPECT_EQ(line.find("time"), std::string::npos) << line;
+  }
 }
 
 TEST(MidiExport, TheTempoAndTimeSignatureAsTheFileCanHoldThem) {
@@ -52,7 +56,11 @@ TEST(MidiExport, TheTempoAndTimeSignatureAsTheFileCanHoldThem) {
   for (const auto& r : tempos) {
     Document doc = ExportSong(1, 1);
     doc.Info.Tempo = r.tempo;
-    EXPECT_EQ(BuildMidiExport(doc, Ticks96()).Tracks[0].Events[0].Tempo, r.microseconds) << r.tempo;
+    const MidiFile file = BuildMidiExport(doc, Ticks96());
+    const auto tempo = std::find_if(file.Tracks[0].Events.begin(), file.Tracks[0].Events.end(),
+                                    [](const MidiEvent& e) { return e.Data1 == kMetaTempo; });
+    ASSERT_NE(tempo, file.Tracks[0].Events.end());
+    EXPECT_EQ(tempo->Tempo, r.microseconds) << r.tempo;
   }
   const struct {
     int numerator, denominator;
@@ -69,16 +77,16 @@ TEST(MidiExport, TheTempoAndTimeSignatureAsTheFileCanHoldThem) {
   Document doc = ExportSong(1, 1);
   doc.BarInfos[0].TimeSigDenominator = 12;
   const MidiFile back = ParseMidiFile(EncodeMidiFile(BuildMidiExport(doc, Ticks96())));
-  for (const std::string& line : Lines(back.Tracks[1])) EXPECT_EQ(line.find("time"), std::string::npos) << line;
+  for (const std::string& line : Lines(back.Tracks[0])) EXPECT_EQ(line.find("time"), std::string::npos) << line;
 }
 
 TEST(MidiExport, NotesSoundFromTheirBeatUntilTheNextBeatAndTheTrackEndsWithNothingSounding) {
   Document doc = ExportSong(1, 1);
   BeatsOf(doc, 0, 0) = {Frets(2, {{0, "0"}, {1, "1"}}), Frets(3, {{0, "2"}})};
   EXPECT_EQ(BeatLines(BuildMidiExport(doc, Ticks96()), 0),
-            (Strings{"0 rest 0", "0 on 0 64 100", "0 on 0 60 100",             // the quarter
-                     "96 rest 0", "96 off 0 64", "96 off 0 60", "96 on 0 66 100",  // the eighth
-                     "144 rest 0", "144 off 0 66"}));
+            (Strings{"0 on 0 64 100", "0 on 0 60 100",             // the quarter
+                     "96 off 0 64", "96 off 0 60", "96 on 0 66 100",  // the eighth
+                     "144 off 0 66"}));
 }
 
 TEST(MidiExport, RestsTiesLetRingAndReverb) {
@@ -89,36 +97,34 @@ TEST(MidiExport, RestsTiesLetRingAndReverb) {
   } rows[] = {
       {"a rest after a note",
        [](Document& d) { BeatsOf(d, 0, 0) = {Frets(2, {{0, "0"}}), Frets(3), Frets(2, {{0, "2"}})}; },
-       {"0 rest 0", "0 on 0 64 100", "96 rest 0", "96 off 0 64", "144 rest 0", "144 on 0 66 100", "240 rest 0",
-        "240 off 0 66"}},
+       {"0 on 0 64 100", "96 off 0 64", "144 on 0 66 100", "240 off 0 66"}},
       {"a rest after a tied note writes nothing and the note sounds on",
        [](Document& d) {
          BeatsOf(d, 0, 0) = {Frets(2, {{0, "0"}}), Frets(3), Frets(2, {{0, "2"}})};
          BeatsOf(d, 0, 0)[0].Notes[0].Tie = kTrue;
        },
-       {"0 rest 0", "0 on 0 64 100", "144 rest 0", "144 off 0 64", "144 on 0 66 100", "240 rest 0", "240 off 0 66"}},
+       {"0 on 0 64 100", "144 off 0 64", "144 on 0 66 100", "240 off 0 66"}},
       {"a let-ring beat keeps its notes through the next beat",
        [](Document& d) {
          BeatsOf(d, 0, 0) = {Frets(2, {{0, "0"}}), Frets(2, {{1, "0"}}), Frets(2, {{2, "0"}})};
          BeatsOf(d, 0, 0)[0].Notes[3].LetRing = kTrue;
        },
-       {"0 rest 0", "0 on 0 64 100", "96 rest 0", "96 on 0 59 100", "192 rest 0", "192 off 0 59", "192 on 0 55 100",
-        "288 rest 0", "288 off 0 55", "288 off 0 64"}},
+       {"0 on 0 64 100", "96 on 0 59 100", "192 off 0 59", "192 on 0 55 100",
+        "288 off 0 55", "384 off 0 64"}},
       {"reverb: no note-offs between notes; at rests the last notes end, at the end every note",
        [](Document& d) {
          d.Tracks[0].Header.Reverb = kTrue;
          BeatsOf(d, 0, 0) = {Frets(2, {{0, "0"}}), Frets(2, {{0, "2"}}), Frets(3)};
        },
-       {"0 rest 0", "0 on 0 64 100", "96 rest 0", "96 on 0 66 100", "192 rest 0", "192 off 0 66", "240 rest 0",
-        "240 off 0 64"}},
+       {"0 on 0 64 100", "96 on 0 66 100", "192 off 0 66", "384 off 0 64"}},
       {"a dead note is a click of its open string; X and other letters sound nothing and lose no time",
        [](Document& d) {
          d.Tracks[0].Header.Capo = 2;
          BeatsOf(d, 0, 0) = {Frets(2, {{0, "0"}, {1, "x"}, {2, "X"}}), Frets(2, {{0, "1"}, {1, "h"}}),
                              Frets(2, {{0, "3"}})};
        },
-       {"0 rest 0", "0 on 0 66 100", "0 on 0 61 100", "0 off 0 61", "96 rest 0", "96 off 0 66", "96 on 0 67 100",
-        "192 rest 0", "192 off 0 67", "192 on 0 69 100", "288 rest 0", "288 off 0 69"}},
+       {"0 on 0 66 100", "0 on 0 61 100", "0 off 0 61", "96 off 0 66", "96 on 0 67 100",
+        "192 off 0 67", "192 on 0 69 100", "288 off 0 69"}},
       {"an octave shift and a triplet",
        [](Document& d) {
          d.Tracks[0].Header.OctaveDown = kTrue;
@@ -126,8 +132,8 @@ TEST(MidiExport, RestsTiesLetRingAndReverb) {
          triplet.IsTuplet = kTrue;
          BeatsOf(d, 0, 0) = {triplet, triplet, triplet};
        },
-       {"0 rest 0", "0 on 0 52 100", "32 rest 0", "32 off 0 52", "32 on 0 52 100", "64 rest 0", "64 off 0 52",
-        "64 on 0 52 100", "96 rest 0", "96 off 0 52"}},
+       {"0 on 0 52 100", "32 off 0 52", "32 on 0 52 100", "64 off 0 52",
+        "64 on 0 52 100", "96 off 0 52"}},
   };
   for (const auto& r : rows) {
     Document doc = ExportSong(1, 1);
@@ -136,7 +142,7 @@ TEST(MidiExport, RestsTiesLetRingAndReverb) {
   }
 }
 
-TEST(MidiExport, PercussionHitsPlayTheirLinesDrumOnChannel9WithoutNoteOffs) {
+TEST(MidiExport, PercussionHitsPlayTheirLinesDrumOnChannel9UntilTheirBeatEnds) {
   Document doc = ExportSong(1, 1);
   Track& drums = doc.Tracks[0];
   drums.IsPercussion = kTrue;
@@ -146,9 +152,9 @@ TEST(MidiExport, PercussionHitsPlayTheirLinesDrumOnChannel9WithoutNoteOffs) {
   BeatsOf(doc, 0, 0) = {Frets(3, {{0, "x"}, {1, "X"}}), Frets(3, {{1, "x"}}), Frets(3, {{0, "X"}}),
                         Frets(3, {{0, "x"}})};
   // Line 1 has no drum for x, line 0 none for X: those hits sound nothing.
-  EXPECT_EQ(BeatLines(BuildMidiExport(doc, Ticks96()), 0, 2),
-            (Strings{"0 rest 9", "0 on 9 36 100", "0 on 9 38 100", "48 rest 9", "96 rest 9", "144 rest 9",
-                     "144 on 9 36 100", "192 rest 9"}));
+  EXPECT_EQ(BeatLines(BuildMidiExport(doc, Ticks96()), 0, 1),
+            (Strings{"0 on 9 36 100", "0 on 9 38 100", "48 off 9 36", "48 off 9 38", "144 on 9 36 100",
+                     "192 off 9 36"}));
 }
 
 // The bars of a song of whole notes whose fret is the bar's index, in the order the export plays
@@ -239,15 +245,15 @@ TEST(MidiExport, ABeatWithAnEffectNoteSendsAllItsNotesToTheEffectChannel) {
   BeatsOf(doc, 0, 0) = {Frets(2, {{0, "0"}, {1, "1"}}), Frets(2, {{0, "2"}, {1, "3"}}), Frets(2, {{0, "5"}})};
   BeatsOf(doc, 0, 0)[1].Notes[1].HasGrace = kTrue;  // an effect note the export sounds as a plain note
   const Strings lines = BeatLines(BuildMidiExport(doc, Ticks96()), 0);
-  EXPECT_EQ(lines, (Strings{"0 rest 0", "0 on 0 64 100", "0 on 0 60 100",
+  EXPECT_EQ(lines, (Strings{"0 on 0 64 100", "0 on 0 60 100",
                             // beat 1: the plain string goes to the effect channel; the grace-note
                             // string is its first effect note, which no generator writes...
-                            "96 rest 0", "96 off 0 64", "96 off 0 60", "96 on 1 66 100",
+                            "96 off 0 64", "96 off 0 60", "96 on 1 66 100",
                             // ...so it is struck when the beat after begins, at its own beat's
                             // start; then that beat's time passes, and its notes end on the
                             // channel they were struck on
-                            "96 on 1 62 100", "192 rest 0", "192 off 1 66", "192 off 1 62",
-                            "192 on 0 69 100", "288 rest 0", "288 off 0 69"}));
+                            "96 on 1 62 100", "192 off 1 66", "192 off 1 62",
+                            "192 on 0 69 100", "288 off 0 69"}));
 }
 
 // Every note-on is ended by a note-off (or a note-on of velocity 0) of its channel and note later in
@@ -284,14 +290,67 @@ TEST(MidiExport, EveryBeatStartsOnTheSongsTimeLineAndNothingIsLeftSounding) {
   BeatsOf(doc, 0, 1) = {Frets(4, {{0, "0"}}), Frets(1, {{4, "2"}})};
   const MidiFile file = BuildMidiExport(doc, Ticks96());
   ExpectNothingLeftSounding(file.Tracks[1], "effects");
-  // The track's last event: the end of the song's time line.
+  // The track's last event: the end of the song's time line, two bars of 4/4.
   const Strings lines = Lines(file.Tracks[1]);
-  const double total = 16 + 2 + 8 + 4 + 4 + 8 + 2 + 4 + 32;
-  EXPECT_EQ(lines.back().substr(0, lines.back().find(' ')), std::to_string(static_cast<int>(total * 6)));
-  // Bar 1's first beat starts at its place on the time line.
-  const double bar1 = (16 + 2 + 8 + 4 + 4 + 8 + 2) * 6;
+  EXPECT_EQ(lines.back(), std::to_string(2 * 64 * 6) + " end");
+  // Bar 1's first beat starts where bar 0's 4/4 ends, though bar 0's beats end sooner.
+  const double bar1 = 64 * 6;
   EXPECT_NE(std::find(lines.begin(), lines.end(), std::to_string(static_cast<int>(bar1)) + " on 0 64 100"),
             lines.end());
+}
+
+TEST(MidiExport, BarKOfEveryTrackStartsAtOneTickWhateverTheTracksBarsHold) {
+  // Bar 0: track 0 holds two quarters (under-full), track 1 six (over-full), track 2 four. Bar 1
+  // of every track starts when the six quarters are over, as in playback.
+  Document doc = ExportSong(3, 2);
+  const auto quarters = [](int n, int fret) {
+    std::vector<Beat> beats;
+    for (int i = 0; i < n; ++i) beats.push_back(Frets(2, {{0, std::to_string(fret + i).c_str()}}));
+    return beats;
+  };
+  BeatsOf(doc, 0, 0) = quarters(2, 0);
+  BeatsOf(doc, 1, 0) = quarters(6, 10);
+  BeatsOf(doc, 2, 0) = quarters(4, 20);
+  for (int t = 0; t < 3; ++t) BeatsOf(doc, t, 1) = quarters(1, 5);
+  const MidiFile file = BuildMidiExport(doc, Ticks96());
+  for (int t = 0; t < 3; ++t) {
+    const Strings lines = test::BeatLines(file, t);
+    const std::string bar1 = "576 on " + std::to_string(2 * t) + " 69 100";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), bar1), lines.end()) << "track " << t;
+    EXPECT_EQ(Lines(file.Tracks[static_cast<std::size_t>(t) + 1]).back(), std::to_string(576 + 384) + " end");
+  }
+  // Track 0 falls silent when its two quarters are over.
+  const Strings first = test::BeatLines(file, 0);
+  EXPECT_NE(std::find(first.begin(), first.end(), "192 off 0 65"), first.end());
+  // The conductor track has the bar's 4/4 once, at the start.
+  EXPECT_EQ(Lines(file.Tracks[0]), (Strings{"0 time 4/4", "0 key 0 major", "0 tempo 500000", "960 end"}));
+}
+
+TEST(MidiExport, TempoMarksTimeSignaturesAndKeysOfEveryBarGoToTheConductorTrackAsTheyPlay) {
+  Document doc = ExportSong(2, 3);
+  doc.BarInfos[1].TimeSigNumerator = 3;  // 4/4, then 3/4 and 3/4 played twice (a repeat)
+  doc.BarInfos[2].TimeSigNumerator = 3;
+  doc.BarInfos[2].RepeatCount = 1;
+  doc.BarInfos[1].RepeatOpen = kTrue;
+  doc.Tracks[0].Bars[2].Key() = 17;  // B minor in track 0
+  doc.Tracks[1].Bars[2].Key() = -1;  // F major in track 1: it carries its own keys
+  BeatsOf(doc, 0, 0) = {Frets(2, {{0, "0"}})};
+  BeatsOf(doc, 0, 0)[0].Text = "t=90";
+  BeatsOf(doc, 1, 1) = {Frets(3), Frets(3, {{0, "0"}})};
+  BeatsOf(doc, 1, 1)[1].Text = "t = 100";
+  const MidiFile file = BuildMidiExport(doc, Ticks96());
+  // Bars start at 0, 384, 672, 960 (bar 1 again), 1248 (bar 2 again); the song ends at 1536.
+  EXPECT_EQ(Lines(file.Tracks[0]),
+            (Strings{"0 time 4/4", "0 key 0 major", "0 tempo 666667", "384 time 3/4", "432 tempo 600000",
+                     "672 key 2 minor", "960 key 0 major", "1248 key 2 minor", "1536 end"}))
+      << "the second pass of the mark plays the tempo already playing";
+  // Track 1's keys differ from track 0's: it carries its own.
+  Strings keys;
+  for (const std::string& line : Lines(file.Tracks[2])) {
+    if (line.find(" key ") != std::string::npos) keys.push_back(line);
+  }
+  EXPECT_EQ(keys, (Strings{"0 key 0 major", "672 key -1 major", "960 key 0 major", "1248 key -1 major"}));
+  for (const std::string& line : Lines(file.Tracks[1])) EXPECT_EQ(line.find(" key "), std::string::npos) << line;
 }
 
 TEST(MidiExport, WritesAFileThatMidicsvReadsAndReportsAFileItCannotWrite) {
@@ -314,8 +373,12 @@ TEST(MidiExport, WritesAFileThatMidicsvReadsAndReportsAFileItCannotWrite) {
     EXPECT_NE(text.find("0, 0, Header, 1, 3, 480"), std::string::npos) << text;
     EXPECT_NE(text.find("1, 0, Tempo, 500000"), std::string::npos) << text;
     EXPECT_NE(text.find("2, 0, Note_on_c, 0, 64, 100"), std::string::npos) << text;
-    EXPECT_NE(text.find("3, 480, Note_on_c, 2, 43, 100"), std::string::npos) << text;
-    EXPECT_NE(text.find("3, 1440, End_track"), std::string::npos) << text;
+    EXPECT_NE(text.find("1, 0, Time_signature, 4, 2, 24, 8"), std::string::npos) << text;
+    // Bar 1 of every track starts where bar 0's 4/4 ends, and every track ends with the song.
+    EXPECT_NE(text.find("3, 1920, Note_on_c, 2, 43, 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("3, 3840, End_track"), std::string::npos) << text;
+    EXPECT_NE(text.find("2, 3840, End_track"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Note_on_c, 0, 0, 0"), std::string::npos) << "no note-0 events";
   }
   EXPECT_NE(MakeMIDIFile(doc, MidiExportSettings{}, (dir / "no such folder" / "x.mid").string()), "");
   std::filesystem::remove_all(dir);

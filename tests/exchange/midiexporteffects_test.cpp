@@ -18,20 +18,11 @@ using test::Frets;
 using test::Ticks96;
 using Strings = std::vector<std::string>;
 
-// The lines of a one-bar song whose first beat is `effect` and whose second is a quarter rest,
-// from the first beat's rest event on, up to the second beat's rest event.
+// The lines of a one-bar song whose first beat is `effect` and whose second is a quarter rest.
 Strings EffectBeat(const Beat& effect, MidiExportSettings settings = Ticks96()) {
   Document doc = ExportSong(1, 1);
   BeatsOf(doc, 0, 0) = {effect, Frets(2)};
-  Strings lines = BeatLines(BuildMidiExport(doc, settings), 0);
-  // Up to the rest beat's rest event, the last but two lines (rest, note-off, final rest).
-  for (std::size_t k = 1; k < lines.size(); ++k) {
-    if (lines[k].find(" rest 0") != std::string::npos && lines[k + 1].find(" off ") != std::string::npos) {
-      lines.resize(k);
-      break;
-    }
-  }
-  return lines;
+  return BeatLines(BuildMidiExport(doc, settings), 0);
 }
 
 Beat Note5(std::int32_t duration, const std::function<void(Note&, Beat&)>& set, bool dotted = false) {
@@ -58,9 +49,8 @@ TEST(MidiExportEffects, ABendFollowsItsCurveOverTheBeatAndCentresTheWheel) {
     n.Bend.Curve[25] = 20;  // beyond what the wheel's byte holds
   });
   const Strings lines = EffectBeat(bend);
-  ASSERT_EQ(lines.size(), 1u + 1 + 26 + 1 + 1);
-  EXPECT_EQ(lines[0], "0 rest 0");
-  EXPECT_EQ(lines[1], "0 on 1 69 100");
+  ASSERT_EQ(lines.size(), 1u + 26 + 1 + 1);
+  EXPECT_EQ(lines[0], "0 on 1 69 100");
   const auto bends = Bends(lines);
   ASSERT_EQ(bends.size(), 27u);
   for (int i = 0; i < 26; ++i) {
@@ -79,14 +69,14 @@ TEST(MidiExportEffects, TheTremoloBarAndVibratoRunWhenTheBeatAfterThemBegins) {
   bar.HasTremoloBar = kTrue;
   bar.TremoloBar.Curve.fill(-2);
   Strings lines = EffectBeat(bar);
-  ASSERT_EQ(lines.size(), 1u + 1 + 25 + 1 + 1);
-  EXPECT_EQ(lines[1], "0 on 1 69 100") << "the beat's own note, struck by the run";
+  ASSERT_EQ(lines.size(), 1u + 25 + 1 + 1);
+  EXPECT_EQ(lines[0], "0 on 1 69 100") << "the beat's own note, struck by the run";
   auto bends = Bends(lines);
   ASSERT_EQ(bends.size(), 26u);
   EXPECT_EQ(bends[0], (std::pair{4, 48})) << "3.84 ticks, 64 - 7.9 × 2";
   EXPECT_EQ(bends[24].first, 96);
   EXPECT_EQ(bends[25], (std::pair{96, 64}));
-  EXPECT_EQ(lines.back(), "97 rest 0") << "one tick on channel 0 closes it";
+  EXPECT_EQ(lines.back(), "97 off 1 69") << "one tick after the run the rest ends the note";
 
   const struct {
     std::int32_t technique;
@@ -107,8 +97,8 @@ TEST(MidiExportEffects, TheTremoloBarAndVibratoRunWhenTheBeatAfterThemBegins) {
     EXPECT_EQ(Bends(lines), v.bends) << v.technique << " " << v.count;
     // String 1's plain note at the beat's start, string 0 struck by the vibrato's run.
     ASSERT_GE(lines.size(), 3u);
-    EXPECT_EQ(lines[1], "0 on 1 64 100");
-    EXPECT_EQ(lines[2], "0 on 1 69 100");
+    EXPECT_EQ(lines[0], "0 on 1 64 100");
+    EXPECT_EQ(lines[1], "0 on 1 69 100");
   }
 }
 
@@ -124,27 +114,26 @@ TEST(MidiExportEffects, TrillsAndTremoloPickingAreCellsOfRepeatedNotes) {
         dotted);
   };
   EXPECT_EQ(EffectBeat(trill(2, false, 0)),
-            (Strings{"0 rest 0", "0 on 1 69 100", "23 off 1 69", "24 rest 0", "24 on 1 71 100", "47 off 1 71",
-                     "48 rest 0", "48 on 1 69 100", "71 off 1 69", "72 rest 0", "72 on 1 71 100", "95 off 1 71",
-                     "96 rest 0"}));
+            (Strings{"0 on 1 69 100", "23 off 1 69", "24 on 1 71 100", "47 off 1 71", "48 on 1 69 100",
+                     "71 off 1 69", "72 on 1 71 100", "95 off 1 71"}));
   const Strings fast = EffectBeat(trill(3, false, 2));  // 4 pairs of 6-tick cells
-  ASSERT_EQ(fast.size(), 1u + 8 * 3);
-  EXPECT_EQ(fast[2], "5 off 1 69");
-  EXPECT_EQ(fast.back(), "48 rest 0");
+  ASSERT_EQ(fast.size(), 8u * 2);
+  EXPECT_EQ(fast[1], "5 off 1 69");
+  EXPECT_EQ(fast.back(), "47 off 1 71");
   // A dotted eighth (12 sixty-fourths): 1.5 pairs made whole to 2, 16 sixty-fourths of sound.
-  EXPECT_EQ(EffectBeat(trill(3, true, 0)).back(), "96 rest 0");
-  EXPECT_EQ(EffectBeat(trill(4, false, 0)), Strings{"0 rest 0"}) << "half a pair makes none";
+  EXPECT_EQ(EffectBeat(trill(3, true, 0)).back(), "95 off 1 71");
+  EXPECT_EQ(EffectBeat(trill(4, false, 0)), Strings{}) << "half a pair makes none";
 
   const auto picking = [](std::int32_t duration, std::int32_t technique) {
     return Note5(duration, [technique](Note& n, Beat&) { n.Technique = technique; });
   };
   const Strings sixteenths = EffectBeat(picking(2, 3));
-  ASSERT_EQ(sixteenths.size(), 1u + 4 * 3);
-  EXPECT_EQ(sixteenths[1], "0 on 1 69 100");
-  EXPECT_EQ(sixteenths[2], "23 off 1 69");
-  EXPECT_EQ(sixteenths.back(), "96 rest 0");
-  EXPECT_EQ(EffectBeat(picking(4, 2)), Strings{"0 rest 0"}) << "eighths on a sixteenth";
-  EXPECT_EQ(EffectBeat(picking(3, 4)).size(), 1u + 4 * 3) << "thirty-seconds on an eighth";
+  ASSERT_EQ(sixteenths.size(), 4u * 2);
+  EXPECT_EQ(sixteenths[0], "0 on 1 69 100");
+  EXPECT_EQ(sixteenths[1], "23 off 1 69");
+  EXPECT_EQ(sixteenths.back(), "95 off 1 69");
+  EXPECT_EQ(EffectBeat(picking(4, 2)), Strings{}) << "eighths on a sixteenth";
+  EXPECT_EQ(EffectBeat(picking(3, 4)).size(), 4u * 2) << "thirty-seconds on an eighth";
 }
 
 TEST(MidiExportEffects, ALegatoSlideRunsChromaticallyTowardsTheNextNote) {
@@ -156,12 +145,12 @@ TEST(MidiExportEffects, ALegatoSlideRunsChromaticallyTowardsTheNextNote) {
     int cell;  // ticks
   } rows[] = {
       {"5 to 7", "5", "7", {5, 6}, 48},
-      {"7 to 5: one past the target", "7", "5", {7, 6, 5, 4}, 24},
+      {"7 to 5: one fret short of the target, as upwards", "7", "5", {7, 6}, 48},
       {"5 to 8: the remainder is not played", "5", "8", {5, 6, 7}, 30},
       {"5 to 6", "5", "6", {5}, 96},
-      {"5 to 5", "5", "5", {5, 6}, 48},
-      {"to a dead note", "5", "x", {5, 6}, 48},
-      {"to an empty string", "5", "", {5, 6}, 48},
+      {"5 to 5: the note alone", "5", "5", {5}, 96},
+      {"to a dead note", "5", "x", {5}, 96},
+      {"to an empty string", "5", "", {5}, 96},
       {"more steps than sixty-fourths: the note alone", "0", "20", {0}, 96},
   };
   for (const auto& r : rows) {
@@ -170,28 +159,25 @@ TEST(MidiExportEffects, ALegatoSlideRunsChromaticallyTowardsTheNextNote) {
     slide.Notes[0].Technique = 8;
     BeatsOf(doc, 0, 0) = {slide, Frets(2, {{0, r.to}})};
     const Strings lines = BeatLines(BuildMidiExport(doc, Ticks96()), 0);
-    Strings expected = {"0 rest 0"};
+    Strings expected;
     int at = 0;
     for (int f : r.frets) {
       const std::string pitch = std::to_string(64 + f);
       expected.push_back(std::to_string(at) + " on 1 " + pitch + " 100");
       expected.push_back(std::to_string(at + r.cell - 1) + " off 1 " + pitch);
-      expected.push_back(std::to_string(at + r.cell) + " rest 0");
       at += r.cell;
     }
     ASSERT_GE(lines.size(), expected.size()) << r.what;
     EXPECT_EQ(Strings(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected)
         << r.what;
   }
-  // On the song's last beat the slide goes to its own fret: cells of a and a + 1.
+  // On the song's last beat the slide has nowhere to go: the note alone.
   Document doc = ExportSong(1, 1);
   Beat last = Frets(2, {{0, "3"}});
   last.Notes[0].Technique = 8;
   BeatsOf(doc, 0, 0) = {last};
   const Strings lines = BeatLines(BuildMidiExport(doc, Ticks96()), 0);
-  ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[1], "0 on 1 67 100");
-  EXPECT_EQ(lines[4], "48 on 1 68 100");
+  EXPECT_EQ(lines, (Strings{"0 on 1 67 100", "95 off 1 67"}));
 }
 
 TEST(MidiExportEffects, HarmonicsSoundAboveTheFrettedNoteAndSofter) {
@@ -203,13 +189,13 @@ TEST(MidiExportEffects, HarmonicsSoundAboveTheFrettedNoteAndSofter) {
     Beat b = Frets(2, {{0, "2"}});
     b.Notes[0].Harmonic = r.kind;
     const std::string note = std::to_string(r.note);
-    EXPECT_EQ(EffectBeat(b), (Strings{"0 rest 0", "0 on 1 " + note + " 83", "95 off 1 " + note, "96 rest 0"}))
+    EXPECT_EQ(EffectBeat(b), (Strings{"0 on 1 " + note + " 83", "95 off 1 " + note}))
         << r.kind;
   }
   Beat semi = Frets(2, {{0, "5"}});
   semi.Notes[0].Harmonic = 7;
   EXPECT_EQ(EffectBeat(semi),
-            (Strings{"0 rest 0", "0 on 1 81 83", "0 on 1 69 83", "95 off 1 81", "95 off 1 69", "96 rest 0"}));
+            (Strings{"0 on 1 81 83", "0 on 1 69 83", "95 off 1 81", "95 off 1 69"}));
 }
 
 TEST(MidiExportEffects, ANoteWithTwoEffectsGetsBothRunsAndTheBeatsAfterCatchUpAtARest) {

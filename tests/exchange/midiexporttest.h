@@ -94,6 +94,9 @@ inline std::vector<std::string> Lines(const MidiTrack& track) {
         if (e.Data1 == kMetaTimeSignature) {
           line += "time " + std::to_string(e.TimeSigNumerator) + "/" + std::to_string(e.TimeSigDenominator);
         }
+        if (e.Data1 == kMetaKeySignature) {
+          line += "key " + std::to_string(e.KeySharps) + (e.KeyIsMinor ? " minor" : " major");
+        }
         if (e.Data1 == kMetaEndOfTrack) line += "end";
         break;
       default:
@@ -104,11 +107,12 @@ inline std::vector<std::string> Lines(const MidiTrack& track) {
   return lines;
 }
 
-// The lines of song track t (the file's track t + 1, after the tempo track), without the four
-// opening events (two program changes, name, time signature) of a melodic track.
-inline std::vector<std::string> BeatLines(const MidiFile& file, int t, std::size_t opening = 4) {
+// The lines of song track t (the file's track t + 1, after the conductor track), without the three
+// opening events (two program changes, name) of a melodic track and without its end-of-track event.
+inline std::vector<std::string> BeatLines(const MidiFile& file, int t, std::size_t opening = 3) {
   std::vector<std::string> lines = Lines(file.Tracks.at(static_cast<std::size_t>(t) + 1));
   lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(opening, lines.size())));
+  if (!lines.empty() && lines.back().ends_with(" end")) lines.pop_back();
   return lines;
 }
 

@@ -173,7 +173,7 @@ TEST(kvex_frmMIDIImport, OKImportsTheTickedTracksAndCloses) {
   EXPECT_EQ(t.draws, 1);
   ASSERT_EQ(t.doc.Tracks.size(), 1u) << "the conductor track is left out";
   EXPECT_EQ(t.doc.Tracks[0].Header.Name, "Bass");
-  EXPECT_EQ(t.doc.Tracks[0].Header.StringCount, 7);
+  EXPECT_EQ(t.doc.Tracks[0].Header.StringCount, 4) << "a bass by its name";
   EXPECT_TRUE(IsTrue(t.doc.Tracks[0].Header.Reverb));
   EXPECT_FALSE(IsTrue(t.doc.Tracks[0].Bars[0].Beats()[0].Notes[5].Tie)) << "Add ties unticked";
   EXPECT_EQ(t.doc.Info.Title, "three");
@@ -213,6 +213,61 @@ TEST(kvex_frmMIDIImport, AFileItCannotConvertIsReportedAndTheWindowStays) {
   EXPECT_TRUE(t.w().isEnabled());
   EXPECT_EQ(t.doc, before);
   EXPECT_EQ(t.trackChanges, 0);
+}
+
+TEST(kvex_frmMIDIImport, TheOpenSongIsReplacedOnlyByAFinishedImportAndLeftOutNotesAreReported) {
+  Window t;
+  int made = 0;
+  int taken = 0;
+  t.window = std::make_unique<kvex_frmMIDIImport>(
+      nullptr, MIDIImportContext{t.doc, t.edit, t.ask, [&t] { ++t.trackChanges; }, [&t] { ++t.draws; },
+                                 [&made](Document& fresh, EditState&) {
+                                   ++made;
+                                   fresh = test::NewImportSong();
+                                 },
+                                 [&](Document&& fresh, const EditState& state) {
+                                   ++taken;
+                                   t.doc = std::move(fresh);
+                                   t.edit = state;
+                                 }});
+  t.doc.Info.Title = "Mine";
+  t.doc.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret = "7";
+  const Document before = t.doc;
+
+  // Chosen and read, the file replaces nothing yet; one it cannot convert replaces nothing either.
+  t.w().SetImportFlags(false, false);
+  t.ask.answerOpenFile(t.folder.File("long.mid", FileOf({{On(0, 64), On(0x0FFFFFFF, 65)}}, 1)));
+  t.w().Command1_Click();
+  t.w().show();
+  EXPECT_EQ(t.doc, before);
+  t.ask.answer(PromptAnswer::OK);
+  t.w().Command2_Click();
+  EXPECT_EQ(t.doc, before);
+  EXPECT_EQ(taken, 0);
+
+  // Notes past the fretboard and below the lowest string: left out, and told in one message.
+  t.ask.answerOpenFile(t.folder.File("far.mid", FileOf({{Name("Lead"), On(0, 64), On(0, 120), On(480, 20)}})));
+  t.w().Command1_Click();
+  t.ask.answer(PromptAnswer::OK);
+  const std::size_t messages = t.ask.shown().size();
+  t.w().Command2_Click();
+  EXPECT_EQ(taken, 1);
+  EXPECT_EQ(t.doc.Info.Title, "far");
+  EXPECT_EQ(t.doc.Tracks[0].Header.Name, "Lead");
+  ASSERT_EQ(t.ask.shown().size(), messages + 1);
+  EXPECT_NE(t.ask.shown().back().text.find("2 notes"), std::string::npos) << t.ask.shown().back().text;
+  EXPECT_FALSE(t.w().isVisible());
+
+  // Cancel leaves the song.
+  Window c;
+  c.doc.Info.Title = "Kept";
+  const Document kept = c.doc;
+  c.w().SetImportFlags(false, false);
+  c.ask.answerOpenFile(c.ThreeTracks());
+  c.w().Command1_Click();
+  c.w().show();
+  c.w().Command3_Click();
+  EXPECT_EQ(c.doc, kept);
 }
 
 TEST(kvex_frmMIDIImport, TheProgressBarFillsItsShareOfTheFrame) {

@@ -2,10 +2,13 @@
 // two conversions with their cutting of time into note values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "document/barlength.h"
+#include "document/stringnotes.h"
+#include "playback/playqueries.h"
 #include "exchange/midiimport.h"
 #include "midiexporttest.h"
 #include "midiimporttest.h"
@@ -45,44 +48,91 @@ const std::string& FretOf(const Document& doc, int track, int bar, int beat, int
       .Fret;
 }
 
-Document Imported(const MidiFile& file, const MidiImportOptions& options = {}, std::vector<bool> selected = {}) {
+Document Imported(const MidiFile& file, const MidiImportOptions& options = {}, std::vector<bool> selected = {},
+                  MidiImportReport* report = nullptr) {
   if (selected.empty()) selected.assign(file.Tracks.size(), true);
   Document doc = NewImportSong();
   EditState edit;
-  EXPECT_TRUE(FullImport(doc, edit, file, "/tabs/Blues.mid", selected, options));
+  EXPECT_TRUE(FullImport(doc, edit, file, "/tabs/Blues.mid", selected, options, {}, report));
   return doc;
 }
 
-TEST(MidiImportReading, TimeSignatureAndTempoComeFromTheFirstTrack) {
+// The pitches a beat sounds, lowest first.
+std::vector<int> PitchesOf(const Document& doc, int track, int bar, int beat) {
+  std::vector<int> pitches;
+  const Track& t = doc.Tracks.at(static_cast<std::size_t>(track));
+  const Beat& b = t.Bars.at(static_cast<std::size_t>(bar)).Beats().at(static_cast<std::size_t>(beat));
+  for (int s = 0; s < 7; ++s) {
+    const std::string& fret = b.Notes[static_cast<std::size_t>(s)].Fret;
+    if (!fret.empty()) pitches.push_back(std::stoi(fret) + kStringBaseNotes[s] + t.Header.TuningOffset[static_cast<std::size_t>(s)]);
+  }
+  std::sort(pitches.begin(), pitches.end());
+  return pitches;
+}
+
+// Every bar of every track holds exactly its time signature's length.
+void ExpectEveryBarFull(const Document& doc, const std::string& what) {
+  for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
+    ASSERT_EQ(doc.Tracks[t].Bars.size(), doc.BarInfos.size()) << what;
+    for (std::size_t b = 0; b < doc.BarInfos.size(); ++b) {
+      EXPECT_EQ(BarFillStatus(doc, static_cast<std::int16_t>(t), static_cast<std::int16_t>(b)), kBarExact)
+          << what << ": track " << t << " bar " << b;
+    }
+  }
+}
+
+// A note of a quarter (480 ticks) or another length: its note-on and note-off.
+Events Played(std::uint32_t delta, int note, std::uint32_t length = 480, int channel = 0) {
+  return {On(delta, note, 100, channel), Off(length, note, channel)};
+}
+
+Events Join(std::initializer_list<Events> parts) {
+  Events all;
+  for (const Events& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+MidiEvent KeyOf(int sharps, bool minor, std::uint32_t delta = 0) {
+  MidiEvent e = test::MetaOf(kMetaKeySignature, delta);
+  e.KeySharps = static_cast<std::int8_t>(sharps);
+  e.KeyIsMinor = minor;
+  return e;
+}
+
+
+TEST(MidiImportReading, TimeSignatureAndTempoComeFromWhicheverTrackHoldsThem) {
   const struct {
-    Events first;
+    std::vector<Events> tracks;
     int numerator, denominator;
   } signatures[] = {
-      {{}, 4, 4},
-      {{Signature(3, 8)}, 3, 8},
-      {{Signature(3, 8), Signature(5, 4)}, 5, 4},
-      {{Signature(0, 2)}, 4, 2},
-      {{Signature(7, 1)}, 7, 4},
-      {{Signature(6, 8), Signature(2, 64)}, 2, 8},
+      {{{}, {}}, 4, 4},
+      {{{Signature(3, 8)}, {}}, 3, 8},
+      {{{}, {Signature(3, 8)}}, 3, 8},  // a song track's, with no conductor track
+      {{{Signature(3, 8), Signature(5, 4)}, {}}, 5, 4},
+      {{{Signature(0, 2)}, {Signature(7, 8)}}, 7, 8},  // a numerator of 0 is no signature
+      {{{Signature(2, 64)}, {}}, 4, 4},
   };
   for (const auto& r : signatures) {
-    const MidiTimeSignature sig = ReadTimeSignature(FileOf({r.first, {Signature(9, 16)}}));
+    MidiFile file = FileOf({r.tracks[0], r.tracks[1]});
+    const MidiTimeSignature sig = ReadTimeSignature(file);
     EXPECT_EQ(sig.Numerator, r.numerator);
     EXPECT_EQ(sig.Denominator, r.denominator);
   }
   const struct {
-    Events first;
+    std::vector<Events> tracks;
     float tempo;
   } tempos[] = {
-      {{TempoOf(500000), TempoOf(250000)}, 120},
-      {{TempoOf(700000)}, 85},
-      {{}, 77},
-      {{TempoOf(0), TempoOf(500000)}, 77},
+      {{{TempoOf(500000), TempoOf(250000)}, {}}, 240},  // the later of two at the start
+      {{{TempoOf(666667)}, {}}, 90},  // rounded, not cut: 89.99995
+      {{{TempoOf(700000)}, {}}, 86},
+      {{{}, {TempoOf(400000)}}, 150},
+      {{{}, {}}, 77},
+      {{{TempoOf(0), TempoOf(500000)}, {}}, 120},
   };
   for (const auto& r : tempos) {
     SongInfo info;
     info.Tempo = 77;
-    ReadTempo(FileOf({r.first, {TempoOf(1000000)}}), info);
+    ReadTempo(FileOf({r.tracks[0], r.tracks[1]}), info);
     EXPECT_EQ(info.Tempo, r.tempo);
   }
 }
@@ -117,64 +167,30 @@ TEST(MidiImportReading, NamelessTracksTakeANameAndAnInstrument) {
   }
 }
 
-TEST(MidiImportPlacement, ANoteTakesTheHighestFreeStringThatReachesIt) {
+
+TEST(MidiImportPlacement, StringsAreChosenAsAPlayerWould) {
+  const std::vector<int> guitar = {64, 59, 55, 50, 45, 40};
   const struct {
     const char* what;
-    std::vector<int> notes;  // placed in turn into one empty beat, each on the first string that takes it
-    Strings frets;           // strings 0 to 6
-    int stringCount;
+    std::vector<int> notes;
+    int handBefore;
+    std::vector<int> strings;
+    int handAfter;
   } rows[] = {
-      {"an open top string", {64}, {"0", "", "", "", "", "", ""}, 6},
-      {"a note below the top string", {60}, {"", "1", "", "", "", "", ""}, 6},
-      {"the 29th fret", {93}, {"29", "", "", "", "", "", ""}, 6},
-      {"past the fretboard", {94}, {"", "", "", "", "", "", ""}, 6},
-      {"below the sixth string: a seventh", {39}, {"", "", "", "", "", "", "4"}, 7},
-      {"a chord", {64, 67}, {"0", "8", "", "", "", "", ""}, 6},
+      {"an open top string", {64}, -1, {0}, -1},
+      {"a C chord in the open position, each note on its own string", {48, 52, 55, 60, 64}, -1, {4, 3, 2, 1, 0}, 1},
+      {"a high note from the open position: the top string", {74}, 0, {0}, 7},
+      {"in the fifth position the hand stays", {62}, 5, {2}, 5},
+      {"A and D in the seventh position stay there", {57, 62}, 7, {3, 2}, 7},
+      {"two notes only the low string takes: one is left", {40, 41}, -1, {5, -1}, -1},
+      {"below the lowest string", {39}, -1, {-1}, -1},
+      {"past the last fret", {89}, -1, {-1}, -1},
   };
   for (const auto& r : rows) {
-    Document doc = NewImportSong();
-    doc.Tracks[0].Header.StringCount = 6;
-    for (int note : r.notes) {
-      bool placed = false;
-      for (std::int16_t s = 0; s < 7 && !placed; ++s) {
-        if (FretOf(doc, 0, 0, 0, s).empty()) placed = PlaceNoteOnString(doc, s, 0, 0, 0, note, 100);
-      }
-      EXPECT_EQ(placed, note != 94) << r.what;
-    }
-    for (int s = 0; s < 7; ++s) EXPECT_EQ(FretOf(doc, 0, 0, 0, s), r.frets[static_cast<std::size_t>(s)]) << r.what;
-    EXPECT_EQ(doc.Tracks[0].Header.StringCount, r.stringCount) << r.what;
+    int hand = r.handBefore;
+    EXPECT_EQ(ChooseStrings(guitar, r.notes, 24, hand), r.strings) << r.what;
+    EXPECT_EQ(hand, r.handAfter) << r.what;
   }
-
-  Document doc = NewImportSong();
-  doc.Tracks[0].Header.TuningOffset[5] = -2;
-  EXPECT_FALSE(PlaceNoteOnString(doc, 4, 0, 0, 0, 38, 100));
-  EXPECT_TRUE(PlaceNoteOnString(doc, 5, 0, 0, 0, 38, 100));
-  EXPECT_EQ(FretOf(doc, 0, 0, 0, 5), "0");
-  EXPECT_EQ(doc.Tracks[0].Header.StringCount, 6);
-}
-
-TEST(MidiImportPlacement, TheVelocityGivesTheDynamicAndTheTieBeforeEnds) {
-  const struct {
-    int velocity;
-    std::int32_t code;
-  } rows[] = {{127, 3}, {115, 3}, {112, 2}, {100, 1}, {64, 4}, {72, 0}, {1, 7}, {20, 6}, {36, 5}};
-  for (const auto& r : rows) {
-    Document doc = NewImportSong();
-    ASSERT_TRUE(PlaceNoteOnString(doc, 0, 0, 0, 0, 64, r.velocity));
-    EXPECT_EQ(doc.Tracks[0].Bars[0].Beats()[0].Notes[0].Volume, r.code) << r.velocity;
-  }
-  Document doc = NewImportSong();
-  doc.Tracks[0].Bars.resize(4);
-  for (Bar& bar : doc.Tracks[0].Bars) bar.Beats().resize(2);
-  for (Bar& bar : doc.Tracks[0].Bars) {
-    for (Beat& beat : bar.Beats()) beat.Notes[5].Tie = beat.Notes[2].Tie = kTrue;
-  }
-  ASSERT_TRUE(PlaceNoteOnString(doc, 2, 0, 3, 0, 55, 100));
-  EXPECT_FALSE(IsTrue(doc.Tracks[0].Bars[2].Beats()[1].Notes[5].Tie)) << "the last beat of the bar before";
-  EXPECT_TRUE(IsTrue(doc.Tracks[0].Bars[2].Beats()[1].Notes[2].Tie));
-  EXPECT_TRUE(IsTrue(doc.Tracks[0].Bars[3].Beats()[0].Notes[2].Tie)) << "the note's own marks stay";
-  ASSERT_TRUE(PlaceNoteOnString(doc, 0, 0, 0, 0, 64, 100));
-  EXPECT_FALSE(IsTrue(doc.Tracks[0].Bars[0].Beats()[1].Notes[5].Tie)) << "bar 0's first beat: bar 0's last";
 }
 
 TEST(MidiImportPlacement, ADrumTakesTheSymbolItsLineKnowsOrTheFirstFreeOne) {
@@ -198,121 +214,251 @@ TEST(MidiImportPlacement, ADrumTakesTheSymbolItsLineKnowsOrTheFirstFreeOne) {
   EXPECT_FALSE(PlaceDrumHit(doc, 0, 0, 0, 3, 70)) << "a thirteenth drum finds no free symbol";
   EXPECT_FALSE(PlaceDrumHit(doc, 1, 0, 0, 3, 20)) << "below the percussion codes";
 
-  // Two symbols of one line for one drum: the lookup order decides; code 0 takes the first free one.
+  // Two symbols of one line for one drum: the lookup order decides; note 34 (code 0, no drum) is
+  // refused rather than written as a hit of no sound.
   Document two = NewImportSong();
   auto& line = two.Tracks[0].Header.PercussionLines[0].DrumNote;
   line[2] = 8;
   line[8] = 8;
   EXPECT_TRUE(PlaceDrumHit(two, 0, 0, 0, 0, 42));
   EXPECT_EQ(FretOf(two, 0, 0, 0, 0), "x");
-  EXPECT_TRUE(PlaceDrumHit(two, 1, 0, 0, 0, 34));
-  EXPECT_EQ(FretOf(two, 0, 0, 0, 1), "x");
+  EXPECT_FALSE(PlaceDrumHit(two, 1, 0, 0, 0, 34));
+  EXPECT_EQ(FretOf(two, 0, 0, 0, 1), "");
   EXPECT_EQ(two.Tracks[0].Header.PercussionLines[1].DrumNote[2], 0) << "nothing assigned";
 }
 
-TEST(MidiImportCutting, TheTimeBetweenNotesBecomesTheValuesThatFitTheBar) {
+
+TEST(MidiImportCutting, NotesAndRestsKeepTheirLengthsAndTheLastBarIsFull) {
   const struct {
     const char* what;
-    std::uint32_t ticks;  // from the first note-on to the second
+    Events events;
     bool quantize;
-    Strings bar0, bar1;
+    std::vector<Strings> bars;
   } rows[] = {
-      {"an eighth", 240, false, {"3", "0"}, {}},
-      {"a dotted quarter", 720, false, {"2.", "0"}, {}},
-      {"an eighth triplet", 160, false, {"3t0", "0"}, {}},
-      {"an eighth and a thirty-second", 300, false, {"3", "5", "0"}, {}},
-      {"10.7: a quarter triplet, the rest dropped", 321, false, {"2t0", "0"}, {}},
-      {"10.7 quantized: 10", 321, true, {"3", "5", "0"}, {}},
-      {"15.9 quantized: 15", 477, true, {"3.", "5.", "0"}, {}},
-      {"15.9", 477, false, {"3.", "5.", "6t0", "6t4", "0"}, {}},
-      {"100: a whole note, then a half and a sixteenth", 3000, false, {"0"}, {"1", "4", "0"}},
+      {"two quarters: a half rest completes the bar", Join({Played(0, 64), Played(0, 65)}), false, {{"2", "2", "1"}}},
+      {"a rest stays a rest", Join({Played(0, 64, 240), Played(240, 65)}), false, {{"3", "3", "2", "1"}}},
+      {"legato: a silence of 10 ticks is how the note was played", Join({Played(0, 64, 470), Played(10, 65)}), false,
+       {{"2", "2", "1"}}},
+      {"the last note keeps its note-off length", Join({Played(0, 64), Played(0, 65, 240)}), false,
+       {{"2", "3", "1", "3"}}},
+      {"a rest before the first note", Played(480, 64), false, {{"2", "2", "1"}}},
+      {"eighth triplets", Join({Played(0, 64, 160), Played(0, 65, 160), Played(0, 66, 160)}), false,
+       {{"3t0", "3t0", "3t0", "1."}}},
+      {"a dotted half", Played(0, 64, 1440), false, {{"1.", "2"}}},
+      {"a whole note fills the bar and adds none", Played(0, 64, 1920), false, {{"0"}}},
+      {"across the bar line: the rest of the note in the next bar", Played(0, 64, 2400), false, {{"0"}, {"2", "1."}}},
+      {"10.7 sixty-fourths quantized: 11", Join({Played(0, 64, 321), Played(0, 65, 1599)}), true,
+       {{"3", "5.", "1.", "4", "6"}}},
   };
   for (const auto& r : rows) {
     MidiImportOptions options;
     options.Quantize = r.quantize;
-    const Document doc = Imported(FileOf({{On(0, 64), On(r.ticks, 66)}}), options);
-    EXPECT_EQ(Values(doc, 0, 0), r.bar0) << r.what;
-    if (!r.bar1.empty()) EXPECT_EQ(Values(doc, 0, 1), r.bar1) << r.what;
-    EXPECT_EQ(doc.Tracks[0].Bars.size(), r.bar1.empty() ? 1u : 2u) << r.what;
+    const Document doc = Imported(FileOf({r.events}), options);
+    ASSERT_EQ(doc.BarInfos.size(), r.bars.size()) << r.what;
+    for (std::size_t b = 0; b < r.bars.size(); ++b) EXPECT_EQ(Values(doc, 0, static_cast<int>(b)), r.bars[b]) << r.what;
+    ExpectEveryBarFull(doc, r.what);
   }
-  // A length that crosses the bar line ends at it and goes on in the next bar.
-  Document doc = Imported(FileOf({{On(0, 64), On(1440, 65), On(960, 66)}}));
-  EXPECT_EQ(Values(doc, 0, 0), (Strings{"1.", "2"}));
-  EXPECT_EQ(Values(doc, 0, 1), (Strings{"2", "0"}));
-  EXPECT_EQ(FretOf(doc, 0, 1, 1, 0), "2");
-  // In 6/8 a bar holds 48 sixty-fourths.
-  doc = Imported(FileOf({{Signature(6, 8), On(0, 64), On(1440, 65)}}));
-  EXPECT_EQ(Values(doc, 0, 0), (Strings{"1."}));
-  EXPECT_EQ(Values(doc, 0, 1), (Strings{"2"}));
-  EXPECT_EQ(doc.BarInfos[1].TimeSigDenominator, 8);
+  // Rests are empty beats, the notes' beats hold the notes.
+  const Document doc = Imported(FileOf({Join({Played(0, 64, 240), Played(240, 60)})}));
+  EXPECT_EQ(FretOf(doc, 0, 0, 0, 0), "0");
+  for (int s = 0; s < 7; ++s) EXPECT_EQ(FretOf(doc, 0, 0, 1, s), "") << s;
+  EXPECT_EQ(FretOf(doc, 0, 0, 2, 1), "1");
 }
 
-TEST(MidiImportFull, NotesBeatsChordsAndWhatOnlyLetsTimePass) {
-  // A first note a quarter in: a rest first; a chord; note-ons of velocity 0 or note 0 and
-  // note-offs only move time; note-offs do not shorten a note.
-  const Document doc = Imported(FileOf({{On(480, 64), On(0, 67), On(240, 60), Off(0, 60), On(0, 61, 0),
-                                         On(720, 0), On(0, 62)}}));
-  EXPECT_EQ(Values(doc, 0, 0), (Strings{"2", "3", "2.", "0"}));
-  EXPECT_EQ(FretOf(doc, 0, 0, 0, 0), "");
-  EXPECT_EQ(FretOf(doc, 0, 0, 1, 0), "0");
-  EXPECT_EQ(FretOf(doc, 0, 0, 1, 1), "8");
-  EXPECT_EQ(FretOf(doc, 0, 0, 2, 1), "1") << "note 60";
-  EXPECT_EQ(FretOf(doc, 0, 0, 3, 1), "3") << "note 62";
-  EXPECT_EQ(doc.Info.Title, "Blues");
-  EXPECT_EQ(doc.Tracks[0].Header.Channel, 0);
-  EXPECT_EQ(doc.Tracks[0].Header.Volume, 50);
+TEST(MidiImportFull, MetreChangesFromTheConductorTrackGoOnTheirBars) {
+  // 6/8, then 4/4, then 3/4, in the conductor track; a track of quarters and eighths over them.
+  const Events conductor = {Signature(6, 8), TempoOf(666667), test::MetaOf(kMetaTimeSignature, 1440),
+                            test::MetaOf(kMetaTimeSignature, 1920), KeyOf(-3, true), KeyOf(2, false, 1440)};
+  Events c = conductor;
+  c[2].TimeSigNumerator = 4;
+  c[2].TimeSigDenominator = 4;
+  c[3].TimeSigNumerator = 3;
+  c[3].TimeSigDenominator = 4;
+  // The key events: C minor from bar 2, D major from bar 3.
+  Events notes;
+  for (int k = 0; k < 6; ++k) notes = Join({notes, Played(0, 60 + k, 240)});  // bar 0: six eighths
+  for (int k = 0; k < 4; ++k) notes = Join({notes, Played(0, 62, 480)});      // bar 1: four quarters
+  for (int k = 0; k < 3; ++k) notes = Join({notes, Played(0, 64, 480)});      // bar 2
+  notes = Join({notes, Played(0, 65, 1440)});                                 // bar 3: a dotted half
+  const Document doc = Imported(FileOf({c, notes}));
+  ASSERT_EQ(doc.Tracks.size(), 1u) << "the conductor track makes no song track";
+  ASSERT_EQ(doc.BarInfos.size(), 4u);
+  const std::pair<int, int> expected[] = {{6, 8}, {4, 4}, {3, 4}, {3, 4}};
+  for (std::size_t b = 0; b < 4; ++b) {
+    EXPECT_EQ(doc.BarInfos[b].TimeSigNumerator, expected[b].first) << b;
+    EXPECT_EQ(doc.BarInfos[b].TimeSigDenominator, expected[b].second) << b;
+  }
+  EXPECT_EQ(Values(doc, 0, 0), (Strings{"3", "3", "3", "3", "3", "3"}));
+  EXPECT_EQ(Values(doc, 0, 3), Strings{"1."});
+  EXPECT_EQ(doc.Info.Tempo, 90);
+  ExpectEveryBarFull(doc, "metre changes");
+  const Track& track = doc.Tracks[0];
+  EXPECT_EQ(track.Bars[1].Key(), 0) << "no key yet";
+  EXPECT_EQ(track.Bars[2].Key(), 12) << "C minor: three flats + 15";
+  EXPECT_TRUE(IsTrue(track.Bars[2].KeyIsMinor()));
+  EXPECT_EQ(track.Bars[3].Key(), 2);
+  EXPECT_FALSE(IsTrue(track.Bars[3].KeyIsMinor()));
 }
 
-TEST(MidiImportFull, TiesMarkTheBeatsOfOneNotesLengthUntilTheNextNote) {
-  MidiImportOptions ties;
-  const Document doc = Imported(FileOf({{On(0, 64), On(3000, 66)}}), ties);
-  const auto tie = [&](int bar, int beat) {
-    return IsTrue(doc.Tracks[0].Bars[static_cast<std::size_t>(bar)].Beats()[static_cast<std::size_t>(beat)].Notes[5].Tie);
-  };
-  EXPECT_TRUE(tie(0, 0));
-  EXPECT_TRUE(tie(1, 0));
-  EXPECT_FALSE(tie(1, 1)) << "the next note's placement ends the tie before it";
+TEST(MidiImportFull, ALaterTempoBecomesATempoMarkWhereItFalls) {
+  Events conductor = {TempoOf(500000), TempoOf(400000)};
+  conductor[1].Delta = 2400;  // bar 1, beat 1: inside the note that starts the bar
+  const Document doc = Imported(FileOf({conductor, Join({Played(0, 64, 1920), Played(0, 65, 1920)})}));
+  EXPECT_EQ(doc.Info.Tempo, 120);
+  EXPECT_EQ(Values(doc, 0, 1), (Strings{"2", "1."}));
+  EXPECT_EQ(doc.Tracks[0].Bars[1].Beats()[1].Text, "t=150");
+  EXPECT_EQ(GetBeatTempo(doc, 0, 1, 1), 150);
+  EXPECT_TRUE(IsTrue(doc.Tracks[0].Bars[1].Beats()[0].Notes[0].Tie)) << "the note goes on";
+}
+
+TEST(MidiImportFull, TiesSitOnTheNotesOwnStrings) {
+  // A chord of a whole note and a quarter: the whole note's further beats are tied on its strings.
+  const Document doc = Imported(FileOf({Join({{On(0, 60), On(0, 64)}, {Off(2400, 60), Off(0, 64)}})}));
+  EXPECT_EQ(Values(doc, 0, 0), Strings{"0"});
+  EXPECT_EQ(Values(doc, 0, 1), (Strings{"2", "1."}));
+  const auto& first = doc.Tracks[0].Bars[0].Beats()[0];
+  EXPECT_EQ(first.Notes[0].Fret, "0");
+  EXPECT_EQ(first.Notes[1].Fret, "1");
+  EXPECT_TRUE(IsTrue(first.Notes[0].Tie));
+  EXPECT_TRUE(IsTrue(first.Notes[1].Tie));
+  for (int s = 2; s < 7; ++s) EXPECT_FALSE(IsTrue(first.Notes[static_cast<std::size_t>(s)].Tie)) << s;
+  EXPECT_FALSE(IsTrue(doc.Tracks[0].Bars[1].Beats()[0].Notes[0].Tie)) << "the last beat of the note ends it";
+  EXPECT_FALSE(IsTrue(doc.Tracks[0].Bars[1].Beats()[1].Notes[0].Tie)) << "a rest is not tied";
+
   MidiImportOptions none;
   none.AddTies = false;
-  EXPECT_FALSE(IsTrue(Imported(FileOf({{On(0, 64), On(3000, 66)}}), none).Tracks[0].Bars[0].Beats()[0].Notes[5].Tie));
+  const Document untied = Imported(FileOf({Played(0, 64, 2400)}), none);
+  EXPECT_FALSE(IsTrue(untied.Tracks[0].Bars[0].Beats()[0].Notes[0].Tie));
 }
 
-TEST(MidiImportFull, DrumsOnChannel10MakeAPercussionTrack) {
-  const Document doc = Imported(FileOf({{On(480, 60), On(480, 36, 100, 9), On(0, 38, 100, 9), On(0, 42, 100, 9),
-                                         On(480, 36, 100, 9)}}));
+TEST(MidiImportFull, DrumsOnChannel10MakeAPercussionTrackAndLastUntilTheNextHit) {
+  const Document doc = Imported(FileOf({Join({Played(480, 36, 60, 9), {On(420, 38, 100, 9), On(0, 42, 100, 9)},
+                                              {Off(60, 38, 9), Off(0, 42, 9)}, Played(420, 36, 60, 9)})}));
   const Track& track = doc.Tracks[0];
   EXPECT_TRUE(IsTrue(track.IsPercussion));
-  EXPECT_EQ(FretOf(doc, 0, 0, 2, 0), "x");
-  EXPECT_EQ(FretOf(doc, 0, 0, 2, 1), "x") << "line 1 learns the snare as its first symbol";
-  EXPECT_EQ(FretOf(doc, 0, 0, 2, 2), "x");
-  EXPECT_EQ(track.Header.PercussionLines[1].DrumNote[2], 4);
-  EXPECT_EQ(track.Header.PercussionLines[2].DrumNote[2], 8);
+  EXPECT_EQ(track.Header.Channel, 9);
+  // A rest before the first hit; a hit lasts until the next one, the last one its own length.
+  EXPECT_EQ(Values(doc, 0, 0), (Strings{"2", "2", "2", "5", "3.", "5"}));
+  EXPECT_EQ(FretOf(doc, 0, 0, 1, 0), "x");
+  EXPECT_EQ(FretOf(doc, 0, 0, 2, 0), "o") << "line 0 learns the snare";
+  EXPECT_EQ(track.Header.PercussionLines[0].DrumNote[1], 4);
+  EXPECT_EQ(FretOf(doc, 0, 0, 2, 1), "x") << "and line 1 the hi-hat";
+  EXPECT_EQ(track.Header.PercussionLines[1].DrumNote[2], 8);
   EXPECT_EQ(FretOf(doc, 0, 0, 3, 0), "x");
-  EXPECT_TRUE(IsTrue(track.Bars[0].Beats()[1].Notes[5].Tie)) << "written before the first drum";
-  EXPECT_FALSE(IsTrue(track.Bars[0].Beats()[2].Notes[5].Tie));
+  for (const Beat& b : track.Bars[0].Beats()) EXPECT_FALSE(IsTrue(b.Notes[0].Tie));
+  ExpectEveryBarFull(doc, "drums");
 }
 
-TEST(MidiImportFull, BassTracksGetSevenStringsAnOctaveDown) {
+TEST(MidiImportFull, BassProgramsGetFourStringsGuitarsSixAndALowStringWhenNeeded) {
   const struct {
     Events events;
     int strings;
-    std::int16_t offset;
+    std::vector<std::int16_t> open;  // the open pitch of strings 0 up
   } rows[] = {
-      {{Name("Slap Bass"), On(0, 40)}, 7, -12},
-      {{Name("Lead Guitar"), Program(0, 33), On(0, 40)}, 7, -12},  // Fingered Bass
-      {{Name("Lead Guitar"), Program(0, 26), On(0, 40)}, 6, 0},
-      {{On(0, 40), Name("a bass")}, 7, -12},  // a name after the first event
+      {Join({{Program(0, 33)}, Played(0, 28)}), 4, {43, 38, 33, 28}},          // Fingered Bass: E A D G
+      {Join({{Program(0, 38)}, Played(0, 26)}), 5, {43, 38, 33, 28, 23}},      // below E1: a low B
+      {Join({{Name("Bass"), Program(0, 26)}, Played(0, 40)}), 6, {64, 59, 55, 50, 45, 40}},  // the program decides
+      {Join({{Name("Slap Bass")}, Played(0, 40)}), 4, {43, 38, 33, 28}},        // no program: the name does
+      {Join({{Program(0, 25)}, Played(0, 38)}), 7, {64, 59, 55, 50, 45, 40, 35}},  // below E2: a seventh string
   };
   for (const auto& r : rows) {
     const Document doc = Imported(FileOf({r.events}));
-    EXPECT_EQ(doc.Tracks[0].Header.StringCount, r.strings) << doc.Tracks[0].Header.Name;
-    EXPECT_EQ(doc.Tracks[0].Header.TuningOffset[3], r.offset);
+    const Track& track = doc.Tracks[0];
+    EXPECT_EQ(track.Header.StringCount, r.strings) << track.Header.Name;
+    for (std::size_t s = 0; s < r.open.size(); ++s) {
+      EXPECT_EQ(kStringBaseNotes[s] + track.Header.TuningOffset[s], r.open[s]) << track.Header.Name << " " << s;
+    }
   }
+}
+
+TEST(MidiImportFull, NotesThatCannotBePlacedAreCounted) {
+  // A chord of eight notes (on seven strings, as the lowest note of the track asks for), a note past
+  // the last fret and one below the seventh string.
+  Events chord;
+  for (int n : {40, 45, 50, 55, 59, 64, 67, 71}) chord.push_back(On(0, n));
+  const Events far = Join({Played(480, 100), Played(0, 20)});
+  MidiImportReport report;
+  const Document doc = Imported(FileOf({Join({chord, far})}), {}, {}, &report);
+  EXPECT_EQ(report.Unplaced, 3);
+  int placed = 0;
+  for (const Beat& b : doc.Tracks[0].Bars[0].Beats()) {
+    for (const Note& n : b.Notes) placed += n.Fret.empty() ? 0 : 1;
+  }
+  EXPECT_EQ(placed, 7) << "seven strings, as the low note asks for";
+}
+
+TEST(MidiImportFull, RandomThreeNoteChordsAllFindStringsWithinAHand) {
+  // 2400 chords of three different notes from D3 to E5, each a quarter: every note finds a string
+  // of its own (below D3 two or three notes can need the same low strings: those are counted, see
+  // NotesThatCannotBePlacedAreCounted), and no chord stretches the hand wider than it must.
+  Events chords;
+  unsigned seed = 12345;
+  const auto next = [&seed](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+  };
+  for (int k = 0; k < 2400; ++k) {
+    std::vector<int> notes;
+    while (notes.size() < 3) {
+      const int n = 50 + next(27);
+      if (std::find(notes.begin(), notes.end(), n) == notes.end()) notes.push_back(n);
+    }
+    for (int n : notes) chords.push_back(On(0, n));
+    for (std::size_t i = 0; i < notes.size(); ++i) chords.push_back(Off(i == 0 ? 480 : 0, notes[i]));
+  }
+  MidiImportReport report;
+  const Document doc = Imported(FileOf({chords}), {}, {}, &report);
+  EXPECT_EQ(report.Unplaced, 0);
+  const std::vector<int> open = {64, 59, 55, 50, 45, 40};
+  // The span of fretted notes (open strings need no finger) of frets, 0 without any.
+  const auto span = [](const std::vector<int>& frets) {
+    int lo = 99;
+    int hi = 0;
+    for (int f : frets) {
+      if (f > 0) lo = std::min(lo, f), hi = std::max(hi, f);
+    }
+    return hi > 0 ? hi - lo : 0;
+  };
+  int notes = 0;
+  int highest = 0;
+  int stretched = 0;  // chords wider than four frets
+  for (const Bar& bar : doc.Tracks[0].Bars) {
+    for (const Beat& b : bar.Beats()) {
+      std::vector<int> frets;
+      std::vector<int> pitches;
+      for (std::size_t s = 0; s < 6; ++s) {
+        if (b.Notes[s].Fret.empty()) continue;
+        frets.push_back(std::stoi(b.Notes[s].Fret));
+        pitches.push_back(frets.back() + open[s]);
+      }
+      if (frets.empty()) continue;
+      notes += static_cast<int>(frets.size());
+      for (int f : frets) highest = std::max(highest, f);
+      // The narrowest any three strings give these notes.
+      int narrowest = 99;
+      for (std::size_t x = 0; x < 6; ++x) {
+        for (std::size_t y = 0; y < 6; ++y) {
+          for (std::size_t z = 0; z < 6; ++z) {
+            if (x == y || y == z || x == z) continue;
+            const std::vector<int> f = {pitches[0] - open[x], pitches[1] - open[y], pitches[2] - open[z]};
+            if (std::all_of(f.begin(), f.end(), [](int v) { return v >= 0 && v <= 24; })) {
+              narrowest = std::min(narrowest, span(f));
+            }
+          }
+        }
+      }
+      EXPECT_EQ(std::max(span(frets) - 3, 0), std::max(narrowest - 3, 0));
+      if (span(frets) > 4) ++stretched;
+    }
+  }
+  EXPECT_EQ(notes, 3 * 2400);
+  EXPECT_LE(highest, 24);
+  EXPECT_LT(stretched, 2400 / 20) << "clusters of semitones high up are all that stretch";
 }
 
 TEST(MidiImportFull, TheTracksMadeAndTheConductorTrackLeftOut) {
   Events quarters;
-  for (int k = 0; k < 16; ++k) quarters.push_back(On(k == 0 ? 0 : 480, 60 + k % 5));
+  for (int k = 0; k < 16; ++k) quarters = Join({quarters, Played(0, 60 + k % 5)});
   Events conductor = {Name("Tempo"), TempoOf(600000), Signature(4, 4)};
   const MidiFile file = FileOf({conductor, quarters, quarters});
   const struct {
@@ -338,13 +484,8 @@ TEST(MidiImportFull, TheTracksMadeAndTheConductorTrackLeftOut) {
   Document doc = NewImportSong();
   EditState edit;
   ASSERT_TRUE(FullImport(doc, edit, file, "Song.mid", {true, true, true}, {}));
-  // Track 2 makes the song four bars long, track 3 adds one at its first bar change.
-  ASSERT_EQ(doc.BarInfos.size(), 5u);
-  for (int t = 0; t < 2; ++t) {
-    EXPECT_EQ(Values(doc, t, 4), Strings{"2"});
-    EXPECT_EQ(FretOf(doc, t, 4, 0, 0), "");
-    EXPECT_EQ(FretOf(doc, t, 3, 3, 1), "1") << "the last note, 60";
-  }
+  ASSERT_EQ(doc.BarInfos.size(), 4u) << "sixteen quarters: four bars, none added";
+  ExpectEveryBarFull(doc, "two tracks");
 }
 
 TEST(MidiImportFull, NothingChosenOrAFileTooLongLeavesTheSongAsItWas) {
@@ -379,7 +520,8 @@ TEST(MidiImportFull, ReverbAndProgress) {
   EXPECT_DOUBLE_EQ(shares.back(), 5.0 / 6);
 }
 
-TEST(MidiImportSingleTrack, AppendsOneTrackAndKeepsTheSongAroundIt) {
+
+TEST(MidiImportSingleTrack, AppendsOneTrackOverTheSongsBars) {
   Document song = NewImportSong();
   song.Info.Title = "Mine";
   song.Info.Tempo = 90;
@@ -389,8 +531,7 @@ TEST(MidiImportSingleTrack, AppendsOneTrackAndKeepsTheSongAroundIt) {
   song.Tracks[0].Header.Channel = 7;
   song.Tracks[1].Header.Name = "";
   song.Tracks[1].Header.InstrumentName = "Organ";
-  song.BarInfos[0].TimeSigNumerator = 3;  // 3/4: 48 sixty-fourths
-  for (BarInfo& info : song.BarInfos) info.TimeSigNumerator = 3;
+  for (BarInfo& info : song.BarInfos) info.TimeSigNumerator = 3;  // 3/4: 48 sixty-fourths
   song.Tracks[0].Bars[1].Beats()[0].Notes[0].Fret = "5";
   const Document before = song;
 
@@ -404,10 +545,10 @@ TEST(MidiImportSingleTrack, AppendsOneTrackAndKeepsTheSongAroundIt) {
     Events events;
     std::size_t bars;
   } rows[] = {
-      {"never past the first bar", {On(0, 64), On(480, 65)}, 3},
-      {"into its third bar", {On(0, 64), On(1440, 65), On(1440, 66)}, 4},
-      {"past the song's end", {On(0, 64), On(4 * 1440, 65)}, 5},
-      {"no notes", {TempoOf(500000)}, 3},
+      {"never past the first bar", Join({Played(0, 64), Played(0, 65)}), 3},
+      {"into its third bar", Join({Played(0, 64, 1440), Played(0, 65, 1440), Played(0, 66)}), 3},
+      {"past the song's end", Join({Played(0, 64), Played(4 * 1440, 65)}), 5},
+      {"no notes", {Name("")}, 3},
   };
   for (const auto& r : rows) {
     doc = song;
@@ -420,16 +561,20 @@ TEST(MidiImportSingleTrack, AppendsOneTrackAndKeepsTheSongAroundIt) {
     EXPECT_EQ(doc.Info.Title, "Mine");
     EXPECT_EQ(doc.Info.Tempo, 150) << "the file's first tempo";
     EXPECT_EQ(doc.BarInfos[0].TimeSigNumerator, 3) << "the song's signature stays";
+    EXPECT_EQ(doc.BarInfos.back().TimeSigNumerator, 3) << "and goes on past its end";
     EXPECT_EQ(edit.CursorTrack, 2);
     EXPECT_EQ(edit.CursorBar, 0);
     for (std::size_t t = 0; t < 2; ++t) {
       for (std::size_t b = 0; b < 3; ++b) {
         EXPECT_EQ(doc.Tracks[t].Bars[b].Content(), before.Tracks[t].Bars[b].Content()) << r.what;
       }
+      for (std::size_t b = 3; b < r.bars; ++b) {
+        EXPECT_EQ(BarFillStatus(doc, static_cast<std::int16_t>(t), static_cast<std::int16_t>(b)), kBarExact)
+            << r.what << ": the other tracks rest in the bars added";
+      }
     }
-    for (const Track& t : doc.Tracks) {
-      ASSERT_EQ(t.Bars.size(), r.bars);
-      for (const Bar& b : t.Bars) EXPECT_FALSE(b.Beats().empty());
+    for (std::size_t b = 0; b < r.bars; ++b) {
+      EXPECT_EQ(BarFillStatus(doc, 2, static_cast<std::int16_t>(b)), kBarExact) << r.what << " " << b;
     }
     // The channels by position, the empty name filled.
     EXPECT_EQ(doc.Tracks[0].Header.Channel, 0);
@@ -439,50 +584,53 @@ TEST(MidiImportSingleTrack, AppendsOneTrackAndKeepsTheSongAroundIt) {
     EXPECT_EQ(doc.Tracks[2].Header.Name, "Untitled Track");
     EXPECT_EQ(doc.Tracks[2].Header.Instrument, 0);
   }
-  // Note values are kept to the song's own bars: a dotted half fills a bar of 3/4.
-  EXPECT_EQ(Values(doc, 2, 0), Strings{"0"}) << "the no-notes row: one empty beat";
-  doc = song;
-  ASSERT_TRUE(SingleTrackImport(doc, edit, FileOf({{On(0, 64), On(1920, 65)}}), 0, {}));
-  EXPECT_EQ(Values(doc, 2, 0), Strings{"1."});
-  EXPECT_EQ(Values(doc, 2, 1), (Strings{"2", "0"}));
+  EXPECT_EQ(Values(doc, 2, 0), Strings{"1."}) << "the no-notes row: a rest of the bar";
 
   // Drum notes make the new track a percussion track on channel 9.
   doc = song;
-  ASSERT_TRUE(SingleTrackImport(doc, edit, FileOf({{On(0, 36, 100, 9)}}), 0, {}));
+  ASSERT_TRUE(SingleTrackImport(doc, edit, FileOf({Played(0, 36, 480, 9)}), 0, {}));
   EXPECT_TRUE(IsTrue(doc.Tracks[2].IsPercussion));
   EXPECT_EQ(doc.Tracks[2].Header.Channel, 9);
 }
 
-TEST(MidiImportFull, ASongTheProgramExportedComesBackWithItsTracksNotesAndLengths) {
-  Document song = test::ExportSong(2, 2);
+TEST(MidiImportFull, ASongTheProgramExportedComesBackWithItsTracksNotesMetreAndLengths) {
+  Document song = test::ExportSong(2, 3);
+  song.BarInfos[1].TimeSigNumerator = 3;  // 4/4, 3/4, 6/8
+  song.BarInfos[2].TimeSigNumerator = 6;
+  song.BarInfos[2].TimeSigDenominator = 8;
   for (int t = 0; t < 2; ++t) {
     test::BeatsOf(song, t, 0) = {test::Frets(2, {{0, "3"}}), test::Frets(3, {{0, "0"}, {1, "1"}}),
-                                 test::Frets(3, {{2, "3"}}), test::Frets(1, {{3, "2"}})};
-    // Each note stands on the highest string that reaches it, where the import puts it.
+                                 test::Frets(3), test::Frets(1, {{3, "2"}})};
     Beat triplet = test::Frets(3, {{1, "4"}});
     triplet.IsTuplet = kTrue;
-    test::BeatsOf(song, t, 1) = {triplet, triplet, triplet, test::Frets(2, {{0, "7"}}), test::Frets(1, {{4, "3"}})};
+    test::BeatsOf(song, t, 1) = {triplet, triplet, triplet, test::Frets(2, {{0, "7"}}), test::Frets(3),
+                                 test::Frets(3, {{4, "3"}})};
+    Beat dotted = test::Frets(2, {{3, "2"}});
+    dotted.Dotted = kTrue;
+    test::BeatsOf(song, t, 2) = {test::Frets(2, {{0, "5"}, {2, "5"}}), test::Frets(3, {{2, "2"}}), dotted};
+    for (int b = 0; b < 3; ++b) song.Tracks[static_cast<std::size_t>(t)].Bars[static_cast<std::size_t>(b)].Key() = 3;
   }
   song.Tracks[1].Header.Name = "Second";
   song.Info.Tempo = 96;
   const MidiFile file = ParseMidiFile(EncodeMidiFile(BuildMidiExport(song, MidiExportSettings{})));
   const Document doc = Imported(file);
   EXPECT_EQ(doc.Info.Tempo, 96);
-  ASSERT_EQ(doc.Tracks.size(), 2u) << "the tempo track is left out";
+  ASSERT_EQ(doc.Tracks.size(), 2u) << "the conductor track is left out";
+  ASSERT_EQ(doc.BarInfos.size(), 3u);
+  for (std::size_t b = 0; b < 3; ++b) {
+    EXPECT_EQ(doc.BarInfos[b].TimeSigNumerator, song.BarInfos[b].TimeSigNumerator) << b;
+    EXPECT_EQ(doc.BarInfos[b].TimeSigDenominator, song.BarInfos[b].TimeSigDenominator) << b;
+  }
   EXPECT_EQ(doc.Tracks[0].Header.Name, "T0");
   EXPECT_EQ(doc.Tracks[1].Header.Name, "Second");
   for (int t = 0; t < 2; ++t) {
-    EXPECT_EQ(Values(doc, t, 0), Values(song, t, 0));
-    Strings last = Values(song, t, 1);
-    last.back() = "0";  // no note follows: its beat keeps the whole note a new beat starts with
-    EXPECT_EQ(Values(doc, t, 1), last);
-    for (int bar = 0; bar < 2; ++bar) {
-      const auto& beats = song.Tracks[static_cast<std::size_t>(t)].Bars[static_cast<std::size_t>(bar)].Beats();
-      for (std::size_t b = 0; b < beats.size(); ++b) {
-        for (int s = 0; s < 7; ++s) {
-          EXPECT_EQ(FretOf(doc, t, bar, static_cast<int>(b), s), beats[b].Notes[static_cast<std::size_t>(s)].Fret)
-              << t << " " << bar << " " << b << " " << s;
-        }
+    for (int bar = 0; bar < 3; ++bar) {
+      EXPECT_EQ(Values(doc, t, bar), Values(song, t, bar)) << t << " " << bar;
+      EXPECT_EQ(doc.Tracks[static_cast<std::size_t>(t)].Bars[static_cast<std::size_t>(bar)].Key(), 3);
+      const auto beats = song.Tracks[static_cast<std::size_t>(t)].Bars[static_cast<std::size_t>(bar)].Beats().size();
+      for (std::size_t b = 0; b < beats; ++b) {
+        EXPECT_EQ(PitchesOf(doc, t, bar, static_cast<int>(b)), PitchesOf(song, t, bar, static_cast<int>(b)))
+            << t << " " << bar << " " << b;
       }
     }
   }

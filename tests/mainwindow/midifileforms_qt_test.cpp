@@ -74,4 +74,36 @@ TEST_F(MidiFileCommands, ImportBuildsANewSongFromTheChosenFile) {
   EXPECT_FALSE(draws.empty()) << "the song is drawn";
 }
 
+TEST_F(MidiFileCommands, ImportLeavesTheOpenSongWhenNoFileIsChosenOrTheWindowIsCancelled) {
+  CurrentDocument.Info.Title = "Mine";
+  CurrentDocument.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret = "3";
+  DocumentPath = (folder.path() / "mine.flm").string();
+  const Document before = CurrentDocument;
+
+  ask.answer(PromptAnswer::Yes);
+  ask.answerOpenFile(std::nullopt);
+  Item("mnuFileImportMIDI")->trigger();
+  EXPECT_EQ(CurrentDocument, before) << "the file dialog cancelled";
+  EXPECT_EQ(DocumentPath, (folder.path() / "mine.flm").string());
+
+  MidiFile file;
+  file.Tracks.resize(1);
+  MidiEvent on;
+  on.Status = 0x90;
+  on.Data1 = 69;
+  on.Data2 = 100;
+  file.Tracks[0].Events = {on};
+  const std::string source = (folder.path() / "other.mid").string();
+  ASSERT_EQ(WriteMidiFile(source, file), "");
+  ask.answer(PromptAnswer::Yes);
+  ask.answerOpenFile(source);
+  Item("mnuFileImportMIDI")->trigger();
+  auto* import = dynamic_cast<kvex_frmMIDIImport*>(window->Forms().Find("kvex_frmMIDIImport"));
+  ASSERT_NE(import, nullptr);
+  import->Command3_Click();
+  EXPECT_EQ(CurrentDocument, before) << "the window cancelled";
+  EXPECT_EQ(DocumentPath, (folder.path() / "mine.flm").string());
+  DocumentPath.clear();
+}
+
 }  // namespace fl::midifileforms_tests

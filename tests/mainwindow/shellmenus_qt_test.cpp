@@ -241,7 +241,7 @@ TEST_F(Shell, TextExportsProposeTheSongsNameAndCancelWritesNothing) {
   EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
 }
 
-TEST_F(Shell, MidiImportEmptiesTheSongOnlyWhenAnsweredYes) {
+TEST_F(Shell, MidiImportAsksFirstAndLeavesTheSongToTheWindow) {
   window->Forms().Register("kvex_frmMIDIImport", [](QWidget&) {
     auto form = std::make_unique<FakeMidiImport>();
     form->setObjectName("kvex_frmMIDIImport");
@@ -257,8 +257,9 @@ TEST_F(Shell, MidiImportEmptiesTheSongOnlyWhenAnsweredYes) {
   CurrentEdit.CursorBar = 1;
   ask.answer(PromptAnswer::Yes);
   Item("mnuFileImportMIDI")->trigger();
-  EXPECT_EQ(CurrentDocument.Info.Title, "Untitled") << "no save question: the next answer was the last";
-  EXPECT_EQ(CurrentEdit.CursorBar, 0);
+  // The window replaces the song only once it has converted the chosen file.
+  EXPECT_EQ(CurrentDocument.Info.Title, "Mine");
+  EXPECT_EQ(CurrentEdit.CursorBar, 1);
   EXPECT_EQ(modal, std::vector<std::string>{"kvex_frmMIDIImport"});
   auto* import = dynamic_cast<FakeMidiImport*>(window->Forms().Find("kvex_frmMIDIImport"));
   EXPECT_EQ(import->flags, (std::pair<bool, bool>{false, true}));

@@ -317,35 +317,57 @@ TEST(Tracks, AllTracksStartTheNewBarInTheTickTheLastTrackEndsItsBar) {
                                                 {2031.25, 0, 65, 100}, {2031.25, 2, 65, 100}, {2031.25, 4, 65, 100}}));
 }
 
-TEST(Tracks, AShortBarFallsSilentAndALongBarIsCutOffByTheLastTrack) {
-  Rig rig;
-  Document doc = BlankPlaybackSong(3, 2, 120);
+TEST(Tracks, AShortBarFallsSilentAndALongBarLastsUntilItsLastNoteInEveryTrack) {
   const auto quarters = [](int n, int fret) {
     std::vector<Beat> beats;
     for (int i = 0; i < n; ++i) beats.push_back(FretBeat(2, {{0, std::to_string(fret + i).c_str()}}));
     return beats;
   };
-  for (int b = 0; b < 2; ++b) {
-    BeatsOf(doc, 0, b) = quarters(2, 0);   // under-full: silent for the second half
-    BeatsOf(doc, 1, b) = quarters(6, 10);  // over-full: beats 4 and 5 never sound
-    BeatsOf(doc, 2, b) = quarters(4, 20);  // the last track sets the bar
+  const struct {
+    const char* what;
+    int overfullTrack;  // the track whose bars hold six quarters
+  } rows[] = {{"the over-full bar in the middle track", 1}, {"the over-full bar in the last track", 2}};
+  for (const auto& r : rows) {
+    Rig rig;
+    Document doc = BlankPlaybackSong(3, 2, 120);
+    for (int b = 0; b < 2; ++b) {
+      BeatsOf(doc, 0, b) = quarters(2, 0);  // under-full: silent for the rest of the bar
+      BeatsOf(doc, 1, b) = quarters(r.overfullTrack == 1 ? 6 : 4, 10);
+      BeatsOf(doc, 2, b) = quarters(r.overfullTrack == 2 ? 6 : 4, 20);
+    }
+    rig.Play(doc, 0, 1);
+    rig.RunToStop();
+    const std::vector<int> four = {74, 75, 76, 77, 74, 75, 76, 77};
+    const std::vector<int> six = {74, 75, 76, 77, 78, 79, 74, 75, 76, 77, 78, 79};
+    EXPECT_EQ(rig.Notes(0), (std::vector<int>{64, 65, 64, 65})) << r.what;
+    EXPECT_EQ(rig.Notes(2), r.overfullTrack == 1 ? six : four) << r.what;
+    std::vector<int> last = r.overfullTrack == 2 ? six : four;
+    for (int& n : last) n += 10;
+    EXPECT_EQ(rig.Notes(4), last) << r.what;
+    // Track 0's notes are cut once its last beat is over (tick 33); every track starts bar 1 when
+    // the six quarters are over, in the same tick.
+    bool cutAt33 = false;
+    for (const auto& m : rig.Messages()) {
+      if (m.TimeNs == 33 * 31'250'000LL && m.Message == MidiShortMessage{0xB0, 123, 0}) cutAt33 = true;
+    }
+    EXPECT_TRUE(cutAt33) << r.what;
+    for (const Strike& s : rig.Strikes()) {
+      if (s.note == 64 || s.note == 74 || s.note == 84) EXPECT_TRUE(s.ms == 31.25 || s.ms == 3031.25) << s.ms;
+    }
+  }
+}
+
+TEST(Tracks, ABarLastsItsTimeSignatureWhenEveryTrackIsShort) {
+  Rig rig;
+  Document doc = BlankPlaybackSong(2, 2, 120);
+  for (int t = 0; t < 2; ++t) {
+    BeatsOf(doc, t, 0) = {FretBeat(2, {{0, "0"}})};  // one quarter of a 4/4 bar
+    BeatsOf(doc, t, 1) = {FretBeat(2, {{0, "1"}})};
   }
   rig.Play(doc, 0, 1);
   rig.RunToStop();
-  EXPECT_EQ(rig.Notes(0), (std::vector<int>{64, 65, 64, 65}));
-  EXPECT_EQ(rig.Notes(2), (std::vector<int>{74, 75, 76, 77, 74, 75, 76, 77}));
-  EXPECT_EQ(rig.Notes(4), (std::vector<int>{84, 85, 86, 87, 84, 85, 86, 87}));
-  // Track 0's notes are cut once its last beat is over (tick 33), and it starts bar 1 with the others.
-  bool cutAt33 = false;
-  for (const auto& m : rig.Messages()) {
-    if (m.TimeNs == 33 * 31'250'000LL && m.Message == MidiShortMessage{0xB0, 123, 0}) cutAt33 = true;
-  }
-  EXPECT_TRUE(cutAt33);
-  for (const Strike& s : rig.Strikes()) {
-    if (s.note == 64 || s.note == 74 || s.note == 84) {
-      EXPECT_TRUE(s.ms == 31.25 || s.ms == 2031.25) << s.ms;
-    }
-  }
+  for (const Strike& s : rig.Strikes()) EXPECT_TRUE(s.ms == 31.25 || s.ms == 2031.25) << s.ms;
+  EXPECT_EQ(rig.Strikes().size(), 4u);
 }
 
 TEST(Tracks, TwelveTripletEighthsAllSoundInAFourFourBarOfSixtyFourTicks) {

@@ -216,19 +216,29 @@ void kvex_frmMIDIImport::ShowProgress(double share) {
 bool kvex_frmMIDIImport::FullImport() {
   std::vector<bool> selected;
   for (int i = 0; i < TrackList->count(); ++i) selected.push_back(TrackList->item(i)->isSelected());
-  return fl::FullImport(c_.Doc, c_.Edit, midifile_, fileName_, selected, Options(),
-                        [this](double share) { ShowProgress(share); });
+  const auto progress = [this](double share) { ShowProgress(share); };
+  if (!c_.NewSong || !c_.TakeSong) {
+    return fl::FullImport(c_.Doc, c_.Edit, midifile_, fileName_, selected, Options(), progress, &report_);
+  }
+  // The open song stays until the new one is made.
+  Document fresh;
+  EditState freshEdit;
+  c_.NewSong(fresh, freshEdit);
+  if (!fl::FullImport(fresh, freshEdit, midifile_, fileName_, selected, Options(), progress, &report_)) return false;
+  c_.TakeSong(std::move(fresh), freshEdit);
+  return true;
 }
 
 bool kvex_frmMIDIImport::SingleTrackImport() {
   const QList<QListWidgetItem*> chosen = TrackList2->selectedItems();
   const int index = chosen.isEmpty() ? -1 : TrackList2->row(chosen.front());
   return fl::SingleTrackImport(c_.Doc, c_.Edit, midifile_, index, Options(),
-                               [this](double share) { ShowProgress(share); });
+                               [this](double share) { ShowProgress(share); }, &report_);
 }
 
 void kvex_frmMIDIImport::RunImport(bool (kvex_frmMIDIImport::*import)()) {
   shownPercent_ = -1;
+  report_ = MidiImportReport{};
   Frame2->show();
   Frame2->raise();
   // No button or list may be used while the conversion runs.
@@ -252,6 +262,12 @@ void kvex_frmMIDIImport::RunImport(bool (kvex_frmMIDIImport::*import)()) {
   accept();
   if (c_.TrackChanged) c_.TrackChanged();
   if (c_.DrawDocument) c_.DrawDocument();
+  if (report_.Unplaced > 0) {
+    const std::string count = std::to_string(report_.Unplaced);
+    c_.Ask.message(report_.Unplaced == 1 ? "1 note of the file could not be placed on any string and was left out."
+                                         : count + " notes of the file could not be placed on any string and were left out.",
+                   windowTitle().toStdString(), PromptButtons::OK, PromptIcon::Exclamation);
+  }
 }
 
 void kvex_frmMIDIImport::Command2_Click() {

@@ -5,7 +5,9 @@
 //
 // The main window sets the mode and whether the file is asked for at once (SetImportFlags), which
 // loads the window; a file that is not chosen or cannot be read then closes it before it is seen.
-// A file it cannot read, or cannot convert, is reported with the reason; the song stays as it was.
+// The open song is replaced only when the full import has made the new one: a file not chosen, not
+// readable or not convertible, and Cancel, leave it as it was (with the reason of a failure shown).
+// Notes the import could not place are counted and reported in one message.
 #include <QCheckBox>
 #include <QDialog>
 #include <QFrame>
@@ -37,6 +39,12 @@ struct MIDIImportContext {
   std::function<void()> TrackChanged;
   // ...and draws the song anew.
   std::function<void()> DrawDocument;
+  // The full import: a new empty song as File > New makes it, into the song and cursor given (the
+  // open song stays as it is)...
+  std::function<void(Document&, EditState&)> NewSong;
+  // ...and the open song replaced by the imported one (untitled, Undo cleared). Without these the
+  // import goes into Doc and Edit as they are.
+  std::function<void(Document&&, const EditState&)> TakeSong;
 };
 
 class kvex_frmMIDIImport : public QDialog, public kvex_frmMIDIImportMessages, public MidiImportWindow {
@@ -53,9 +61,9 @@ class kvex_frmMIDIImport : public QDialog, public kvex_frmMIDIImportMessages, pu
   // Reads the file and lists its tracks (all ticked in the list of the full import); a MidiFileError
   // for a file it cannot read, which leaves the lists as they were.
   void OpenMIDIFile(const std::string& FileName);
-  // The full import with the ticked tracks and the options of the window; false when no track is
-  // ticked (nothing changes). A MidiImportError stops it with the song unchanged. The window closes
-  // after an import.
+  // The full import with the ticked tracks and the options of the window, into a new song that
+  // replaces the open one when it is made; false when no track is ticked (nothing changes). A
+  // MidiImportError stops it with the song unchanged. The window closes after an import.
   bool FullImport();
   bool SingleTrackImport();
 
@@ -100,6 +108,7 @@ class kvex_frmMIDIImport : public QDialog, public kvex_frmMIDIImportMessages, pu
   void RunImport(bool (kvex_frmMIDIImport::*import)());
 
   MIDIImportContext c_;
+  MidiImportReport report_;
   MidiFile midifile_;
   std::string fileName_;
   bool unloadedAtLoad_ = false;

@@ -106,6 +106,18 @@ void DocumentCommands::ForceNewFile() {
   c_.Window.UpdateGotoPoints();
 }
 
+void DocumentCommands::MakeNewSong(Document& fresh, EditState& freshState) {
+  NewDocument(fresh, freshState, c_.Store, DefaultHeaderFontName, DefaultHeaderFontSize);
+  freshState.CursorInTab = 1;
+}
+
+void DocumentCommands::TakeNewSong(Document&& fresh, const EditState& freshState) {
+  ReplaceSong(std::move(fresh), freshState, std::string());
+  c_.Window.TrackChanged();
+  c_.Window.DrawDocument();
+  c_.Window.UpdateGotoPoints();
+}
+
 void DocumentCommands::mnuFileOpen_Click() {
   if (!QuerySaveChanges()) return;
   FileQuestion question;

@@ -77,6 +77,11 @@ class DocumentCommands {
   void mnuFileNew_Click();
   // Replaces the song by a new empty one, without asking.
   void ForceNewFile();
+  // A new empty song, as File > New makes it, into fresh; the open song stays as it is.
+  void MakeNewSong(Document& fresh, EditState& freshState);
+  // Replaces the song by one made elsewhere from a new song (an import): untitled, Undo cleared,
+  // drawn anew.
+  void TakeNewSong(Document&& fresh, const EditState& freshState);
   void mnuFileOpen_Click();
   // Opens a document without asking; true when the song was replaced by it.
   // Remember: the file joins the recent list when it opens (false for a temporary file).
