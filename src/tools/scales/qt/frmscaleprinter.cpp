@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/helpers.h"
 #include "language/qt/languageloader.h"
 #include "tools/scales/qt/frmscalemanager.h"
 #include "tools/scales/scaleprinter.h"
@@ -74,7 +75,10 @@ void frmScalePrinter::PrintScales() {
       manager_.PrintScale(page, (ScaleFolder() / name).string(), X, Y, name);
     });
   });
-  if (!printed) return;
+  if (!printed) {
+    ShowError(host_.Ask(), "The scales could not be printed: the printer did not start or did not take the page.");
+    return;
+  }
   host_.Ask().message(ScalesDoneText(static_cast<int>(names.size()), str_ScalePrinted, str_ScalesPrinted), str_Done,
                       PromptButtons::OK, PromptIcon::Information);
 }
