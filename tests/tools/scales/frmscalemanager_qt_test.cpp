@@ -245,6 +245,24 @@ TEST_F(ScaleEditorWindow, ClicksToggleCellsAndFewerStringsKeepTheirs) {
   EXPECT_TRUE(editor->Cell(5, 0));
 }
 
+TEST_F(ScaleEditorWindow, OnlyTheTuningListsOfTheScalesStringsCanBeChosen) {
+  // A new scale has six strings: the seventh string's list is off from the start.
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(editor->cmbTuning[static_cast<std::size_t>(i)]->isEnabled(), i < 6) << i;
+  const struct {
+    int stringsIndex;
+    int strings;
+  } cases[] = {{3, 7}, {2, 6}, {2, 6}, {0, 4}};
+  for (const auto& c : cases) {
+    ScaleEditorFill fill;
+    fill.Scale.Name = "Opened";
+    fill.Scale.StringsIndex = c.stringsIndex;
+    editor->FillFrom(fill);
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(editor->cmbTuning[static_cast<std::size_t>(i)]->isEnabled(), i < c.strings) << c.strings << " strings, list " << i;
+    }
+  }
+}
+
 TEST_F(ScaleEditorWindow, ATuningFromTheLoaderFillsTheLists) {
   host.onModal = [](QWidget& window) {
     auto& loader = dynamic_cast<frmTuningLoader&>(window);
