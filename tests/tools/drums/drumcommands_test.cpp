@@ -124,30 +124,7 @@ TEST(DrumMachineFiles, TheSaveQuestionCanStopTheCommand) {
   EXPECT_TRUE(m.Form_Unload());
 }
 
-TEST(DrumMachineFiles, OpenAndSaveThatFailSaySoAndLeaveBeatAndFile) {
-  TempFolder folder;
-  DrumMachineRig rig;
-  DrumMachine& m = rig.machine;
-  WriteFileAtomically(folder.File("bad.k4d"), "FL4D\r\n 200 \r\n");
-  m.Beat.GridHits.Set(1, 1, true);
-  const DrumBeat before = m.Beat;
-  rig.ask.answer(PromptAnswer::No).answerOpenFile(folder.File("bad.k4d")).answer(PromptAnswer::OK);
-  m.mnuFileOpen_Click();
-  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + folder.File("bad.k4d") + "str_FileError", 0), 0u)
-      << rig.ask.shown().back().text;
-  EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
-  EXPECT_EQ(m.Beat, before);
-
-  const std::string nowhere = folder.File("no such folder/beat.k4d");
-  rig.ask.answerSaveFile(nowhere).answer(PromptAnswer::OK);
-  m.mnuFileSaveAs_Click();
-  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "str_FileError", 0), 0u)
-      << rig.ask.shown().back().text;
-  EXPECT_EQ(m.FileName, "");
-  EXPECT_EQ(m.Beat.IsUntitled, 1) << "a save that failed is no save";
-}
-
-TEST(DrumMachineFiles, AFileThatDoesNotReadLeavesTheBeat) {
+TEST(DrumMachineFiles, AFileThatDoesNotReadOrWriteLeavesTheBeatAndSaysSo) {
   TempFolder folder;
   DrumMachineRig rig;
   DrumMachine& m = rig.machine;
@@ -158,6 +135,22 @@ TEST(DrumMachineFiles, AFileThatDoesNotReadLeavesTheBeat) {
   EXPECT_NE(m.ForceOpenFile(folder.File("missing.k4d")), "");
   EXPECT_EQ(m.Beat, before);
   EXPECT_EQ(m.FileName, "");
+
+  // From the menu, the failure is said with the file's name and the reason.
+  rig.ask.answer(PromptAnswer::No).answerOpenFile(folder.File("bad.k4d")).answer(PromptAnswer::OK);
+  m.mnuFileOpen_Click();
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + folder.File("bad.k4d") + "str_FileError", 0), 0u)
+      << rig.ask.shown().back().text;
+  EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(m.Beat, before);
+  // So is a save that fails; the beat stays unsaved.
+  const std::string nowhere = folder.File("no such folder/beat.k4d");
+  rig.ask.answerSaveFile(nowhere).answer(PromptAnswer::OK);
+  m.mnuFileSaveAs_Click();
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "str_FileError", 0), 0u)
+      << rig.ask.shown().back().text;
+  EXPECT_EQ(m.FileName, "");
+  EXPECT_EQ(m.Beat.IsUntitled, 1) << "a save that failed is no save";
 }
 
 std::string FqdBytes(const std::string& firstDrum, bool anyHit) {

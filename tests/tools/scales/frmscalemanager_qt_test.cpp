@@ -372,11 +372,14 @@ TEST_F(ScalePrinterWindow, PrintsTheChosenScalesOnOnePage) {
   EXPECT_EQ(titles, (std::vector<std::string>{names[0] + "@88,72", names[2] + "@298,72", names[3] + "@508,72",
                                               names[5] + "@718,72", names[7] + "@928,72", names[9] + "@88,182"}));
 
-  // With no printer nothing is said.
+  // With no printer the print fails, and says so; nothing tells it printed.
   host.printerMissing = true;
   const std::size_t shown = host.ask.shown().size();
+  host.ask.answer(PromptAnswer::OK);
   printer->Command2_Click();
-  EXPECT_EQ(host.ask.shown().size(), shown);
+  ASSERT_EQ(host.ask.shown().size(), shown + 1);
+  EXPECT_EQ(host.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_NE(host.ask.shown().back().text.find("could not be printed"), std::string::npos);
 }
 
 TEST_F(ScalePrinterWindow, DeletesTheChosenAndTellsTheManager) {
