@@ -30,7 +30,8 @@ void TickScheduler::Remove(TimerId id) {
   if (runs_.erase(id) != 0) ScheduleChangedLocked();
 }
 
-bool TickScheduler::Start(TimerId id, std::uint64_t generation, std::int32_t intervalMs, bool periodic) {
+bool TickScheduler::Start(TimerId id, std::uint64_t generation, std::int32_t intervalMs, bool periodic,
+                          std::optional<std::int64_t> startNs) {
   std::lock_guard lock(mutex_);
   auto it = runs_.find(id);
   if (it == runs_.end()) return false;
@@ -43,7 +44,7 @@ bool TickScheduler::Start(TimerId id, std::uint64_t generation, std::int32_t int
   run.active = true;
   run.periodic = periodic;
   run.generation = generation;
-  run.startNs = clock_.NowNs();
+  run.startNs = startNs.value_or(clock_.NowNs());
   run.intervalNs = static_cast<std::int64_t>(intervalMs) * kNsPerMs;
   run.nextK = 1;
   ScheduleChangedLocked();

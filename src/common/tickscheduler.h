@@ -47,9 +47,12 @@ class TickScheduler {
   // Forgets a timer and its run. No PostTick for it happens after this returns.
   void Remove(TimerId id);
 
-  // Replaces the timer's run by a new one starting now. An interval below 1 ms starts nothing and
-  // returns false (the system timer, too, refuses a zero delay); so does an unknown id.
-  bool Start(TimerId id, std::uint64_t generation, std::int32_t intervalMs, bool periodic);
+  // Replaces the timer's run by a new one starting now, or at startNs on the scheduler's clock when
+  // given (a start in the past hands its missed deadlines over at once). An interval below 1 ms
+  // starts nothing and returns false (the system timer, too, refuses a zero delay); so does an
+  // unknown id.
+  bool Start(TimerId id, std::uint64_t generation, std::int32_t intervalMs, bool periodic,
+             std::optional<std::int64_t> startNs = std::nullopt);
   // Ends the timer's run, if any. Ticks already handed over stay where they went.
   void Stop(TimerId id);
   // Whether the timer has deadlines still to come (a one-shot run is over once its tick is out).

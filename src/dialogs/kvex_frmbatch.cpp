@@ -143,10 +143,15 @@ void kvex_frmBatch::Command1_Click() {
   QComboBox* values = op == BatchOperation::Volume ? cmbVolume : op == BatchOperation::Value ? cmbValue : cmbBoolean;
   if (values->currentIndex() < 0) ShowEntry(*values, 0);
   WindowUndoStep step(c_, storeUndoStep_);
-  ApplyBatchOperation(c_.Doc, track, *range, op, values->currentIndex());
+  const int kept = ApplyBatchOperation(c_.Doc, track, *range, op, values->currentIndex());
   step.Keep();
   c_.Edit.RelayoutNeeded = 1;
   if (c_.DrawDocument) c_.DrawDocument();
+  if (kept > 0) {
+    c_.Ask.message(std::to_string(kept) + (kept == 1 ? " note stays" : " notes stay") +
+                       " as it was: its fret would have left 0 to 29.",
+                   str_Error, PromptButtons::OK, PromptIcon::Information);
+  }
   close();
 }
 

@@ -56,11 +56,20 @@ void EditCommands::mnuRemoveBar_Click() {
   if (!c_.Window.EditDialogAvailable(EditDialog::RemoveBar)) return;
   if (!PasswordCorrect()) return;
   auto before = TakeStep();
-  // The dialog removes the bar from the tracks chosen and redraws; what follows runs whichever
-  // button closed it.
+  const auto barCount = [this] {
+    std::size_t bars = 0;
+    for (const Track& track : c_.Doc.Tracks) bars += track.Bars.size();
+    return bars;
+  };
+  const std::size_t barsBefore = barCount();
+  // The dialog removes the bar from the tracks chosen and redraws. The coda marks and go-to points
+  // are checked only when a bar went: a cancelled dialog leaves a song's marks as they were, even
+  // an incomplete coda system that an imported file brought.
   c_.Window.ShowEditDialog(EditDialog::RemoveBar);
-  CheckCodas();
-  c_.Window.UpdateGotoPoints();
+  if (barCount() != barsBefore) {
+    CheckCodas();
+    c_.Window.UpdateGotoPoints();
+  }
   KeepStepIfChanged(before);
   Redraw();
 }
@@ -176,16 +185,16 @@ void EditCommands::mnuBarRepeatClose_Click() {
 void EditCommands::TrimBar(std::int16_t Bar) {
   EditState& e = c_.Edit;
   const std::int16_t track = e.CursorTrack;
-  // Beats go from the end until the bar is under-full (an exactly full bar loses one more, whose
-  // length the rests then fill). A bar keeps its first beat: one beat longer than the whole bar
+  // Beats go from the end while the bar is over-full; a beat that fits stays (the rests then fill
+  // what the last one taken left). A bar keeps its first beat: one beat longer than the whole bar
   // leaves the bar over-full.
-  while (BarFillStatus(c_.Doc, track, Bar) != kBarUnderfull) {
+  while (BarFillStatus(c_.Doc, track, Bar) == kBarOverfull) {
     const std::int16_t lastBeat = NumberOfBeats(c_.Doc, track, Bar);
     if (lastBeat <= 0) break;
     ResizeBeats(c_.Doc, e, track, Bar, static_cast<std::int16_t>(lastBeat - 1));
   }
   e.CursorBeat = 0;
-  FixBar(c_.Doc, track, Bar);
+  if (BarFillStatus(c_.Doc, track, Bar) == kBarUnderfull) FixBar(c_.Doc, track, Bar);
 }
 
 void EditCommands::mnuFixThisBar_Click() {

@@ -86,13 +86,19 @@ FileApplyOutcome ApplyFileProperties(SongInfo& Info, const FileHeaderEntries& En
   out.CloseAfterApply = CloseAfterApply;
   out.Password = Entries.Password;
   out.TempoText = Entries.Tempo;
+  // A confirmation that is cancelled, left empty or different keeps the window open with the box as
+  // typed, and the song keeps the password state it had: neither the unconfirmed password (a typo
+  // would lock the user out) nor its removal is applied.
+  bool unconfirmed = false;
   if (CloseAfterApply && out.Password.Ticked) {
     const std::optional<std::string> answer = AskAgain ? AskAgain(Texts.ReEnterPassword, Texts.ValidatePassword)
                                                        : std::nullopt;
     if (!answer || answer->empty()) {
       out.CloseAfterApply = false;
+      unconfirmed = true;
     } else if (!IsPasswordInEffect(Info, out.Password, *answer)) {
-      out.Password = AfterPasswordTicked(out.Password, false);
+      out.CloseAfterApply = false;
+      unconfirmed = true;
       Ask.message(Texts.PasswordDidNotMatch, Texts.Warning, PromptButtons::OK, PromptIcon::Critical);
     } else {
       Ask.message(Texts.PasswordOK, Texts.PasswordValidated, PromptButtons::OK, PromptIcon::Information);
@@ -107,7 +113,7 @@ FileApplyOutcome ApplyFileProperties(SongInfo& Info, const FileHeaderEntries& En
   Info.RowSpacing = Entries.RowSpacing;
   Info.AlwaysDrawChordCharts = ToTruth(Entries.AlwaysDrawChordCharts);
   Info.AlwaysDrawHeaders = ToTruth(Entries.AlwaysDrawHeaders);
-  Info.HasPassword = ToTruth(out.Password.Ticked);
+  if (!unconfirmed) Info.HasPassword = ToTruth(out.Password.Ticked);
   Info.Shuffle = ToTruth(Entries.Shuffle);
   if (const auto tempo = TempoOfText(Entries.Tempo)) {
     Info.Tempo = *tempo;
@@ -116,7 +122,9 @@ FileApplyOutcome ApplyFileProperties(SongInfo& Info, const FileHeaderEntries& En
     out.TempoText = DefaultTempoText(Store);
     Info.Tempo = DefaultTempo(Store);
   }
-  if (!out.Password.Ticked) {
+  if (unconfirmed) {
+    // The stored password stays as it was.
+  } else if (!out.Password.Ticked) {
     Info.Password.clear();
   } else if (!out.Password.Typed.empty()) {
     Info.Password = MakePasswordDigest(out.Password.Typed);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "document/notequeries.h"
 #include "document/numbers.h"
 #include "document/songlists.h"
+#include "document/truth.h"
 #include "editing/editcommands.h"
 
 namespace fl {
@@ -28,10 +30,42 @@ void RewriteTrackFrets(Track& track, const std::function<std::optional<double>(d
         const std::optional<double> fret = ParseNumber(read[k].Notes[static_cast<std::size_t>(s)].Fret);
         if (!fret) continue;
         const std::optional<double> value = rewrite(*fret);
-        if (value) bar.Beats()[k].Notes[static_cast<std::size_t>(s)].Fret = FormatNumber(*value);
+        if (!value) continue;
+        const Note note = read[k].Notes[static_cast<std::size_t>(s)];
+        // The grace note and the trill sound over the capo too: their frets move with the note's,
+        // so that every note keeps its pitch.
+        const double shift = *value - *fret;
+        Note& written = bar.Beats()[k].Notes[static_cast<std::size_t>(s)];
+        written.Fret = FormatNumber(*value);
+        if (IsTrue(note.HasGrace)) {
+          if (const std::optional<double> grace = ParseNumber(note.Grace.Fret)) written.Grace.Fret = FormatNumber(*grace + shift);
+        }
+        if (IsTrue(note.HasTrill)) {
+          const double trill = static_cast<double>(note.Trill.Fret) + shift;
+          if (trill >= 0 && trill <= std::numeric_limits<std::int16_t>::max()) written.Trill.Fret = static_cast<std::int16_t>(trill);
+        }
       }
     }
   }
+}
+
+// The lowest fret of the track's grace notes and trills on its fretted notes; 30 when none.
+double LowestEffectFret(const Track& track) {
+  double lowest = 30;
+  const int strings = std::clamp<int>(track.Header.StringCount, 0, kMaxStrings);
+  for (const Bar& bar : track.Bars) {
+    for (const Beat& beat : bar.Beats()) {
+      for (int s = 0; s < strings; ++s) {
+        const Note& note = beat.Notes[static_cast<std::size_t>(s)];
+        if (!ParseNumber(note.Fret)) continue;
+        if (IsTrue(note.HasGrace)) {
+          if (const std::optional<double> grace = ParseNumber(note.Grace.Fret)) lowest = std::min(lowest, *grace);
+        }
+        if (IsTrue(note.HasTrill)) lowest = std::min(lowest, static_cast<double>(note.Trill.Fret));
+      }
+    }
+  }
+  return lowest;
 }
 
 }  // namespace
@@ -101,6 +135,8 @@ void EditCommands::mnuOperationsCapoCheck_Click() {
     lowest = std::min(lowest, fret);
     return std::nullopt;
   });
+  // A grace note or a trill below the lowest note must still find a fret over the capo.
+  lowest = std::min(lowest, LowestEffectFret(track));
   // An open string (or a fret below 0) leaves no room for a capo, nor does a track without frets
   // below 30; a capo sits on a fret, so a lowest fret between two frets gives none either. A capo
   // taken off above stays off.

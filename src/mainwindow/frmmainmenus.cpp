@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "common/folders.h"
+#include "common/helpers.h"
 #include "document/current.h"
 #include "mainwindow/core/runtimemenus.h"
 #include "mainwindow/frmmain.h"
@@ -67,9 +68,12 @@ void frmMain::mnuWebsitesSites_Click(int Index) {
     const Bookmark& bookmark = bookmarks[static_cast<std::size_t>(Index)];
     // A bookmark file can hold anything; only a web address leaves the program.
     if (IsOpenableBookmark(bookmark.Address)) {
-      shell_->Open(bookmark.Address);
+      if (!shell_->Open(bookmark.Address)) {
+        ShowError(Ask(), "The web page of the bookmark \"" + bookmark.Name + "\" could not be opened: no web browser took it.");
+      }
     } else {
       Errors() << "fl404: the bookmark \"" << bookmark.Name << "\" holds no web address; nothing was opened\n";
+      ShowError(Ask(), BookmarkRefusalText(bookmark.Name, bookmark.Address));
     }
   }
   UpdateWebsiteList();

@@ -189,6 +189,55 @@ bool ProcessUntil(Done done, int maxMs = 5000) {
   return done();
 }
 
+// A handler that takes 0.4 ms of work and then sets the next interval from its tick: the ticks keep
+// to their deadlines, start + the intervals before them; one more than the late limit behind
+// starts the count again from then.
+TEST(ManualTimerFromTick, TicksKeepTheirScheduleHoweverLongEachTickTakes) {
+  ManualClock clock;
+  ManualTickScheduler scheduler{clock};
+  ctlHiPreTimer timer{nullptr, &scheduler};
+  std::vector<std::int64_t> firedNs;
+  std::int64_t stallNs = 0;
+  const std::int32_t intervals[] = {10, 20, 5};
+  QObject::connect(&timer, &ctlHiPreTimer::Timer, [&] {
+    clock.Advance(stallNs > 0 ? stallNs : 400'000);
+    stallNs = 0;
+    firedNs.push_back(timer.TickDeadlineNs());
+    timer.SetIntervalFromTick(intervals[firedNs.size() % 3], 100);
+  });
+  timer.SetPeriodic(true);
+  timer.SetInterval(10);
+  timer.SetEnabled(true);
+  for (int k = 0; k < 120; ++k) {
+    scheduler.Advance(1);
+    QCoreApplication::sendPostedEvents();
+  }
+  // 0, 10, 30, 35, 45, 65, 70, ... from the start at 0 ms.
+  ASSERT_GE(firedNs.size(), 9u);
+  std::int64_t expected = 0;
+  for (std::size_t k = 0; k < firedNs.size(); ++k) {
+    expected += intervals[k % 3] * kMs;
+    EXPECT_EQ(firedNs[k], expected) << k;
+  }
+  // A tick 150 ms late (the handler stalls): the next one is counted from then, not caught up.
+  const std::size_t before = firedNs.size();
+  stallNs = 150 * kMs;
+  while (firedNs.size() == before) {
+    scheduler.Advance(1);
+    QCoreApplication::sendPostedEvents();
+  }
+  const std::int64_t stalledAt = clock.NowNs();
+  scheduler.Advance(200);
+  QCoreApplication::sendPostedEvents();
+  ASSERT_GT(firedNs.size(), before + 1);
+  EXPECT_EQ(firedNs[before + 1], stalledAt + intervals[(before + 1) % 3] * kMs);
+  // Outside a tick it is an interval write.
+  timer.SetEnabled(false);
+  timer.SetIntervalFromTick(7, 100);
+  EXPECT_EQ(timer.Interval(), 7);
+  EXPECT_FALSE(timer.Enabled());
+}
+
 TEST(ctlHiPreTimerReal, TicksRunOnTheWindowThreadAndStopForGood) {
   ThreadTickScheduler scheduler;
   ctlHiPreTimer timer(nullptr, &scheduler);

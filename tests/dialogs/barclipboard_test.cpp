@@ -182,6 +182,14 @@ TEST_F(Paste, ATrackOfTheOtherKindIsSkippedInEveryPassAndTheOthersArePasted) {
       << "the skipped track still gained the bars of both passes";
 }
 
+TEST_F(Paste, APasteWhoseEveryTrackIsOfTheOtherKindLeavesTheSong) {
+  doc.Tracks[2].IsPercussion = kTrue;
+  const Document before = doc;
+  ASSERT_EQ(Run(TicksOf(3, {2}), false, 3), PasteRefusal::None);
+  EXPECT_EQ(wrongType, 1) << "told once";
+  EXPECT_EQ(doc, before) << "no empty bars added";
+}
+
 TEST_F(Paste, ATrackAddedAfterTheCopyOnlyGainsEmptyBars) {
   doc.Tracks.push_back(doc.Tracks[0]);
   ASSERT_EQ(Run(TicksOf(4, {0, 1, 2, 3}), false, 1), PasteRefusal::None);

@@ -75,15 +75,15 @@ TEST(BatchOperations, EachOperationSetsItsField) {
   }
 }
 
-TEST(BatchOperations, ValueMovesFretNumbersAndRemovesThoseOutOfRange) {
+TEST(BatchOperations, ValueMovesFretNumbersAndLeavesThoseThatWouldLeaveTheNeck) {
   struct Case {
     const char* fret;
     int entry;  // of the value list
     const char* want;
   };
   const Case cases[] = {
-      {"20", 23, ""},   // +12 gives 32
-      {"2", 9, ""},     // -3 gives -1
+      {"20", 23, "20"}, // +12 gives 32: the note stays
+      {"2", 9, "2"},    // -3 gives -1
       {"2", 10, "0"},   // -2
       {"24", 16, "29"}, // +5
       {"x", 23, "x"},   {"", 0, ""},
@@ -93,8 +93,9 @@ TEST(BatchOperations, ValueMovesFretNumbersAndRemovesThoseOutOfRange) {
     Note& note = doc.Tracks[0].Bars[0].Beats()[0].Notes[2];
     note.Fret = c.fret;
     note.Volume = 6;
-    ApplyBatchOperation(doc, 0, BatchRange{1, 1, 1, 1}, BatchOperation::Value, c.entry);
+    const int kept = ApplyBatchOperation(doc, 0, BatchRange{1, 1, 1, 1}, BatchOperation::Value, c.entry);
     EXPECT_EQ(note.Fret, c.want) << c.fret << " " << BatchValueEntry(c.entry);
+    EXPECT_EQ(kept, std::string(c.fret) == c.want && c.fret != std::string("x") && *c.fret ? 1 : 0) << c.fret;
     EXPECT_EQ(note.Volume, 6);
   }
   EXPECT_EQ(BatchValueEntry(0), "-12");

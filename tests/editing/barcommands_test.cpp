@@ -185,20 +185,30 @@ TEST(BarMenu, KeySignatureOnADrumTrackIsRefused) {
   EXPECT_TRUE(e.window.dialogs.empty());
 }
 
-TEST(BarMenu, RemoveChecksTheCodasAndTheGotoPointsWhateverTheWindowDid) {
+TEST(BarMenu, RemoveChecksTheCodasAndTheGotoPointsOnlyWhenABarWent) {
+  // Cancelled: an incomplete coda system (as an import brings one) keeps its marks.
   Editor e(test::TabSong(3));
   e.window.available = {EditDialog::RemoveBar};
   e.doc.BarInfos[0].Segno = kTrue;
-  e.doc.BarInfos[2].Coda = kTrue;
-  e.ask.answer(PromptAnswer::OK);
+  e.doc.BarInfos[1].Coda = kTrue;
   e.commands.mnuRemoveBar_Click();  // the window cancelled
   EXPECT_EQ(e.window.calls, std::vector<std::string>{"dialog"});
+  EXPECT_TRUE(e.window.followUps.empty());
+  EXPECT_TRUE(e.ask.shown().empty());
+  EXPECT_TRUE(IsTrue(e.doc.BarInfos[0].Segno));
+  EXPECT_TRUE(IsTrue(e.doc.BarInfos[1].Coda));
+  EXPECT_EQ(e.window.draws, 1);
+  EXPECT_EQ(e.Steps(), 0);
+
+  // A bar removed: the marks are checked and cleared, the go-to points follow.
+  e.window.onDialog = [&](EditDialog) { e.doc.Tracks[0].Bars.pop_back(); };
+  e.ask.answer(PromptAnswer::OK);
+  e.commands.mnuRemoveBar_Click();
   EXPECT_EQ(e.window.followUps, std::vector<std::string>{"goto points"});
   EXPECT_EQ(e.ask.shown().at(0).text, e.texts.str_WillRemoveCodas);
   EXPECT_FALSE(IsTrue(e.doc.BarInfos[0].Segno));
-  EXPECT_FALSE(IsTrue(e.doc.BarInfos[2].Coda));
-  EXPECT_EQ(e.window.draws, 1);
-  EXPECT_EQ(e.Steps(), 1) << "the marks cleared are a change";
+  EXPECT_FALSE(IsTrue(e.doc.BarInfos[1].Coda));
+  EXPECT_EQ(e.Steps(), 1);
 }
 
 TEST(BarMenu, CheckCodasClearsOnlyAnIncompleteSet) {
@@ -248,8 +258,9 @@ TEST(BarFixing, ThisBarFillsOrTrimsTheCursorBar) {
   const Beat q = Frets(2, {{0, "3"}});
   const Case cases[] = {
       {"a half and a quarter get a quarter rest", {Frets(1, {{0, "3"}}), q}, {1, 2, 2}, 2, false},
-      {"five quarters: the fifth and the fourth go, a rest comes", {q, q, q, q, q}, {2, 2, 2, 2}, 3, false},
-      {"four quarters and a dotted half: the fourth goes too", {q, q, q, q, Rest(1, true)}, {2, 2, 2, 2}, 3, false},
+      {"five quarters: the fifth goes, the fourth fits and stays", {q, q, q, q, q}, {2, 2, 2, 2}, 4, false},
+      {"four quarters and a dotted half: the dotted half goes", {q, q, q, q, Rest(1, true)}, {2, 2, 2, 2}, 4, false},
+      {"three quarters and a half: the half goes, a rest fills", {q, q, q, Frets(1, {{0, "3"}})}, {2, 2, 2, 2}, 3, false},
       {"an exactly full bar is told and kept", {q, q, q, q}, {2, 2, 2, 2}, 4, true},
   };
   for (const Case& c : cases) {

@@ -143,11 +143,13 @@ TEST_F(FileApply, ThePasswordIsConfirmedOnOkAndStoredAsItsDigest) {
   const PasswordCase cases[] = {
       {"Apply never asks", nullptr, "abc", true, false, std::nullopt, nullptr, false, true, "abc"},
       {"the same again", nullptr, "abc", true, true, "abc", "Matched", true, true, "abc"},
-      {"left empty: the window stays, the password is set", nullptr, "abc", true, true, "", nullptr, false, true, "abc"},
-      {"cancelled is left empty", nullptr, "abc", true, true, std::nullopt, nullptr, false, true, "abc"},
-      {"another: the song loses its password", nullptr, "abc", true, true, "abd", "No match", true, false, nullptr},
+      {"left empty: the window stays, no password is set", nullptr, "abc", true, true, "", nullptr, false, false, nullptr},
+      {"cancelled is left empty", nullptr, "abc", true, true, std::nullopt, nullptr, false, false, nullptr},
+      {"another: the window stays, the song keeps having none", nullptr, "abc", true, true, "abd", "No match", false, false, nullptr},
+      {"another over a stored one: the stored one stays", "Sesame", "new", true, true, "neu", "No match", false, true, "Sesame"},
+      {"cancelled over a stored one: the stored one stays", "Sesame", "new", true, true, std::nullopt, nullptr, false, true, "Sesame"},
       {"the kept password, confirmed", "Sesame", "", true, true, "Sesame", "Matched", true, true, "Sesame"},
-      {"the kept password in another case", "Sesame", "", true, true, "sesame", "No match", true, false, nullptr},
+      {"the kept password in another case", "Sesame", "", true, true, "sesame", "No match", false, true, "Sesame"},
       {"a new password replaces the kept one", "Sesame", "new", true, true, "new", "Matched", true, true, "new"},
       {"unticked", "Sesame", "", false, true, std::nullopt, nullptr, true, false, nullptr},
       {"ticked and empty on a song without one", nullptr, "", true, false, std::nullopt, nullptr, false, true, ""},
@@ -176,7 +178,11 @@ TEST_F(FileApply, ThePasswordIsConfirmedOnOkAndStoredAsItsDigest) {
     }
     EXPECT_EQ(out.CloseAfterApply, c.closes);
     EXPECT_EQ(IsTrue(info.HasPassword), c.hasPassword);
-    EXPECT_EQ(out.Password.Ticked, c.hasPassword) << "the box shows what was stored";
+    if (out.CloseAfterApply || !c.ok) {
+      EXPECT_EQ(out.Password.Ticked, c.hasPassword) << "the box shows what was stored";
+    } else {
+      EXPECT_EQ(out.Password, entries.Password) << "the window stays with the box as typed";
+    }
     if (c.password) {
       EXPECT_TRUE(PasswordMatches(info, c.password));
       if (*c.password) {

@@ -142,6 +142,19 @@ TEST_F(MainWindowTest, ADocumentOnTheCommandLineOpensWithoutTheSplash) {
   EXPECT_EQ(steps, kStepOrder);
 }
 
+TEST_F(MainWindowTest, TheCaptionNamesTheFileSaveAsWroteAtOnce) {
+  frmMain& w = Load();
+  const std::string song = folder / "new name.flm";
+  ask.answerSaveFile(song);
+  w.mnuFileSaveAs_Click();
+  ASSERT_TRUE(std::filesystem::exists(song));
+  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [new name.flm]");
+  ask.answerSaveFile(std::nullopt);
+  w.mnuFileSaveAs_Click();
+  EXPECT_EQ(DocumentPath, "");
+  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [Unsaved.flm]") << "the caption says what a plain Save would do";
+}
+
 TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
   const std::string legacy = folder / "old.fl4";
   WriteBytes(legacy, "Fretloom 3.6\r\nsong\r\n");

@@ -234,6 +234,28 @@ TEST_F(IniFile, LineFeedsAloneAndWindows1252TextsRead) {
   EXPECT_EQ(s.RecentFiles[0], original.RecentFiles[0]);
 }
 
+TEST_F(IniFile, ADamagedKeyOfWindows1252BytesLeavesTheValueWholeAndTheSecondStartReadsTheSame) {
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"the separator damaged", std::string("FTP Server Username:                       \xA6J\xF6rg")},
+      {"a letter of the key damaged", std::string("FTP Server Usern\xE4me:                       |J\xF6rg")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> lines = Lines(EncodeINISettings(DefaultSettings(), protector));
+    lines[43] = c.line;
+    Settings first;
+    DecodeINISettings(Join(lines, "\r\n"), first, protector);
+    EXPECT_EQ(first.FtpUser, "Jörg");
+    // What the program writes back reads again as it was: no text is decoded a second time.
+    Settings second;
+    DecodeINISettings(EncodeINISettings(first, protector), second, protector);
+    EXPECT_EQ(second.FtpUser, "Jörg");
+  }
+}
+
 TEST_F(IniFile, TextsCannotBreakTheirLines) {
   Settings s = DefaultSettings();
   s.FtpUser = "jo\r\nOutput Device ID: 9";

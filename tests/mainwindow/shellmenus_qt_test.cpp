@@ -93,10 +93,16 @@ TEST_F(Shell, OnlyAWebAddressLeavesTheProgram) {
   test::WriteBytes(sites / "3 file", "file:///bin/sh\n");
   test::WriteBytes(sites / "4 script", "javascript:alert(1)\n");
   window->UpdateWebsiteList();
+  for (int k = 0; k < 3; ++k) ask.answer(PromptAnswer::OK);
   for (int i = 0; i < 4; ++i) window->Menus().Array("mnuWebsitesSites")->Item(i)->trigger();
   EXPECT_EQ(shell.opened, std::vector<std::string>{"https://example.invalid/"});
-  for (const char* name : {"2 shell", "3 file", "4 script"}) {
-    EXPECT_NE(errors.str().find(name), std::string::npos) << name << "\n" << errors.str();
+  // Each refusal is said in a message, not only in the log.
+  ASSERT_EQ(ask.shown().size(), 3u);
+  const char* refused[] = {"2 shell", "3 file", "4 script"};
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_NE(errors.str().find(refused[k]), std::string::npos) << refused[k] << "\n" << errors.str();
+    EXPECT_NE(ask.shown()[static_cast<std::size_t>(k)].text.find(refused[k]), std::string::npos) << ask.shown()[static_cast<std::size_t>(k)].text;
+    EXPECT_NE(ask.shown()[static_cast<std::size_t>(k)].text.find("not a web address"), std::string::npos);
   }
   // Edit Site List opens the bookmark window.
   EXPECT_TRUE(Item("mnuWebsitesAdd")->isEnabled());

@@ -1,5 +1,7 @@
 #include "common/widgets/ctlhipretimer.h"
 
+#include <QPointer>
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -62,6 +64,17 @@ void ctlHiPreTimer::SetInterval(std::int32_t interval) {
   SetEnabled(Enabled_);
 }
 
+void ctlHiPreTimer::SetIntervalFromTick(std::int32_t interval, std::int32_t lateLimitMs) {
+  if (!inTick_ || !Enabled_) {
+    SetInterval(interval);
+    return;
+  }
+  Interval_ = std::max<std::int32_t>(interval, 1);
+  const std::int64_t late = scheduler_.NowNs() - TickDeadlineNs_;
+  const bool rebase = late > static_cast<std::int64_t>(lateLimitMs) * 1'000'000;
+  Enabled_ = StartTimerEvent(rebase ? std::nullopt : std::optional<std::int64_t>(TickDeadlineNs_));
+}
+
 void ctlHiPreTimer::SetResolution(std::int32_t resolution) {
   Resolution_ = std::clamp(resolution, PeriodMin, PeriodMax);
 }
@@ -78,12 +91,12 @@ HiPreTimerProperties ctlHiPreTimer::WriteProperties() const {
   return HiPreTimerProperties{Interval_, Periodic_, Resolution_, Tag_, Enabled_};
 }
 
-bool ctlHiPreTimer::StartTimerEvent() {
+bool ctlHiPreTimer::StartTimerEvent(std::optional<std::int64_t> startNs) {
   StopTimerEvent();
   ++generation_;
   // A stored Interval below 1 (design values are taken as they were saved) starts nothing: the
   // scheduler refuses it, as the system timer refuses a zero delay, and Enabled reads False.
-  return scheduler_.Start(id_, generation_, Interval_, Periodic_);
+  return scheduler_.Start(id_, generation_, Interval_, Periodic_, startNs);
 }
 
 void ctlHiPreTimer::StopTimerEvent() {
@@ -96,7 +109,10 @@ bool ctlHiPreTimer::event(QEvent* e) {
   const auto* tick = static_cast<const TickEvent*>(e);
   if (tick->generation == generation_) {
     TickDeadlineNs_ = tick->deadlineNs;
+    inTick_ = true;
+    const QPointer<ctlHiPreTimer> alive(this);
     emit Timer();
+    if (alive) inTick_ = false;
   }
   return true;
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -63,6 +64,13 @@ class ctlHiPreTimer : public QObject {
   std::int32_t Interval() const { return Interval_; }
   void SetInterval(std::int32_t interval);
 
+  // While Timer() runs: Interval becomes interval (raised to 1), and the run goes on counted from
+  // the deadline of the tick being delivered instead of from now, so that the work done in a tick
+  // never pushes the later ticks back. A tick that came more than lateLimitMs after its deadline
+  // starts the run from now instead: a stall is not caught up with a burst of ticks. Outside
+  // Timer(), or on a stopped timer, it is SetInterval.
+  void SetIntervalFromTick(std::int32_t interval, std::int32_t lateLimitMs);
+
   // Stored clamped to PeriodMin..PeriodMax.
   std::int32_t Resolution() const { return Resolution_; }
   void SetResolution(std::int32_t resolution);
@@ -86,7 +94,7 @@ class ctlHiPreTimer : public QObject {
 
  private:
   class Poster;
-  bool StartTimerEvent();
+  bool StartTimerEvent(std::optional<std::int64_t> startNs = std::nullopt);
   void StopTimerEvent();
 
   std::string Tag_;
@@ -100,6 +108,7 @@ class ctlHiPreTimer : public QObject {
   TickScheduler::TimerId id_ = 0;
   std::uint64_t generation_ = 0;  // of the run whose ticks are welcome
   std::int64_t TickDeadlineNs_ = 0;
+  bool inTick_ = false;
 };
 
 }  // namespace fl

@@ -105,6 +105,18 @@ PasteRefusal PasteBars(Document& doc, EditState& edit, const PasteChoice& choice
   // The whole paste is refused before anything changes when the song would outgrow a track.
   if (passes * held > kMostBars - SongBarCount(doc)) return PasteRefusal::InvalidPastings;
   const std::size_t at = static_cast<std::size_t>(edit.CursorBar) + (choice.After ? 1 : 0);
+  // A paste whose every chosen track is of the other kind pastes nothing: it is told once and the
+  // song does not grow by empty bars.
+  bool anyFits = false;
+  bool anyOtherKind = false;
+  for (std::size_t t = 0; t < doc.Tracks.size() && t < clip.BarClipboard.size(); ++t) {
+    if (!IsTicked(choice.Tracks, t)) continue;
+    (IsTrue(doc.Tracks[t].IsPercussion) == IsTrue(clip.BarClipboard[t].IsPercussion) ? anyFits : anyOtherKind) = true;
+  }
+  if (!anyFits && anyOtherKind && passes > 0 && held > 0) {
+    if (WrongTrackType) WrongTrackType();
+    return PasteRefusal::None;
+  }
   for (std::size_t pass = 0; pass < passes && held > 0; ++pass) {
     for (std::size_t k = 0; k < held; ++k) AppendBar(doc, edit);
     for (std::size_t t = 0; t < doc.Tracks.size() && t < clip.BarClipboard.size(); ++t) {

@@ -24,7 +24,9 @@ std::optional<std::int32_t> RangeNumber(std::string_view text) {
   return static_cast<std::int32_t>(whole);
 }
 
-void ApplyToBeat(Beat& beat, BatchOperation op, int Entry) {
+// The notes whose moved fret would leave 0 .. 29 are left as they were and counted.
+int ApplyToBeat(Beat& beat, BatchOperation op, int Entry) {
+  int kept = 0;
   switch (op) {
     case BatchOperation::Muted:
       beat.ChordTechnique = Entry == 0 ? 3 : 0;
@@ -40,10 +42,15 @@ void ApplyToBeat(Beat& beat, BatchOperation op, int Entry) {
         const std::optional<double> fret = ParseNumber(note.Fret);
         if (!fret) continue;
         const double moved = std::nearbyint(*fret) + BatchOffsetOfEntry(Entry);
-        note.Fret = moved < 0 || moved > 29 ? std::string() : FormatNumber(moved);
+        if (moved < 0 || moved > 29) {
+          ++kept;
+        } else {
+          note.Fret = FormatNumber(moved);
+        }
       }
       break;
   }
+  return kept;
 }
 
 }  // namespace
@@ -74,7 +81,8 @@ std::optional<BatchRange> CheckBatchRange(const Document& doc, std::int16_t Trac
   return BatchRange{*fromBar, *fromChord, *toBar, *toChord};
 }
 
-void ApplyBatchOperation(Document& doc, std::int16_t Track, const BatchRange& range, BatchOperation op, int Entry) {
+int ApplyBatchOperation(Document& doc, std::int16_t Track, const BatchRange& range, BatchOperation op, int Entry) {
+  int kept = 0;
   const int entries = op == BatchOperation::Value    ? kBatchValueEntries
                       : op == BatchOperation::Volume ? static_cast<int>(kBatchVolumeCodes.size())
                                                      : 2;
@@ -84,9 +92,10 @@ void ApplyBatchOperation(Document& doc, std::int16_t Track, const BatchRange& ra
     const std::int32_t first = b == range.FromBar - 1 ? range.FromChord - 1 : 0;
     const std::int32_t last = b == range.ToBar - 1 ? range.ToChord - 1 : NumberOfBeats(doc, Track, bar);
     for (std::int32_t k = first; k <= last; ++k) {
-      ApplyToBeat(MutableBeatAt(doc, Track, bar, static_cast<std::int16_t>(k)), op, Entry);
+      kept += ApplyToBeat(MutableBeatAt(doc, Track, bar, static_cast<std::int16_t>(k)), op, Entry);
     }
   }
+  return kept;
 }
 
 }  // namespace fl

@@ -44,6 +44,8 @@ std::optional<BatchRange> CheckBatchRange(const Document& doc, std::int16_t Trac
 
 // The operation on every beat of the range: the first bar from FromChord, the last up to ToChord,
 // the bars between whole. Entry is the entry of the operation's value list.
-void ApplyBatchOperation(Document& doc, std::int16_t Track, const BatchRange& range, BatchOperation op, int Entry);
+// Returns how many notes Value left as they were because their moved fret would leave 0 .. 29 (a
+// note is never removed by it).
+int ApplyBatchOperation(Document& doc, std::int16_t Track, const BatchRange& range, BatchOperation op, int Entry);
 
 }  // namespace fl

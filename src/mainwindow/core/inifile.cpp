@@ -119,6 +119,11 @@ std::optional<float> ReadIniSingle(std::string_view text) {
   return static_cast<float>(*value);
 }
 
+// A text read from the file: UTF-8 as it stands, an older file's Windows-1252 bytes converted.
+std::string Utf8Text(std::string_view bytes) {
+  return IsValidUtf8(bytes) ? std::string(bytes) : Windows1252ToUtf8(bytes);
+}
+
 // Reads one setting line into s; false when the line gives no value (its default is then used).
 bool ReadSettingLine(const SettingLine& line, const std::string& text, Settings& s, DataProtector& protector) {
   if (text.size() < kKeyWidth + 1) return false;
@@ -126,7 +131,10 @@ bool ReadSettingLine(const SettingLine& line, const std::string& text, Settings&
     s.*std::get<bool Settings::*>(line.Field) = text.find('1', kKeyWidth) != std::string::npos;
     return true;
   }
-  const std::string value = text.substr(kKeyWidth + 1);
+  // The line is cut at its byte column as written, and only then is the value taken as text: an older
+  // file's Windows-1252 bytes in a damaged key would otherwise move the cut into the value, or into
+  // the middle of a character.
+  const std::string value = Utf8Text(text.substr(kKeyWidth + 1));
   switch (line.Kind) {
     case SettingLine::Text:
       s.*std::get<std::string Settings::*>(line.Field) = value;
@@ -201,6 +209,7 @@ std::string WriteSettingLine(const SettingLine& line, const Settings& s, DataPro
   return {};
 }
 
+// The file's lines as bytes, without their line ends.
 std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -210,7 +219,7 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
     if (last) end = bytes.size();
     std::string_view line = bytes.substr(start, end - start);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.push_back(IsValidUtf8(line) ? std::string(line) : Windows1252ToUtf8(line));
+    lines.emplace_back(line);
     start = end + 1;
   }
   return lines;
@@ -333,7 +342,7 @@ IniReadReport DecodeINISettings(std::string_view bytes, Settings& s, DataProtect
     const std::string* text = line(kFirstRecentLine + i);
     // A line break cannot be part of a path the list keeps.
     s.RecentFiles[static_cast<std::size_t>(i)] =
-        text != nullptr && text->find('\r') == std::string::npos ? *text : std::string();
+        text != nullptr && text->find('\r') == std::string::npos ? Utf8Text(*text) : std::string();
   }
   return report;
 }

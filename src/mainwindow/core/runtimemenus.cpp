@@ -65,4 +65,16 @@ bool IsOpenableBookmark(std::string_view address) {
   return IsWebAddress(address);
 }
 
+std::string BookmarkRefusalText(std::string_view name, std::string_view address) {
+  // A long or many-lined address is shown cut, on one line.
+  std::string shown(address.substr(0, 200));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+  }
+  if (address.size() > 200) shown += "...";
+  const std::string what = name.empty() ? "The address \"" + shown + "\" is"
+                                        : "The bookmark \"" + std::string(name) + "\" holds \"" + shown + "\", which is";
+  return what + " not a web address (one beginning with http:// or https://), so nothing was opened.";
+}
+
 }  // namespace fl

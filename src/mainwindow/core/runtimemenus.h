@@ -34,5 +34,8 @@ std::vector<Bookmark> ListBookmarks(const std::filesystem::path& folder);
 // Whether a bookmark's address may be handed to the desktop: an http or https address with a host.
 // A path, a file: address, javascript: and anything else are refused.
 bool IsOpenableBookmark(std::string_view address);
+// What the user is told when a bookmark's address is not opened: that it is no web address, with
+// the bookmark's name (empty for an address typed in the bookmark window) and the address.
+std::string BookmarkRefusalText(std::string_view name, std::string_view address);
 
 }  // namespace fl

@@ -1,6 +1,7 @@
 #include "tools/chords/builtinchords.h"
 
 #include <charconv>
+#include <set>
 #include <sstream>
 #include <system_error>
 
@@ -43,17 +44,40 @@ std::optional<std::vector<BuiltInChord>> ReadBuiltInChordTable(const std::filesy
   return table;
 }
 
+namespace {
+
+std::function<std::optional<std::string>(const std::filesystem::path&)> TableWriter(const std::vector<BuiltInChord>& table) {
+  return [&table](const std::filesystem::path& into) -> std::optional<std::string> {
+    for (const BuiltInChord& chord : table) {
+      if (auto why = WriteBuiltInChord(into, 6, chord.Name, false, chord.Frets, 0)) return why;
+    }
+    return std::nullopt;
+  };
+}
+
+}  // namespace
+
 bool CreateAllChords(const std::filesystem::path& folder, const std::vector<BuiltInChord>& table,
                      const std::function<void(const std::string&)>& onWriteError) {
   if (table.empty()) return false;
   std::error_code ec;
-  if (!std::filesystem::create_directory(folder, ec) || ec) return false;
-  for (const BuiltInChord& chord : table) {
-    if (auto why = WriteBuiltInChord(folder, 6, chord.Name, false, chord.Frets, 0)) {
-      if (onWriteError) onWriteError(*why);
-    }
+  // A library there already is no failure: it is the user's as it stands.
+  if (std::filesystem::exists(std::filesystem::symlink_status(folder, ec))) return false;
+  if (auto why = CreateLibraryFolder(folder, TableWriter(table))) {
+    if (onWriteError) onWriteError(*why);
+    return false;
   }
   return true;
+}
+
+LibraryRebuild RestoreAllChords(const std::filesystem::path& folder, const std::vector<BuiltInChord>& table) {
+  if (table.empty()) return {"there are no built-in chords to restore", {}, {}};
+  // The chords are what the library lists; anything else in the folder is the user's.
+  const std::vector<std::string> listed = ListChordFiles(folder);
+  const std::set<std::string> chords(listed.begin(), listed.end());
+  return RebuildLibraryFolder(folder, TableWriter(table), [&chords](const std::filesystem::directory_entry& entry) {
+    return chords.count(entry.path().filename().string()) > 0;
+  });
 }
 
 }  // namespace fl

@@ -90,15 +90,23 @@ std::vector<GridCard> VisibleCards(int ScrollValue, int VisibleRows, int Columns
   return cards;
 }
 
-int RowAt(double Y, int CellHeight, int VisibleRows) {
-  double v = Y - kGridMargin;
-  int row = 0;
-  if (CellHeight > 0 && v >= CellHeight) row = static_cast<int>(std::floor(v / CellHeight));
-  row = std::min(row, VisibleRows - 1);
-  return std::max(row, 0);
+namespace {
+
+// The cell along one axis, the margin and points before the first cell belonging to it, points past
+// the last to the last.
+int CellAt(double Position, int CellSize, int LastCell) {
+  const double v = Position - kGridMargin;
+  int cell = 0;
+  if (CellSize > 0 && v >= CellSize) cell = static_cast<int>(std::floor(v / CellSize));
+  return std::max(std::min(cell, LastCell), 0);
 }
 
-int ColumnAt(double X, int CellWidth, int Columns) { return RowAt(X, CellWidth, Columns); }
+}  // namespace
+
+// The grid draws one row more than fits, partly visible: a press on it is a press on its cards.
+int RowAt(double Y, int CellHeight, int VisibleRows) { return CellAt(Y, CellHeight, VisibleRows); }
+
+int ColumnAt(double X, int CellWidth, int Columns) { return CellAt(X, CellWidth, Columns - 1); }
 
 int ChordIndexAt(double X, double Y, int ScrollValue, int CellWidth, int CellHeight, int VisibleRows, int Columns) {
   return (ScrollValue + RowAt(Y, CellHeight, VisibleRows)) * Columns + ColumnAt(X, CellWidth, Columns);

@@ -60,7 +60,8 @@ std::vector<GridCard> VisibleCards(int ScrollValue, int VisibleRows, int Columns
                                    int CellHeight);
 
 // The hit test: the visible row and column under a point, the margin and the gap under a card
-// belonging to the card, points past the last row or column giving the last.
+// belonging to the card, points past the last row or column giving the last. The last row is the
+// partly visible one drawn below the VisibleRows that fit (0 .. VisibleRows).
 int RowAt(double Y, int CellHeight, int VisibleRows);
 int ColumnAt(double X, int CellWidth, int Columns);
 // (ScrollValue + RowAt) × Columns + ColumnAt; may lie past the end of the list.

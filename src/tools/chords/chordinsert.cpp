@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "document/truth.h"
+#include "tools/chords/chordeditorrules.h"
 #include "playback/engine.h"
 #include "playback/playqueries.h"
 
@@ -23,7 +24,10 @@ void WriteChordDiagram(Beat& beat, const ChordRecord& Chord, const std::string& 
 }
 
 void WriteChordNotes(Beat& beat, const ChordRecord& Chord) {
-  for (std::size_t i = 0; i < beat.Notes.size() && i < Chord.Frets.size(); ++i) beat.Notes[i].Fret = Chord.Frets[i];
+  // A chord file's frets count from its MinFret; the song's from the nut, as the editor shows them.
+  for (std::size_t i = 0; i < beat.Notes.size() && i < Chord.Frets.size(); ++i) {
+    beat.Notes[i].Fret = EditorFretText(Chord, static_cast<int>(i));
+  }
 }
 
 std::int32_t ChordAuditionMs(double Tempo, const Beat& beat) {

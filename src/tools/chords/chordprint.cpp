@@ -17,9 +17,16 @@ int GetRemainder(int Dividend, int Divisor) {
 
 int ChordPageColumns(double ScaleWidth) { return static_cast<int>(std::nearbyint(ScaleWidth / 95.0)); }
 
+int ChordPrintRowsPerPage() {
+  constexpr int kTop = 100, kRowHeight = 130, kFrameAbove = 24, kFrameHeight = 110;
+  return (kChordPageUnits - (kTop - kFrameAbove + kFrameHeight)) / kRowHeight + 1;
+}
+
 ChordPrintPlace ChordPrintPosition(int n, int Columns) {
   const int perRow = Columns - 1;
-  return {GetRemainder(n, perRow) * 95 + 100, GetQuotient(n, perRow) * 130 + 100};
+  const int row = GetQuotient(n, perRow);
+  const int rows = ChordPrintRowsPerPage();
+  return {GetRemainder(n, perRow) * 95 + 100, (row % rows) * 130 + 100, row / rows};
 }
 
 int ChordListColumns(double WidthTwips) { return std::max(1, static_cast<int>(std::nearbyint(WidthTwips / 1300.0))); }

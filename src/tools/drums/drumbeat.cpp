@@ -73,7 +73,8 @@ void ResizeFileTo(DrumBeat& beat, int X, int Y) {
   beat.GridHits.Resize(X, Y);
   ResizeColumnArrays(beat, X, 0);
   beat.TrackNames.resize(static_cast<std::size_t>(Y) + 1);
-  beat.TrackVolumes.resize(static_cast<std::size_t>(Y) + 1, 0);
+  // A row added here sounds, as the rows of a new beat do: velocity 0 would be a note-off.
+  beat.TrackVolumes.resize(static_cast<std::size_t>(Y) + 1, kDefaultVolume);
 }
 
 void SetTimingStatusTo(DrumBeat& beat, int X, int T) {

@@ -34,7 +34,18 @@ class SequencerTimer {
   virtual void SetEnabled(bool enabled) = 0;
   virtual std::int32_t Interval() const = 0;
   virtual void SetInterval(std::int32_t ms) = 0;
+  // While a tick is handled: the next tick comes ms after this tick's deadline rather than after
+  // now, unless this tick came more than lateLimitMs late, when it comes ms from now. A timer
+  // that cannot tell its ticks' deadlines starts from now.
+  virtual void SetIntervalFromTick(std::int32_t ms, std::int32_t lateLimitMs) {
+    (void)lateLimitMs;
+    SetInterval(ms);
+  }
 };
+
+// How late a column's tick may come before playback stops catching up and counts the following
+// columns from then.
+inline constexpr std::int32_t kDrumLateLimitMs = 100;
 
 // A column's length in milliseconds for playback: one sixty-fourth (3750 / Tempo ms) times the
 // column's length in sixty-fourths, rounded half to even; 0 for a duration code outside 0 .. 6.
@@ -257,6 +268,8 @@ class DrumMachine {
   void mnuFileGenerate_Click();
   void mnuHelp_Click();
   bool QuerySaveFile();
+  // Tells that the file at path could not be read or written, and why.
+  void FileError(const std::string& path, const std::string& error);
   bool SaveFile(std::uint8_t AskForName);
 
   // The public procedures other windows call (the beat generator, the batch conversion, the main

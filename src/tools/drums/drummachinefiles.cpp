@@ -30,7 +30,12 @@ bool DrumMachine::SaveFile(std::uint8_t AskForName) {
     if (!chosen) return false;
     path = *chosen;
   }
-  if (path.empty() || !SaveK4DFile(path, Beat).empty()) return false;
+  if (path.empty()) return false;
+  if (const std::string error = SaveK4DFile(path, Beat); !error.empty()) {
+    // The old file stays as it was (the beat is written beside it and renamed over it).
+    FileError(path, error);
+    return false;
+  }
   FileName = path;
   RefreshDocument();
   Beat.IsUntitled = 0;
@@ -71,14 +76,22 @@ void DrumMachine::mnuFileOpen_Click() {
   question.FileName = FileName;
   question.MustExist = true;
   const std::optional<std::string> chosen = s_.Ask.openFile(question);
-  // A file that does not read ends the command without a word; the beat stays as it was.
-  if (chosen) ForceOpenFile(*chosen);
+  if (!chosen) return;
+  // A file that does not read is named with the reason; the beat stays as it was.
+  if (const std::string error = ForceOpenFile(*chosen); !error.empty()) FileError(*chosen, error);
+}
+
+void DrumMachine::FileError(const std::string& path, const std::string& error) {
+  s_.Ask.message(s_.Texts.str_TheFile + path + s_.Texts.str_FileError + error, s_.Texts.str_Error, PromptButtons::OK,
+                 PromptIcon::Critical);
 }
 
 void DrumMachine::mnuFileSave_Click() { SaveFile(Beat.IsUntitled); }
 void DrumMachine::mnuFileSaveAs_Click() { SaveFile(1); }
 
 void DrumMachine::mnuImport_Click() {
+  // The imported beat takes the current one's place, as an opened one does.
+  if (!QuerySaveFile()) return;
   FileQuestion question;
   question.Filter = kFQDFilter;
   question.FileName = FileName;
@@ -86,8 +99,7 @@ void DrumMachine::mnuImport_Click() {
   const std::optional<std::string> chosen = s_.Ask.openFile(question);
   if (!chosen) return;
   if (const std::string error = LoadFQDFile(*chosen, Beat); !error.empty()) {
-    s_.Ask.message(s_.Texts.str_TheFile + *chosen + s_.Texts.str_FileError + error, s_.Texts.str_Error,
-                   PromptButtons::OK, PromptIcon::Critical);
+    FileError(*chosen, error);
     // The reader leaves the beat as it was: a file that fails costs the user nothing.
     return;
   }
@@ -100,11 +112,13 @@ void DrumMachine::mnuImport_Click() {
 }
 
 std::string DrumMachine::ConvertFile(const std::string& absFlname) {
-  if (std::string error = LoadFQDFile(absFlname, Beat); !error.empty()) return error;
-  MnuRemove_Click();
+  // The conversion works on a beat of its own: the beat in the machine stays as the user left it.
+  DrumBeat converted = Beat;
+  if (std::string error = LoadFQDFile(absFlname, converted); !error.empty()) return error;
+  if (!RemoveRedundantTracks(converted)) ShowError(s_.Texts.str_MustHaveAtLeastOneTrack);
   const std::optional<std::string> target = ConvertedFileName(absFlname);
   if (!target) return "the file name is too short";
-  return SaveK4DFile(*target, Beat);
+  return SaveK4DFile(*target, converted);
 }
 
 void DrumMachine::mnuBatchImport_Click() {
@@ -208,7 +222,8 @@ void DrumMachine::mnuOver_Click() {
 
 void DrumMachine::mnuLoad_Click() {
   if (song_.PasswordCorrect && !song_.PasswordCorrect()) return;
-  Beat.IsUntitled = 1;
+  // The beat becomes untitled only once it is replaced (ForceNewFile): a refused or cancelled load
+  // leaves an opened file's beat tied to its file.
   const std::int16_t t = song_.Edit.CursorTrack;
   const bool percussion = t >= 0 && static_cast<std::size_t>(t) < song_.Doc.Tracks.size() &&
                           IsTrue(song_.Doc.Tracks[static_cast<std::size_t>(t)].IsPercussion);

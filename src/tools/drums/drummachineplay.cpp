@@ -61,11 +61,9 @@ void DrumMachine::Sequencer_Timer() {
     PlayColumn = 0;
     SetHScrollValue(0);
   }
-  bool scrolled = false;
   if (controls_.Check2) {
     DrumScrollBarState& bar = controls_.HScroller;
     if (controls_.Marker.X1 > controls_.picDocument.Width && bar.Value < bar.Max) {
-      scrolled = true;
       const long long page = RoundWhole(static_cast<double>(controls_.picDocument.Width - kDrumLabelsWidth) / kDrumColumnWidth);
       SetHScrollValue(static_cast<int>(std::min<long long>(bar.Value + page, bar.Max)));
     }
@@ -79,12 +77,10 @@ void DrumMachine::Sequencer_Timer() {
     if (Beat.GridHits.Get(PlayColumn, r)) rows.push_back(r);
   }
   PlayRows(rows);
-  s_.Sequencer.SetInterval(ColumnIntervalMs(Beat, PlayColumn));
-  if (scrolled) {
-    // The page turn cost one redraw: the next column comes that much sooner.
-    const double d = std::max(s_.Sequencer.Interval() - GridRedrawMs, 1.0);
-    s_.Sequencer.SetInterval(static_cast<std::int32_t>(RoundWhole(d)));
-  }
+  // Column k sounds at the start plus the lengths of the columns before it: the next tick is
+  // counted from this one's deadline, so the time this tick took (a page turn's redraw too) does
+  // not add up over the beat.
+  s_.Sequencer.SetIntervalFromTick(ColumnIntervalMs(Beat, PlayColumn), kDrumLateLimitMs);
   ++PlayColumn;
 }
 

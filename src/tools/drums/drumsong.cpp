@@ -88,8 +88,10 @@ void WriteGrid(Document& doc, EditState& state, const DrumBeat& beat, std::int16
     const int row = GetUsedTrackIndex(beat, i);
     if (row > beat.LastRow()) break;
     rows.push_back(row);
+    // A row whose name is no drum of the table gets no drum (code 0), never a code below it.
+    const std::int16_t note = GetDrumIndex(beat.TrackNames[static_cast<std::size_t>(row)]);
     track.Header.PercussionLines[static_cast<std::size_t>(i)].DrumNote[kWrittenLetterIndex] =
-        static_cast<std::int16_t>(GetDrumIndex(beat.TrackNames[static_cast<std::size_t>(row)]) - 34);
+        static_cast<std::int16_t>(note > 0 ? note - 34 : 0);
   }
   std::int16_t bar = 0;
   std::int16_t at = 0;
@@ -103,8 +105,9 @@ void WriteGrid(Document& doc, EditState& state, const DrumBeat& beat, std::int16
     target.Dotted = ToTruth(beat.BeatDotted[k]);
     target.IsTuplet = ToTruth(beat.BeatIsTuplet[k]);
     target.TupletKind = beat.BeatTupletKind[k];
-    // The advance runs after the last column too: a last column that leaves its bar short gives the
-    // bar one more (zeroed) beat, and one that fills the song's last bar appends a bar.
+    // The next column's place is made only when a column follows: after the last one no empty beat
+    // is left in its bar, and no bar is added to the song.
+    if (c == beat.LastColumn()) break;
     if (BarFillStatus(doc, t, bar) != kBarUnderfull) {
       if (NumberOfBars(doc, t) == bar) AppendBar(doc, state);
       ++bar;

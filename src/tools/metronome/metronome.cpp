@@ -269,11 +269,10 @@ void Metronome::HighlightEditButton(double X, double Y) {
 
 void Metronome::ClickEditButton(double X, double Y) {
   const int index = controls_.VScrollerValue + RowFromY(Y);
-  if (IsOnRemoveHalf(X, Y)) {
-    Remove(index);
-  } else {
-    Insert(index);
-  }
+  const bool changed = IsOnRemoveHalf(X, Y) ? Remove(index) : Insert(index);
+  // An open edit panel belongs to a set that has just moved or gone: it closes unsaved, so that its
+  // OK cannot write into another set.
+  if (changed) HideEditPanel();
   mRefreshDocument();
 }
 
@@ -323,6 +322,9 @@ void Metronome::HideEditPanel() {
 }
 
 void Metronome::Command7_Click() {
+  // Only an open panel has an OK: a panel closed by an insert or a remove wrote nothing and writes
+  // nothing.
+  if (!controls_.picEditVisible) return;
   HideEditPanel();
   if (EditSetIndex > Program.LastIndex()) return;
   BeatSet set = Program.At(EditSetIndex);

@@ -108,7 +108,8 @@ int ColumnFromX(double X) {
 
 bool IsOnEditCell(double X, double Y, int FirstSet, const MetronomeProgram& program) {
   const int row = RowFromY(Y);
-  return ColumnFromX(X) == 4 && row >= 0 && FirstSet + row <= program.LastIndex();
+  // The cell ends at its right edge: a wider table's blank right of it removes nothing.
+  return ColumnFromX(X) == 4 && X <= kEditCellLeft + kEditCellWidth && row >= 0 && FirstSet + row <= program.LastIndex();
 }
 
 bool IsOnRemoveHalf(double X, double Y) {

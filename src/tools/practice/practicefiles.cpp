@@ -132,8 +132,13 @@ bool DeleteRecordFile(const std::filesystem::path& folder, const std::string& na
       PromptAnswer::Yes) {
     return false;
   }
-  std::error_code ignored;
-  std::filesystem::remove(folder / name, ignored);
+  std::error_code ec;
+  if (!std::filesystem::remove(folder / name, ec) || ec) {
+    // Nothing is said to be deleted that is still there.
+    ask.message("\"" + name + "\" could not be deleted" + (ec ? ": " + ec.message() : std::string()) + ".", texts.ErrorTitle,
+                PromptButtons::OK, PromptIcon::Critical);
+    return false;
+  }
   return true;
 }
 

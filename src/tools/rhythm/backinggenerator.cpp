@@ -1,5 +1,7 @@
 #include "tools/rhythm/backinggenerator.h"
 
+#include "tools/chords/chordeditorrules.h"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -45,7 +47,8 @@ std::string BackingFretText(const std::string& chordText) {
 }
 
 void WriteBackingNotes(Beat& beat, const ChordRecord& chord, BackingMode mode, RandomSource& random) {
-  const auto fretOf = [&](int s) { return BackingFretText(chord.Frets[static_cast<std::size_t>(s)]); };
+  // A chord file's frets count from its MinFret; the song's from the nut.
+  const auto fretOf = [&](int s) { return BackingFretText(EditorFretText(chord, s)); };
   switch (mode) {
     case BackingMode::Chord: {
       const int strings = std::clamp<int>(chord.StringCount, 0, kMaxStrings);

@@ -112,7 +112,6 @@ void BatchDrumImport::cmdOK_Click() {
     if (FileSelected) FileSelected(i);
     const std::string error = drums_->ConvertFile((Dir1 / File1[static_cast<std::size_t>(i)]).string());
     if (!error.empty()) {
-      drums_->ForceNewFile();
       ask_.message(texts_.str_ConversionNotCompletedSuccessfully, texts_.str_Error, PromptButtons::OK,
                    PromptIcon::Critical);
       return;
@@ -120,7 +119,7 @@ void BatchDrumImport::cmdOK_Click() {
     Caption = texts_.str_Converting + " " + std::to_string(i + 1) + " " + texts_.str_Of + " " + std::to_string(count);
     if (CaptionChanged) CaptionChanged(Caption);
   }
-  drums_->ForceNewFile();
+  // Each file was converted on a beat of its own: the drum machine keeps the user's beat.
   if (count != 0) {
     ask_.message(texts_.str_ConversionCompletedSuccessfully, texts_.str_Done, PromptButtons::OK,
                  PromptIcon::Information);

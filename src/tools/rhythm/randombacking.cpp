@@ -137,15 +137,23 @@ bool RandomBacking::GenerateBackingTrack() {
   const std::string error = WriteBackingBars(
       s_.Doc, s_.Edit, track, *first, *last, Pattern.Pattern(), Mode,
       [this](ChordRecord& chord, std::string& why) { return PickRandomChord(chord, why); }, s_.Random);
-  s_.Edit.RelayoutNeeded = 1;
-  if (s_.StoreUndoStep) s_.StoreUndoStep(std::move(before));
-  if (s_.DrawDocument) s_.DrawDocument();
   if (!error.empty()) {
-    // The bars written so far stay (one undo step takes them back); the pool can be mended and the
-    // run made again.
+    // A run that cannot finish leaves the song as it was: the bars it cleared and half wrote are
+    // put back. The pool can be mended and the run made again.
+    s_.Doc = std::move(before.Snapshot);
+    s_.Edit.CursorDrumRow = before.CursorDrumRow;
+    s_.Edit.CursorString = before.CursorString;
+    s_.Edit.CursorBeat = before.CursorBeat;
+    s_.Edit.CursorBar = before.CursorBar;
+    s_.Edit.CursorTrack = before.CursorTrack;
+    s_.Edit.RelayoutNeeded = 1;
+    if (s_.DrawDocument) s_.DrawDocument();
     Refuse(error);
     return false;
   }
+  s_.Edit.RelayoutNeeded = 1;
+  if (s_.StoreUndoStep) s_.StoreUndoStep(std::move(before));
+  if (s_.DrawDocument) s_.DrawDocument();
   return true;
 }
 

@@ -114,6 +114,16 @@ ScaleDiagram BuiltInScaleDiagram(const BuiltInScale& scale) {
   return d;
 }
 
+std::optional<std::string> WriteBuiltInScalesInto(const std::filesystem::path& folder) {
+  for (const BuiltInScale& scale : kBuiltInScales) {
+    const ScaleDiagram d = BuiltInScaleDiagram(scale);
+    if (!WriteNewLibraryFile(folder / std::string(scale.Name), ScaleFileText(d.Strings, d.Values, d.Tunings, d.KeyWords))) {
+      return "the scale \"" + std::string(scale.Name) + "\" cannot be written";
+    }
+  }
+  return std::nullopt;
+}
+
 int WriteBuiltInScales() {
   int written = 0;
   for (const BuiltInScale& scale : kBuiltInScales) {

@@ -89,6 +89,8 @@ ScaleDiagram BuiltInScaleDiagram(const BuiltInScale& scale);
 // Writes the built-in scales into the library folder in order, each replacing a file of its name;
 // stops at the first that cannot be written. Returns the number written.
 int WriteBuiltInScales();
+// Writes every built-in scale into folder; the reason when one could not be written.
+std::optional<std::string> WriteBuiltInScalesInto(const std::filesystem::path& folder);
 
 // Creates the library folder and, only when it could create it (it did not exist), writes the
 // built-in scales into it. Any failure ends it silently, the scales written so far staying. Returns

@@ -164,20 +164,8 @@ ScaleEditorFill EditorFillOf(const std::string& Name, const ScaleDiagram& scale,
 }
 
 bool RestoreScales(Prompter& ask, const frmScaleManagerMessages& texts, const std::function<void(bool)>& enableWindow) {
-  if (ask.message(texts.str_ConfirmScaleRestore, texts.str_ConfirmationRequired, PromptButtons::YesNo,
-                  PromptIcon::Question) != PromptAnswer::Yes) {
-    return false;
-  }
-  ask.message(texts.str_RestoringNow, texts.str_ScaleReset, PromptButtons::OK, PromptIcon::Information);
-  if (enableWindow) enableWindow(false);
-  if (DeleteAllScales()) {
-    CreateAllScales();
-  } else {
-    WriteBuiltInScales();
-  }
-  if (enableWindow) enableWindow(true);
-  ask.message(texts.str_RestoredOK, texts.str_ScaleReset, PromptButtons::OK, PromptIcon::Information);
-  return true;
+  return RestoreLibrary(ask, {texts.str_ConfirmScaleRestore, texts.str_ConfirmationRequired, texts.str_RestoringNow, texts.str_RestoredOK, texts.str_ScaleReset},
+                        ScaleFolder(), WriteBuiltInScalesInto, enableWindow);
 }
 
 }  // namespace fl

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/helpers.h"
+#include "common/libraryrebuild.h"
 #include "tools/chords/chordprint.h"
 #include "tools/scales/library.h"
 #include "tools/scales/scalefile.h"
@@ -57,10 +58,17 @@ bool DeleteChosenScales(Prompter& ask, const frmScalePrinterMessages& texts, con
                   PromptIcon::Question) != PromptAnswer::Yes) {
     return false;
   }
+  std::vector<std::string> kept;
   for (const std::string& name : chosen) {
-    if (!IsLibraryName(name)) continue;
+    // A file gone already is gone as asked; a name outside the library, or what will not go, stays.
     std::error_code ec;
-    std::filesystem::remove(ScaleFolder() / name, ec);
+    const bool removed = IsLibraryName(name) && (std::filesystem::remove(ScaleFolder() / name, ec), !ec);
+    if (!removed || std::filesystem::exists(std::filesystem::symlink_status(ScaleFolder() / name, ec))) kept.push_back(name);
+  }
+  // Success is told only when every chosen scale went.
+  if (!kept.empty()) {
+    ShowError(ask, NotDeletedText(kept, chosen.size()));
+    return true;
   }
   ask.message(ScalesDoneText(static_cast<int>(chosen.size()), texts.str_ScaleDeleted, texts.str_ScalesDeleted),
               texts.str_Done, PromptButtons::OK, PromptIcon::Information);

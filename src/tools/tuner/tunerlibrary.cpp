@@ -41,20 +41,8 @@ bool DeleteTuning(Prompter& ask, const frmGuitarTunerMessages& texts, const std:
 }
 
 bool RestoreTunings(Prompter& ask, const frmGuitarTunerMessages& texts, const std::function<void(bool)>& enableWindow) {
-  if (ask.message(texts.str_ConfirmRestore, texts.str_ConfirmationRequired, PromptButtons::YesNo, PromptIcon::Question) !=
-      PromptAnswer::Yes) {
-    return false;
-  }
-  ask.message(texts.str_WaitWhileIRestore, texts.str_TuningReset, PromptButtons::OK, PromptIcon::Information);
-  if (enableWindow) enableWindow(false);
-  if (DeleteAllTunings()) {
-    CreateAllTunings();
-  } else {
-    WriteBuiltInTunings();
-  }
-  if (enableWindow) enableWindow(true);
-  ask.message(texts.str_RestoredOK, texts.str_TuningReset, PromptButtons::OK, PromptIcon::Information);
-  return true;
+  return RestoreLibrary(ask, {texts.str_ConfirmRestore, texts.str_ConfirmationRequired, texts.str_WaitWhileIRestore, texts.str_RestoredOK, texts.str_TuningReset},
+                        TuningFolder(), WriteBuiltInTuningsInto, enableWindow);
 }
 
 TuningSelection SelectionOf(const TuningRecord& tuning) {

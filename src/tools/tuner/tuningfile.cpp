@@ -70,6 +70,15 @@ void WriteTuningFile(const std::string& Name, std::int16_t StringCount, std::int
 
 std::span<const BuiltInTuning> BuiltInTunings() { return kBuiltInTunings; }
 
+std::optional<std::string> WriteBuiltInTuningsInto(const std::filesystem::path& folder) {
+  for (const BuiltInTuning& b : kBuiltInTunings) {
+    if (!WriteNewLibraryFile(folder / std::string(b.Name), TuningText({b.StringCount, b.Notes}))) {
+      return "the tuning \"" + std::string(b.Name) + "\" cannot be written";
+    }
+  }
+  return std::nullopt;
+}
+
 int WriteBuiltInTunings() {
   int written = 0;
   for (const BuiltInTuning& b : kBuiltInTunings) {

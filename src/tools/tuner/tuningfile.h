@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -67,6 +68,8 @@ int CreateAllTunings();
 // Writes the built-ins into the existing folder, each replacing a file of its name; stops at the
 // first that cannot be written. Returns the number written.
 int WriteBuiltInTunings();
+// Writes every built-in tuning into folder; the reason when one could not be written.
+std::optional<std::string> WriteBuiltInTuningsInto(const std::filesystem::path& folder);
 
 // Deletes every listed file of the folder, then the folder. True when the folder is gone.
 bool DeleteAllTunings();

@@ -113,13 +113,32 @@ TEST(CreateAllChords, WithoutATableOrADataFolderNothingIsMade) {
   EXPECT_FALSE(CreateAllChords(folder.Root() / "no Data" / "My Chords", ShippedTable(), nullptr));
 }
 
-TEST(CreateAllChords, AChordThatCannotBeWrittenIsReportedAndTheRestAreWritten) {
+TEST(CreateAllChords, AChordThatCannotBeWrittenIsReportedAndNoLibraryIsMade) {
   ProgramFolderForTest folder;
   std::vector<std::string> errors;
   const std::vector<BuiltInChord> table = {{"A +", {1, 2, 2, 3, 0, 1}}, {"bad/name", {}}, {"A 0", {2, 1, 2, 1, 0, 2}}};
-  EXPECT_TRUE(CreateAllChords(folder.Chords(), table, [&](const std::string& e) { errors.push_back(e); }));
+  EXPECT_FALSE(CreateAllChords(folder.Chords(), table, [&](const std::string& e) { errors.push_back(e); }));
   EXPECT_EQ(errors.size(), 1u);
-  EXPECT_EQ(ListChordFiles(folder.Chords()), (std::vector<std::string>{"A +", "A 0"}));
+  EXPECT_FALSE(std::filesystem::exists(folder.Chords())) << "a library cut short would be taken for the made one";
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Data()), {}), 0);
+}
+
+TEST(RestoreAllChords, TheTablesChordsAloneAndTheUsersFolderKept) {
+  ProgramFolderForTest folder;
+  const auto table = ShippedTable();
+  ASSERT_TRUE(CreateAllChords(folder.Chords(), table, nullptr));
+  WriteBytes(folder.Chords() / "Mine", "mine");
+  WriteBytes(folder.Chords() / "A +", "changed");
+  std::filesystem::create_directory(folder.Chords() / "Old chords");
+  WriteBytes(folder.Chords() / "Old chords" / "X", "x");
+  const LibraryRebuild done = RestoreAllChords(folder.Chords(), table);
+  ASSERT_FALSE(done.Error) << *done.Error;
+  EXPECT_EQ(done.Kept, std::vector<std::string>{"Old chords"});
+  EXPECT_EQ(ListChordFiles(folder.Chords()).size(), 396u);
+  EXPECT_FALSE(ChordExists(folder.Chords(), "Mine"));
+  EXPECT_EQ(LoadChord(folder.Chords(), "A +").Chord.Frets[0], "1");
+  EXPECT_EQ(ReadBytes(folder.Chords() / "Old chords" / "X"), "x");
+  EXPECT_TRUE(RestoreAllChords(folder.Chords(), {}).Error);
 }
 
 }  // namespace

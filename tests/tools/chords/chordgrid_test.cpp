@@ -74,12 +74,14 @@ TEST(ChordGridGeometry, ScrollRangeAroundAFullView) {
 }
 
 TEST(ChordGridMouse, MarginsAndPointsPastTheLastRowOrColumnBelongToTheNearestCell) {
-  // Chart view: cells 100 by 130, 4 columns, 3 visible rows.
+  // Chart view: cells 100 by 130, 4 columns, 3 visible rows and the partly visible fourth drawn
+  // below them.
   const struct {
     double x, y;
     int row, column;
-  } cases[] = {{0, 0, 0, 0},     {9, 139.9, 0, 0},  {109.9, 140, 1, 0}, {110, 10, 0, 1},
-               {1000, 5, 0, 3},  {5, 1000, 2, 0},   {-20, -5, 0, 0},    {395, 395, 2, 3}};
+  } cases[] = {{0, 0, 0, 0},    {9, 139.9, 0, 0},   {109.9, 140, 1, 0}, {110, 10, 0, 1},
+               {1000, 5, 0, 3}, {5, 1000, 3, 0},    {-20, -5, 0, 0},    {395, 395, 2, 3},
+               {5, 399.9, 2, 0}, {5, 400, 3, 0}};
   for (const auto& c : cases) {
     EXPECT_EQ(RowAt(c.y, 130, 3), c.row) << c.x << "," << c.y;
     EXPECT_EQ(ColumnAt(c.x, 100, 4), c.column) << c.x << "," << c.y;

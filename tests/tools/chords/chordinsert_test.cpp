@@ -96,7 +96,7 @@ TEST(AddChordAsDiagram, BeforeAnyPickAnEmptyNamelessDiagramIsAttached) {
   EXPECT_EQ(written.Chord.Fingers, (std::array<std::string, 7>{"0", "0", "0", "0", "0", "0", "0"}));
 }
 
-TEST(AddChordAsNotes, WritesTheSevenFretTextsAsTheyStand) {
+TEST(AddChordAsNotes, WritesTheSevenFretTextsCountedFromTheNut) {
   Beat beat = MakeBeat(3);
   SetFrets(beat, {{0, "12"}, {1, "12"}, {2, "12"}, {6, "4"}});
   beat.Notes[2].Technique = 3;  // an effect on a note that loses its fret
@@ -107,13 +107,30 @@ TEST(AddChordAsNotes, WritesTheSevenFretTextsAsTheyStand) {
   AddChordToSong(host, ChordAddKind::Notes, FourStringChord(), "Bass A");
 
   Beat expected = beat;
-  for (std::size_t i = 0; i < 7; ++i) expected.Notes[i].Fret = FourStringChord().Frets[i];
+  // MinFret 2: the file's "1" and "3" are frets 3 and 5 of the neck.
+  const std::array<std::string, 7> frets{"3", "x", "", "5", "", "", ""};
+  for (std::size_t i = 0; i < 7; ++i) expected.Notes[i].Fret = frets[i];
   EXPECT_EQ(BeatOf(host.song, 0, 1, 1), expected);
   // The same chord again leaves the song as it was after the first time.
   const Document once = host.song;
   AddChordToSong(host, ChordAddKind::Notes, FourStringChord(), "Bass A");
   EXPECT_EQ(host.song, once);
   EXPECT_EQ(host.cursor.CursorBeat, 1);
+}
+
+TEST(AddChordAsNotes, AChordAboveTheNutWritesFretsCountedFromTheNut) {
+  // A barre chord saved with MinFret 5: the file's frets count from fret 5, as the editor shows.
+  ChordRecord barre;
+  barre.StringCount = 6;
+  barre.MinFret = 5;
+  barre.Frets = {"0", "0", "1", "2", "2", "0", ""};
+  barre.Frets[5] = "x";
+  RecordingHost host(SongWithBeat(MakeBeat(2)));
+  host.cursor = {0, 1, 1};
+  AddChordToSong(host, ChordAddKind::Notes, barre, "A barre");
+  std::vector<std::string> frets;
+  for (const Note& n : BeatOf(host.song, 0, 1, 1).Notes) frets.push_back(n.Fret);
+  EXPECT_EQ(frets, (std::vector<std::string>{"5", "5", "6", "7", "7", "x", ""}));
 }
 
 TEST(AddChordToSong, LockUndoAuditionRedrawAndFocusInThisOrder) {
@@ -127,7 +144,7 @@ TEST(AddChordToSong, LockUndoAuditionRedrawAndFocusInThisOrder) {
   EXPECT_EQ(host.steps[0].Snapshot, before);
   EXPECT_EQ(host.steps[0].CursorBeat, 1);
   // The audition hears the beat as it now stands.
-  EXPECT_EQ(BeatOf(host.heard, 0, 1, 1).Notes[0].Fret, "1");
+  EXPECT_EQ(BeatOf(host.heard, 0, 1, 1).Notes[0].Fret, "3");
 
   host.hide = true;
   EXPECT_TRUE(AddChordToSong(host, ChordAddKind::Diagram, FourStringChord(), "Bass A"));

@@ -171,14 +171,20 @@ TEST_F(ChordManagerTest, ARightPressOpensThePopUpAndRemembersTheChord) {
   EXPECT_EQ(m->SelectedChordName(), "B m");
   EXPECT_EQ(m->SelectedChord().Frets[2], "0");
   EXPECT_TRUE(host.modals.empty());
-  // A press on no chord keeps the chord remembered before.
-  m->SearchByName("B m maj7");
-  m->picView_MouseDown(2, 0, 40 + 2 * m->Layout().CellWidth, 50);
-  EXPECT_FALSE(m->picPopUp->isHidden());
-  EXPECT_EQ(m->SelectedChordName(), "B m");
   // Near the right edge the pop-up opens to the left of the pointer.
+  m->SearchByName("");
   m->picView_MouseDown(2, 0, m->client->width() - 20, 50);
   EXPECT_EQ(m->picPopUp->x() + 185, m->client->width() - 23);
+  // A press on no chord opens no pop-up and forgets the chord remembered before, so that nothing
+  // can be added from it.
+  m->SearchByName("B m maj7");
+  m->picView_MouseDown(2, 0, 40 + 2 * m->Layout().CellWidth, 50);
+  EXPECT_TRUE(m->picPopUp->isHidden());
+  EXPECT_EQ(m->SelectedChordName(), "");
+  const Document before = host.song;
+  m->lblMenu_Click(1);
+  m->lblMenu_Click(2);
+  EXPECT_EQ(host.song, before);
 }
 
 TEST_F(ChordManagerTest, TheHighlightFollowsThePointerAndAClickRunsItsRow) {
@@ -397,13 +403,40 @@ TEST_F(ChordManagerTest, RestoreChordsBringsBackTheBuiltInLibraryAlone) {
   EXPECT_EQ(shown[3].text, m->str_RestoreChordsDone);
 }
 
-TEST_F(ChordManagerTest, RestoreLeavesAFolderItCannotEmpty) {
+TEST_F(ChordManagerTest, RestoreKeepsTheUsersFolderAndNamesItInTheClosingMessage) {
   auto m = Open();
   std::filesystem::create_directories(folder.Chords() / "sub");
+  chordtest::WriteBytes(folder.Chords() / "sub" / "notes.txt", "mine");
   host.prompter.answer(PromptAnswer::Yes).answer(PromptAnswer::OK).answer(PromptAnswer::OK);
   m->mnuResetChords_Click();
-  EXPECT_TRUE(ListChordFiles(folder.Chords()).empty()) << "the listed chords went, none was written";
-  EXPECT_EQ(host.prompter.shown().back().text, m->str_RestoreChordsDone);
+  EXPECT_EQ(ListChordFiles(folder.Chords()).size(), 396u);
+  EXPECT_EQ(chordtest::ReadBytes(folder.Chords() / "sub" / "notes.txt"), "mine");
+  EXPECT_EQ(m->lstChords().size(), 396u);
+  const std::string closing = host.prompter.shown().back().text;
+  EXPECT_EQ(closing.rfind(m->str_RestoreChordsDone, 0), 0u) << closing;
+  EXPECT_NE(closing.find("\"sub\""), std::string::npos) << closing;
+}
+
+TEST_F(ChordManagerTest, ARestoreThatCannotFinishSaysSoAndLeavesEveryChord) {
+  auto m = Open();
+  ChordRecord mine;
+  mine.StringCount = 6;
+  SaveChord(folder.Chords(), "Mine", mine);
+  // A folder of the user's under a built-in chord's name: the new library cannot take it in.
+  std::filesystem::remove(folder.Chords() / "A +");
+  std::filesystem::create_directories(folder.Chords() / "A +");
+  m->RefreshRealChords();
+  host.prompter.answer(PromptAnswer::Yes).answer(PromptAnswer::OK).answer(PromptAnswer::OK);
+  m->mnuResetChords_Click();
+  EXPECT_TRUE(ChordExists(folder.Chords(), "Mine"));
+  EXPECT_EQ(ListChordFiles(folder.Chords()).size(), 396u) << "395 built-ins and Mine";
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Chords() / "A +"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Data()), {}), 3) << "no new library left beside";
+  EXPECT_TRUE(m->isEnabled());
+  const auto& last = host.prompter.shown().back();
+  EXPECT_EQ(last.icon, PromptIcon::Critical);
+  EXPECT_NE(last.text.find("could not be restored"), std::string::npos) << last.text;
+  EXPECT_NE(last.text.find("\"A +\""), std::string::npos) << last.text;
 }
 
 TEST_F(ChordManagerTest, RestoreWithoutTheBuiltInTableLeavesTheLibraryAlone) {

@@ -4,6 +4,9 @@
 
 #include <QPrinter>
 
+#include <fstream>
+#include <iterator>
+
 #include "../../document/songbuilder.h"
 #include "chordwindowtest.h"
 #include "languageconformance.h"
@@ -70,6 +73,23 @@ TEST_F(ChordPrinterTest, ListsTheLibraryAndPrintsTheSelectedChordsOnOnePage) {
   EXPECT_EQ(host.prompter.shown()[0].title, printer->str_Done);
 }
 
+TEST_F(ChordPrinterTest, ChordsBeyondOnePageGoOnToTheNextPages) {
+  PrintToPdf();
+  printer->lstChords->selectAll();
+  host.prompter.answer(PromptAnswer::OK);
+  printer->Command2_Click();
+  ASSERT_EQ(host.prompter.shown().size(), 1u);
+  EXPECT_EQ(host.prompter.shown()[0].text, printer->str_ChordsPrinted);
+  // 396 charts, 96 a page: five pages.
+  std::ifstream in(Pdf(), std::ios::binary);
+  const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  int pages = 0;
+  for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+    if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+  }
+  EXPECT_EQ(pages, 5);
+}
+
 TEST_F(ChordPrinterTest, OneChordPrintedOrNoneSelected) {
   PrintToPdf();
   host.prompter.answer(PromptAnswer::OK);
@@ -123,6 +143,19 @@ TEST_F(ChordPrinterTest, DeleteRemovesTheSelectedFilesAndTheManagerForgetsThem) 
   EXPECT_EQ(manager->lstRealChords().size(), 394u);
   EXPECT_EQ(manager->lstChords().size(), 394u);
   EXPECT_EQ(host.prompter.shown().back().text, printer->str_ChordsDeleted);
+}
+
+TEST_F(ChordPrinterTest, ADeleteThatLeavesAChordNamesItAndTellsNoSuccess) {
+  // "A 0" turned into a folder after the list was read: it cannot be deleted as a chord.
+  Select({0, 1});
+  std::filesystem::remove(folder.Chords() / "A 0");
+  std::filesystem::create_directory(folder.Chords() / "A 0");
+  host.prompter.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  printer->Command1_Click();
+  EXPECT_FALSE(ChordExists(folder.Chords(), "A +"));
+  const auto& last = host.prompter.shown().back();
+  EXPECT_EQ(last.icon, PromptIcon::Critical);
+  EXPECT_EQ(last.text, "1 of the 2 chosen could not be deleted and are still there: \"A 0\".");
 }
 
 TEST_F(ChordPrinterTest, TheCardsLieOnTheirGridOfThePage) {

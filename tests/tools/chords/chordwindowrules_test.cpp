@@ -104,8 +104,10 @@ TEST(ChordPrinterPage, ThirteenColumnsHoldTwelveChartsARow) {
   const struct {
     int n;
     ChordPrintPlace place;
-  } cases[] = {{0, {100, 100}}, {11, {1145, 100}}, {12, {100, 230}}, {25, {195, 360}}, {96, {100, 1140}}};
+  } cases[] = {{0, {100, 100}},       {11, {1145, 100}},      {12, {100, 230}},      {25, {195, 360}},
+               {95, {1145, 1010, 0}}, {96, {100, 100, 1}}, {200, {860, 100, 2}}};
   for (const auto& c : cases) EXPECT_EQ(ChordPrintPosition(c.n, 13), c.place) << c.n;
+  EXPECT_EQ(ChordPrintRowsPerPage(), 8) << "the last row's frame ends at 1096, the next would end at 1226";
   EXPECT_EQ(GetQuotient(7, 12), 0);
   EXPECT_EQ(GetRemainder(7, 12), 7);
   EXPECT_EQ(GetQuotient(25, 12), 2);

@@ -96,7 +96,7 @@ TEST(DrumBeat, NewFileIsTheDefaultKit) {
   EXPECT_EQ(beat.BeatInterval, 6) << "the beat interval is the window's";
 }
 
-TEST(DrumBeat, ResizeKeepsWhatFitsAndStartsNewEntriesAtZero) {
+TEST(DrumBeat, ResizeKeepsWhatFitsAndStartsNewEntriesEmptyButSounding) {
   DrumBeat beat = DefaultBeat();
   beat.GridHits.Set(0, 0, true);
   beat.GridHits.Set(15, 7, true);
@@ -112,7 +112,7 @@ TEST(DrumBeat, ResizeKeepsWhatFitsAndStartsNewEntriesAtZero) {
   EXPECT_EQ(grown.BeatDuration[32], 0);
   EXPECT_EQ(grown.BeatDuration[39], 0);
   EXPECT_EQ(grown.TrackNames[19], "");
-  EXPECT_EQ(grown.TrackVolumes[19], 0);
+  EXPECT_EQ(grown.TrackVolumes[19], 127) << "a row the generator adds must sound";
   EXPECT_EQ(GetDrumIndex(grown.TrackNames[16]), 0);
 
   DrumBeat shrunk = beat;

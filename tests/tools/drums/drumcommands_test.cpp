@@ -124,7 +124,7 @@ TEST(DrumMachineFiles, TheSaveQuestionCanStopTheCommand) {
   EXPECT_TRUE(m.Form_Unload());
 }
 
-TEST(DrumMachineFiles, AFileThatDoesNotReadLeavesTheBeat) {
+TEST(DrumMachineFiles, AFileThatDoesNotReadOrWriteLeavesTheBeatAndSaysSo) {
   TempFolder folder;
   DrumMachineRig rig;
   DrumMachine& m = rig.machine;
@@ -135,6 +135,22 @@ TEST(DrumMachineFiles, AFileThatDoesNotReadLeavesTheBeat) {
   EXPECT_NE(m.ForceOpenFile(folder.File("missing.k4d")), "");
   EXPECT_EQ(m.Beat, before);
   EXPECT_EQ(m.FileName, "");
+
+  // From the menu, the failure is said with the file's name and the reason.
+  rig.ask.answer(PromptAnswer::No).answerOpenFile(folder.File("bad.k4d")).answer(PromptAnswer::OK);
+  m.mnuFileOpen_Click();
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + folder.File("bad.k4d") + "str_FileError", 0), 0u)
+      << rig.ask.shown().back().text;
+  EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(m.Beat, before);
+  // So is a save that fails; the beat stays unsaved.
+  const std::string nowhere = folder.File("no such folder/beat.k4d");
+  rig.ask.answerSaveFile(nowhere).answer(PromptAnswer::OK);
+  m.mnuFileSaveAs_Click();
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "str_FileError", 0), 0u)
+      << rig.ask.shown().back().text;
+  EXPECT_EQ(m.FileName, "");
+  EXPECT_EQ(m.Beat.IsUntitled, 1) << "a save that failed is no save";
 }
 
 std::string FqdBytes(const std::string& firstDrum, bool anyHit) {
@@ -154,9 +170,11 @@ TEST(DrumMachineFiles, ImportAnOldBeat) {
   DrumMachine& m = rig.machine;
   WriteFileAtomically(folder.File("old.fqd"), FqdBytes("1", true));
   m.Beat.IsUntitled = 0;
-  rig.ask.answerOpenFile(folder.File("old.fqd"));
+  // The save question first: the imported beat takes the current one's place.
+  rig.ask.answer(PromptAnswer::No).answerOpenFile(folder.File("old.fqd"));
   m.mnuImport_Click();
-  EXPECT_EQ(rig.ask.shown()[0].file.Filter, "Old Fretloom Drumbeats|*.fqd");
+  EXPECT_EQ(rig.ask.shown()[0].text, "str_saveFileQ");
+  EXPECT_EQ(rig.ask.shown()[1].file.Filter, "Old Fretloom Drumbeats|*.fqd");
   EXPECT_EQ(m.Beat.Tempo, 160);
   EXPECT_EQ(m.Beat.TrackNames[0], "Bass Drum 1");
   EXPECT_TRUE(m.Beat.GridHits.Get(2, 3));
@@ -168,13 +186,19 @@ TEST(DrumMachineFiles, ImportAnOldBeat) {
 
   WriteFileAtomically(folder.File("broken.fqd"), FqdBytes("snare", true));
   const DrumBeat before = m.Beat;
-  rig.ask.answerOpenFile(folder.File("broken.fqd")).answer(PromptAnswer::OK);
+  rig.ask.answer(PromptAnswer::No).answerOpenFile(folder.File("broken.fqd")).answer(PromptAnswer::OK);
   m.mnuImport_Click();
   EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + folder.File("broken.fqd") + "str_FileErrorline 1", 0), 0u);
   EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
   EXPECT_EQ(m.Beat, before);
-  rig.ask.answerOpenFile(std::nullopt);
+  rig.ask.answer(PromptAnswer::No).answerOpenFile(std::nullopt);
   m.mnuImport_Click();
+  EXPECT_EQ(m.Beat, before);
+  // Cancel at the save question asks for no file.
+  const std::size_t asked = rig.ask.shown().size();
+  rig.ask.answer(PromptAnswer::Cancel);
+  m.mnuImport_Click();
+  EXPECT_EQ(rig.ask.shown().size(), asked + 1);
   EXPECT_EQ(m.Beat, before);
 }
 
@@ -183,7 +207,10 @@ TEST(DrumMachineFiles, ConvertWritesTheUsedRowsBesideTheOldFile) {
   DrumMachineRig rig;
   DrumMachine& m = rig.machine;
   WriteFileAtomically(folder.File("a.fqd"), FqdBytes("0", true));
+  m.Beat.GridHits.Set(2, 2, true);
+  const DrumBeat mine = m.Beat;
   EXPECT_EQ(m.ConvertFile(folder.File("a.fqd")), "");
+  EXPECT_EQ(m.Beat, mine) << "the machine's own beat is not touched";
   DrumBeat written;
   ASSERT_EQ(LoadK4DFile(folder.File("a.k4d"), written), "");
   EXPECT_EQ(written.TrackNames, std::vector<std::string>{GetDrumName(38)});
@@ -379,7 +406,7 @@ TEST(DrumMachineSong, LoadingTheCurrentTrack) {
   m.Beat.GridHits.Set(3, 3, true);
   rig.ask.answer(PromptAnswer::OK);
   m.mnuLoad_Click();
-  EXPECT_EQ(m.Beat.IsUntitled, 1) << "even when refused";
+  EXPECT_EQ(m.Beat.IsUntitled, 0) << "a refused load leaves the beat tied to its file";
   EXPECT_TRUE(m.Beat.GridHits.Get(3, 3));
   Track& track = rig.doc.Tracks[0];
   track.IsPercussion = kTrue;
@@ -390,8 +417,10 @@ TEST(DrumMachineSong, LoadingTheCurrentTrack) {
   rig.ask.answer(PromptAnswer::No);
   m.mnuLoad_Click();
   EXPECT_TRUE(m.Beat.GridHits.Get(3, 3));
+  EXPECT_EQ(m.Beat.IsUntitled, 0) << "nor does a cancelled one";
   rig.ask.answer(PromptAnswer::Yes);
   m.mnuLoad_Click();
+  EXPECT_EQ(m.Beat.IsUntitled, 1);
   EXPECT_EQ(m.Beat.TrackNames, std::vector<std::string>{"Hand Clap"});
   EXPECT_EQ(m.Beat.LastColumn(), 4) << "four quarters and the one beat of bar 1";
   EXPECT_TRUE(m.Beat.GridHits.Get(1, 0));

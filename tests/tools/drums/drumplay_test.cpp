@@ -213,10 +213,10 @@ TEST(DrumPlayback, FollowingPagesTheViewAndTheMarkerLeadsTheWay) {
     EXPECT_EQ(m.Controls().Marker.X1, 190 + 15);
     EXPECT_EQ(m.PlayColumn, 43);
   });
-  // The tick that turned the page gives the redraw's time back: the next column comes 488 ms on.
-  p.host.RunUntilNs(12 * kMs + 43 * 500 * kMs + 487 * kMs);
+  // The page turn keeps the beat's time: the next column comes a column's length on.
+  p.host.RunUntilNs(12 * kMs + 43 * 500 * kMs + 499 * kMs);
   p.Do([](DrumMachine& m) { EXPECT_EQ(m.PlayColumn, 43); });
-  p.host.RunUntilNs(12 * kMs + 43 * 500 * kMs + 488 * kMs);
+  p.host.RunUntilNs(12 * kMs + 43 * 500 * kMs + 500 * kMs);
   p.Do([](DrumMachine& m) { EXPECT_EQ(m.PlayColumn, 44); });
 }
 

@@ -64,15 +64,14 @@ TEST(DrumBeatIntoSong, UsedRowsBecomeLinesOfANewTrack) {
   EXPECT_TRUE(IsTrue(track.ShowTreble) && IsTrue(track.ShowTab) && !IsTrue(track.ShowBass));
   EXPECT_TRUE(IsTrue(track.Bars[0].RowStart));
   EXPECT_EQ(track.Header.TuningOffset, (std::array<std::int16_t, 7>{}));
-  // Four sixteenths, then the zeroed beat that the advance after the last column adds.
-  ASSERT_EQ(track.Bars[0].Beats().size(), 5u);
+  // Four sixteenths, and nothing after the last column.
+  ASSERT_EQ(track.Bars[0].Beats().size(), 4u);
   const auto& beats = track.Bars[0].Beats();
   EXPECT_EQ(beats[0].Notes[0].Fret, "x");
   EXPECT_EQ(beats[0].Notes[1].Fret, "");
   EXPECT_EQ(beats[1].Notes[1].Fret, "x");
   EXPECT_EQ(beats[3].Notes[0].Fret, "x");
   EXPECT_EQ(beats[3].Duration, 4);
-  EXPECT_EQ(beats[4].Duration, 0);
   EXPECT_EQ(track.Bars[1].Beats().size(), 1u);
   EXPECT_EQ(track.Bars[1].Beats()[0].Duration, 6) << "a bar no column reaches keeps its sixty-fourth rest";
   EXPECT_EQ(state.CursorTrack, 2);
@@ -88,9 +87,10 @@ TEST(DrumBeatIntoSong, ColumnsFillTheBarsInTurn) {
     std::vector<std::size_t> beatsPerBar;
   };
   const Case cases[] = {
-      {"32 sixteenths in two bars: a third bar is appended", 32, 2, {16, 16, 1}},
-      {"20 sixteenths in four bars", 20, 4, {16, 5, 1, 1}},
-      {"16 sixteenths in one bar", 16, 1, {16, 1}},
+      {"32 sixteenths in two bars: no bar is added after the last column", 32, 2, {16, 16}},
+      {"20 sixteenths in four bars: nothing after the last column", 20, 4, {16, 4, 1, 1}},
+      {"16 sixteenths in one bar", 16, 1, {16}},
+      {"20 sixteenths in one bar: a bar is added for the columns past it", 20, 1, {16, 4}},
   };
   for (const Case& c : cases) {
     Document doc = SongOf(1, c.songBars);
@@ -98,9 +98,18 @@ TEST(DrumBeatIntoSong, ColumnsFillTheBarsInTurn) {
     const DrumBeat beat = BeatOf({{"Cowbell", std::string(static_cast<std::size_t>(c.columns), 'x')}});
     AddBeatAsNewTrack(doc, state, beat);
     EXPECT_EQ(BeatCounts(doc.Tracks[1]), c.beatsPerBar) << c.what;
-    EXPECT_EQ(doc.Tracks[0].Bars.size(), c.beatsPerBar.size()) << c.what << ": every track grows";
+    EXPECT_EQ(doc.Tracks[0].Bars.size(), c.beatsPerBar.size()) << c.what << ": every track keeps the song's length";
     EXPECT_EQ(doc.BarInfos.size(), c.beatsPerBar.size()) << c.what;
   }
+}
+
+TEST(DrumBeatIntoSong, ARowThatNamesNoDrumGetsNoDrum) {
+  Document doc = SongOf(1, 1);
+  EditState state;
+  const std::int16_t t = AddBeatAsNewTrack(doc, state, BeatOf({{"Typed by hand", "x..."}, {"Cowbell", ".x.."}}));
+  const Track& track = doc.Tracks[static_cast<std::size_t>(t)];
+  EXPECT_EQ(track.Header.PercussionLines[0].DrumNote[2], 0);
+  EXPECT_EQ(track.Header.PercussionLines[1].DrumNote[2], 56 - 34);
 }
 
 TEST(DrumBeatIntoSong, AColumnThatDoesNotFitIsWrittenWhole) {
@@ -147,7 +156,7 @@ TEST(DrumBeatIntoSong, OverwriteKeepsTheTracksOwnSettings) {
   EXPECT_EQ(target.Header.StringCount, 4);
   EXPECT_EQ(target.Header.PercussionLines[5].DrumNote[0], 0);
   EXPECT_EQ(target.Header.PercussionLines[0].DrumNote[2], 56 - 34);
-  ASSERT_EQ(target.Bars[0].Beats().size(), 5u);
+  ASSERT_EQ(target.Bars[0].Beats().size(), 4u) << "the four columns, nothing after them";
   EXPECT_EQ(target.Bars[0].Beats()[1].Notes[5].Fret, "") << "the old beats are gone";
   EXPECT_EQ(target.Bars[0].Beats()[2].Notes[0].Fret, "x");
   EXPECT_EQ(state.CursorTrack, 1);
@@ -221,12 +230,12 @@ TEST(DrumBeatFromSong, ABeatComesBackFromTheSongUnderItsNames) {
   AddBeatAsNewTrack(doc, state, written);
   DrumBeat read;
   ASSERT_TRUE(LoadBeatFromTrack(doc, 1, read));
-  ASSERT_EQ(read.LastColumn(), 4) << "the four columns and the zeroed beat after them";
-  // The kit's drums keep the kit's order; the others follow in line order.
-  EXPECT_EQ(read.TrackNames,
-            (std::vector<std::string>{"Crash Cymbal 1", "Splash Cymbal", "Ride Cymbal 2", "Open Triangle", ""}));
+  ASSERT_EQ(read.LastColumn(), 3) << "the four columns, and nothing after them";
+  // The kit's drums keep the kit's order; the others follow in line order. The row named no drum
+  // went into the song as a line without a drum, and no row comes back from it.
+  EXPECT_EQ(read.TrackNames, (std::vector<std::string>{"Crash Cymbal 1", "Splash Cymbal", "Ride Cymbal 2", "Open Triangle"}));
   for (int c = 0; c < 4; ++c) {
-    for (int r = 0; r < 5; ++r) {
+    for (int r = 0; r < 4; ++r) {
       const std::string& name = read.TrackNames[static_cast<std::size_t>(r)];
       int source = 0;
       while (written.TrackNames[static_cast<std::size_t>(source)] != name) ++source;

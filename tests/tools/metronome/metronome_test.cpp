@@ -170,6 +170,24 @@ TEST_F(MetronomeRules, EditPanelShowsTheRowsSetAndOKStoresIt) {
   EXPECT_EQ(Sets(), (SetList{{3, 8, 90, 2}, {7, 16, 1, 9999}}));
 }
 
+TEST_F(MetronomeRules, AnInsertOrRemoveAboveAnOpenPanelClosesItUnsaved) {
+  const struct {
+    const char* what;
+    double x;
+  } presses[] = {{"insert", 335}, {"remove", 369}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.what);
+    SetSets({{3, 8, 90, 2}, {12, 16, 200, 7}, {5, 4, 120, 3}});
+    OpenPanel(2);
+    ASSERT_TRUE(c().picEditVisible);
+    m().picDocument_MouseDown(p.x, 22 + 5);  // set 0's edit cell
+    EXPECT_FALSE(c().picEditVisible);
+    const SetList after = Sets();
+    m().Command7_Click();
+    EXPECT_EQ(Sets(), after) << "no OK of the closed panel reaches a set";
+  }
+}
+
 TEST_F(MetronomeRules, TypingIntoTheTimeSignatureListsKeepsToTheirItems) {
   struct Case {
     const char* typed;

@@ -111,6 +111,10 @@ TEST(MetronomeTable, MouseRowsColumnsAndEditHalves) {
   EXPECT_FALSE(IsOnEditCell(350, 60, 1, two));  // scrolled: row 1 shows no set
   EXPECT_FALSE(IsOnEditCell(350, 10, 0, two));  // the header
   EXPECT_FALSE(IsOnEditCell(300, 30, 0, two));
+  EXPECT_TRUE(IsOnEditCell(370, 30, 0, two));
+  // A table stretched wider than its columns: the blank right of the edit cell is no cell.
+  EXPECT_FALSE(IsOnEditCell(371, 30, 0, two));
+  EXPECT_FALSE(IsOnEditCell(600, 30, 0, two));
 }
 
 TEST(MetronomeTable, ScrollMaximumLetsTheLastSetBeTheLastRowThatFits) {

@@ -3,6 +3,8 @@
 // the user's answers.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 
 #include "mainwindow/core/diary.h"
@@ -189,6 +191,19 @@ TEST_F(BandDiary, DeletingAsksFirstAndReportsANeverSavedEntry) {
   EXPECT_TRUE(DeleteDiaryEntry(DiaryFolder(), "Entry 1", ask, words));
   EXPECT_EQ(ask.shown().back().text, "Delete Entry 1?");
   EXPECT_FALSE(std::filesystem::exists(DiaryFolder() / "Entry 1"));
+}
+
+TEST_F(BandDiary, ADeleteThatFailsSaysSoAndReportsNothingDeleted) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root deletes from any folder";
+  WriteFileBytes(DiaryFolder() / "Entry 1", " 0 \r\n 0 \r\n2024\r\n\r\n");
+  std::filesystem::permissions(DiaryFolder(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+  ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  const bool deleted = DeleteDiaryEntry(DiaryFolder(), "Entry 1", ask, words);
+  std::filesystem::permissions(DiaryFolder(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+  EXPECT_FALSE(deleted);
+  EXPECT_TRUE(std::filesystem::exists(DiaryFolder() / "Entry 1"));
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_NE(ask.shown().back().text.find("could not be deleted"), std::string::npos);
 }
 
 TEST_F(BandDiary, AMemberKeepsEachFieldOnItsLine) {

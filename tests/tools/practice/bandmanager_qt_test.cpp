@@ -121,6 +121,20 @@ TEST_F(BandManager, ARefusedOverwriteAndAMissingDeleteKeepTheEditorOpen) {
   EXPECT_FALSE(window->picEntryEdit->isHidden());
 }
 
+TEST_F(BandManager, AFailedSaveKeepsTheEditorOpenWithWhatWasTyped) {
+  Open();
+  window->ShowDiaryPage();
+  window->mnuNew_Click();
+  // A subject that cannot name a file of the diary folder: the save fails.
+  window->txtSubject->setText("Gig/2024");
+  window->txtMemo->setText("Bring the spare strings");
+  host.ask.answer(PromptAnswer::OK);
+  window->Command2->click();
+  EXPECT_FALSE(window->picEntryEdit->isHidden());
+  EXPECT_EQ(window->txtMemo->text(), "Bring the spare strings");
+  EXPECT_EQ(host.ask.shown().back().text, window->str_CouldntSaveEntry);
+}
+
 TEST_F(BandManager, TheWheelScrollsThePageShown) {
   for (int i = 0; i < 20; ++i)
     WriteFileBytes(DiaryFolder() / ("Entry " + std::to_string(10 + i)), " 0 \r\n 0 \r\n2024\r\n\r\n");

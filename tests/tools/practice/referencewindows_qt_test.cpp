@@ -183,8 +183,14 @@ TEST_F(WebsitesWindow, SavesListsFillsAndOpensOnlyWebAddresses) {
   window->Command1->click();
   window->List1->setCurrentRow(1);
   window->List1_Click();
+  host.ask.answer(PromptAnswer::OK);
   window->Command1->click();
   EXPECT_EQ(host.shell.opened, std::vector<std::string>{"https://tabs.example/"});
+  // The refusal of a local path is said, with what was refused.
+  ASSERT_FALSE(host.ask.shown().empty());
+  EXPECT_EQ(host.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_NE(host.ask.shown().back().text.find("\"Local\" holds \"file:///etc/passwd\""), std::string::npos)
+      << host.ask.shown().back().text;
 }
 
 TEST_F(WebsitesWindow, DeletesTheSelectedSiteOnlyAndClosingRebuildsTheMenu) {

@@ -167,6 +167,14 @@ TEST_F(BackingWrite, OnlyTheChordsStringsAreWrittenAndBadTextsGiveNoNote) {
   EXPECT_EQ(Frets(BeatAt(doc, 0, 1, 0)), (std::vector<std::string>{"12", "x", "", "0", "", "", ""}));
 }
 
+TEST_F(BackingWrite, AChordAboveTheNutIsWrittenFromTheNut) {
+  ChordRecord barre = ChordOf(6, {"0", "0", "1", "2", "2", "X", ""});
+  barre.MinFret = 5;
+  chords = ChordScript{{barre}};
+  ASSERT_EQ(Run("04p", BackingMode::Chord), "");
+  EXPECT_EQ(Frets(BeatAt(doc, 0, 1, 0)), (std::vector<std::string>{"5", "5", "6", "7", "7", "x", ""}));
+}
+
 TEST_F(BackingWrite, AChordThatCannotBeDrawnStopsTheRun) {
   // Draws 0 and 1 in bar 1, 2 at the start of bar 2, 3 at its "c".
   chords.failAt = 3;

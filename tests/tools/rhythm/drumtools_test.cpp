@@ -267,7 +267,7 @@ class BatchConversion : public test::ProgramFolderTest {
   std::vector<int> selected;
 };
 
-TEST_F(BatchConversion, ConvertsEveryOldBeatOfTheFolderAndResetsTheDrumMachine) {
+TEST_F(BatchConversion, ConvertsEveryOldBeatOfTheFolderAndLeavesTheDrumMachinesBeat) {
   const std::filesystem::path folder = root() / "beats";
   test::WriteFileBytes(folder / "b.fqd", OldDrumBeat(3));
   test::WriteFileBytes(folder / "A.FQD", OldDrumBeat(4));
@@ -283,8 +283,8 @@ TEST_F(BatchConversion, ConvertsEveryOldBeatOfTheFolderAndResetsTheDrumMachine) 
   EXPECT_EQ(captions, (std::vector<std::string>{"str_Converting 1 str_Of 3", "str_Converting 2 str_Of 3",
                                                 "str_Converting 3 str_Of 3"}));
   EXPECT_EQ(selected, (std::vector<int>{0, 1, 2}));
-  EXPECT_EQ(drums.calls, (std::vector<std::string>{"ConvertFile A.FQD", "ConvertFile b.fqd", "ConvertFile c.fqd",
-                                                   "ForceNewFile"}));
+  EXPECT_EQ(drums.calls, (std::vector<std::string>{"ConvertFile A.FQD", "ConvertFile b.fqd", "ConvertFile c.fqd"}))
+      << "no new beat replaces the user's";
   DrumBeat beat;
   ASSERT_EQ(LoadK4DFile((folder / "b.k4d").string(), beat), "");
   EXPECT_EQ(beat.TrackNames[0], GetDrumName(3 + 35));
@@ -307,17 +307,17 @@ TEST_F(BatchConversion, StopsAtTheFirstFileThatFails) {
   EXPECT_TRUE(std::filesystem::exists(folder / "1.k4d"));
   EXPECT_FALSE(std::filesystem::exists(folder / "2.k4d"));
   EXPECT_FALSE(std::filesystem::exists(folder / "3.k4d"));
-  EXPECT_EQ(drums.calls.back(), "ForceNewFile");
+  EXPECT_EQ(drums.calls.back(), "ConvertFile 2.fqd") << "the user's beat stays";
   EXPECT_EQ(captions.size(), 1u);
   EXPECT_EQ(selected, (std::vector<int>{0, 1}));
   EXPECT_EQ(ask.shown().at(0).text, "str_ConversionNotCompletedSuccessfully");
   EXPECT_EQ(ask.shown().at(0).icon, PromptIcon::Critical);
 }
 
-TEST_F(BatchConversion, AnEmptyFolderOnlyResetsAndAnUnreadableDriveChangesNothing) {
+TEST_F(BatchConversion, AnEmptyFolderChangesNothingAndNeitherDoesAnUnreadableDrive) {
   batch.Dir1_Change(root());
   batch.cmdOK_Click();
-  EXPECT_EQ(drums.calls, std::vector<std::string>{"ForceNewFile"});
+  EXPECT_TRUE(drums.calls.empty()) << "the drum machine's beat stays";
   EXPECT_TRUE(ask.shown().empty());
 
   const std::filesystem::path folder = root() / "beats";

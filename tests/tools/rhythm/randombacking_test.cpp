@@ -217,13 +217,15 @@ TEST_F(MusicGenerator, AChordGoneFromTheLibraryStopsTheRunAndSaysWhich) {
   dialog().txtToBar = "3";
   // Bar 1 starts with A Maj; its "c" must then draw the other name, E Min, which is gone.
   random.Add(0.1);
+  const Document before = doc;
   ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
   EXPECT_FALSE(dialog().Command1_Click());
   ASSERT_EQ(ask.shown().size(), 2u);
   EXPECT_NE(ask.shown()[1].text.find("E Min"), std::string::npos);
-  EXPECT_EQ(undo.size(), 1u);  // the bars written so far can be taken back
+  // The song is as it was: no bar of the range was left cleared or half written.
+  EXPECT_EQ(doc, before);
+  EXPECT_TRUE(undo.empty());
   EXPECT_EQ(drawn, 1);
-  for (int b = 1; b < 3; ++b) EXPECT_EQ(doc.Tracks[0].Bars[static_cast<std::size_t>(b)].Beats().size(), 1u);
 }
 
 }  // namespace randombacking_test

@@ -155,7 +155,7 @@ TEST_F(Windows, BatchConversionWalksFoldersAndConvertsTheListedFiles) {
   QTest::mouseClick(window->cmdOK, Qt::LeftButton);
   EXPECT_EQ(drums.converted, (std::vector<std::string>{"a.fqd", "b.fqd"}));
   EXPECT_EQ(window->File1->currentRow(), 1);
-  EXPECT_EQ(drums.reset, 1);
+  EXPECT_EQ(drums.reset, 0) << "the drum machine keeps the user's beat";
   EXPECT_EQ(window->windowTitle().toStdString(), window->str_Converting + " 2 " + window->str_Of + " 2");
 }
 

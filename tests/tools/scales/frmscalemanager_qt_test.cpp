@@ -247,6 +247,24 @@ TEST_F(ScaleEditorWindow, ClicksToggleCellsAndFewerStringsKeepTheirs) {
   EXPECT_TRUE(editor->Cell(5, 0));
 }
 
+TEST_F(ScaleEditorWindow, OnlyTheTuningListsOfTheScalesStringsCanBeChosen) {
+  // A new scale has six strings: the seventh string's list is off from the start.
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(editor->cmbTuning[static_cast<std::size_t>(i)]->isEnabled(), i < 6) << i;
+  const struct {
+    int stringsIndex;
+    int strings;
+  } cases[] = {{3, 7}, {2, 6}, {2, 6}, {0, 4}};
+  for (const auto& c : cases) {
+    ScaleEditorFill fill;
+    fill.Scale.Name = "Opened";
+    fill.Scale.StringsIndex = c.stringsIndex;
+    editor->FillFrom(fill);
+    for (int i = 0; i < 7; ++i) {
+      EXPECT_EQ(editor->cmbTuning[static_cast<std::size_t>(i)]->isEnabled(), i < c.strings) << c.strings << " strings, list " << i;
+    }
+  }
+}
+
 TEST_F(ScaleEditorWindow, ATuningFromTheLoaderFillsTheLists) {
   host.onModal = [](QWidget& window) {
     auto& loader = dynamic_cast<frmTuningLoader&>(window);
@@ -356,11 +374,14 @@ TEST_F(ScalePrinterWindow, PrintsTheChosenScalesOnOnePage) {
   EXPECT_EQ(titles, (std::vector<std::string>{names[0] + "@88,72", names[2] + "@298,72", names[3] + "@508,72",
                                               names[5] + "@718,72", names[7] + "@928,72", names[9] + "@88,182"}));
 
-  // With no printer nothing is said.
+  // With no printer the print fails, and says so; nothing tells it printed.
   host.printerMissing = true;
   const std::size_t shown = host.ask.shown().size();
+  host.ask.answer(PromptAnswer::OK);
   printer->Command2_Click();
-  EXPECT_EQ(host.ask.shown().size(), shown);
+  ASSERT_EQ(host.ask.shown().size(), shown + 1);
+  EXPECT_EQ(host.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_NE(host.ask.shown().back().text.find("could not be printed"), std::string::npos);
 }
 
 TEST_F(ScalePrinterWindow, AScaleWhoseFileNoLongerReadsIsNamedAndTheOthersStillPrint) {

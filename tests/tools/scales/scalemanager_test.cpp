@@ -158,13 +158,30 @@ TEST_F(ScaleLibrary, RestoringLeavesOnlyTheBuiltIns) {
   EXPECT_EQ(ask.shown()[2].text + " | " + ask.shown()[2].title, "Wait | Reset");
   EXPECT_EQ(ask.shown()[3].text + " | " + ask.shown()[3].title, "Done | Reset");
 
-  // A folder that cannot be removed gets the built-ins over its files.
+  // A folder of the user's in the library stays, with what it holds, and the notice names it.
   std::filesystem::create_directories(ScaleFolder() / "Sub");
+  test::WriteFileBytes(ScaleFolder() / "Sub" / "kept", "mine");
   test::WriteFileBytes(ScaleFolder() / "Dorian", "edited");
   ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK).answer(PromptAnswer::OK);
   EXPECT_TRUE(RestoreScales(ask, t, {}));
   EXPECT_EQ(ListLibraryFiles(ScaleFolder()).size(), 38u);
   EXPECT_EQ(LoadScale("Dorian").KeyWords, "dorian, majorish");
+  EXPECT_TRUE(std::filesystem::exists(ScaleFolder() / "Sub" / "kept"));
+  EXPECT_EQ(ask.shown().back().text.rfind("Done", 0), 0u);
+  EXPECT_NE(ask.shown().back().text.find("\"Sub\""), std::string::npos) << ask.shown().back().text;
+
+  // A restore that cannot finish (a folder of the user's under a built-in scale's name) says so
+  // and leaves every scale as it was.
+  test::WriteFileBytes(ScaleFolder() / "Mine", "x");
+  std::filesystem::remove(ScaleFolder() / "Major");
+  std::filesystem::create_directory(ScaleFolder() / "Major");
+  const std::vector<std::string> before = ListLibraryFiles(ScaleFolder());
+  ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK).answer(PromptAnswer::OK);
+  EXPECT_TRUE(RestoreScales(ask, t, {}));
+  EXPECT_EQ(ListLibraryFiles(ScaleFolder()), before);
+  EXPECT_TRUE(ScaleExists("Mine"));
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_NE(ask.shown().back().text.find("could not be restored"), std::string::npos);
 }
 
 }  // namespace

@@ -71,16 +71,23 @@ TEST_F(ScaleBatchDelete, AsksFirstDeletesTheChosenAndSaysHowMany) {
   EXPECT_TRUE(ScaleExists("Major"));
   ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
   EXPECT_TRUE(DeleteChosenScales(ask, texts, {"Major"}));
-  // A file that is gone already, or a name outside the library, is passed over.
-  test::WriteFileBytes(root() / "Data" / "Keep", "x");
+  // A file that is gone already counts as deleted.
   ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
-  EXPECT_TRUE(DeleteChosenScales(ask, texts, {"Major", "Dorian", "../Keep", "Lydian"}));
+  EXPECT_TRUE(DeleteChosenScales(ask, texts, {"Major", "Dorian", "Lydian"}));
   EXPECT_FALSE(ScaleExists("Dorian"));
   EXPECT_FALSE(ScaleExists("Lydian"));
-  EXPECT_TRUE(std::filesystem::exists(root() / "Data" / "Keep"));
   EXPECT_EQ(ListLibraryFiles(ScaleFolder()).size(), 35u);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"Choose | Error", "Delete? | Confirm", "Delete? | Confirm", "Deleted one | Done",
                                                "Delete? | Confirm", "Deleted them | Done"}));
+  // A name outside the library, and an entry that will not go, are named; no success is told.
+  test::WriteFileBytes(root() / "Data" / "Keep", "x");
+  std::filesystem::create_directories(ScaleFolder() / "Full" / "inside");
+  ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  EXPECT_TRUE(DeleteChosenScales(ask, texts, {"../Keep", "Full", "Phrygian"}));
+  EXPECT_FALSE(ScaleExists("Phrygian"));
+  EXPECT_TRUE(std::filesystem::exists(root() / "Data" / "Keep"));
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(ask.shown().back().text, "2 of the 3 chosen could not be deleted and are still there: \"../Keep\" and \"Full\".");
 }
 
 }  // namespace

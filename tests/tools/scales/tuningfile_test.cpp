@@ -164,12 +164,14 @@ TEST_F(Tunings, RestoringLeavesOnlyTheBuiltIns) {
   EXPECT_EQ(ListTunings(), ListLibraryFiles(test::SourceDataFolder() / "My Tunings"));
   EXPECT_EQ(LoadTuningFile("Open G").Notes[1], 15);
 
-  // A folder that cannot go (it holds a folder of its own) still gets every built-in back.
+  // A folder that holds a folder of its own gets every built-in back, and keeps that folder.
   std::filesystem::create_directories(TuningFolder() / "Sub");
   std::filesystem::remove(TuningFolder() / "Open A");
   ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK).answer(PromptAnswer::OK);
   EXPECT_TRUE(RestoreTunings(ask, texts, {}));
   EXPECT_EQ(ListTunings().size(), 22u);
+  EXPECT_TRUE(std::filesystem::is_directory(TuningFolder() / "Sub"));
+  EXPECT_NE(Shown().back().find("\"Sub\""), std::string::npos) << Shown().back();
 }
 
 TEST(TuningSelection, ListsShowTheFileInReverseOrder) {

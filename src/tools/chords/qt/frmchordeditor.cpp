@@ -334,7 +334,11 @@ void frmChordEditor::Command1_Click() {
     return;
   }
   if (!Question(str_ConfirmDeleteChord1 + name + str_ConfirmDeleteChord2)) return;
-  DeleteChordFile(ChordFolder(), name);
+  if (!DeleteChordFile(ChordFolder(), name)) {
+    // The editor stays open on the chord, which is still there.
+    ShowError(host_.Ask(), "The chord \"" + name + "\" could not be deleted.");
+    return;
+  }
   if (onLibraryChanged_) onLibraryChanged_();
   Unload();
 }

@@ -731,6 +731,15 @@ void frmChordManager::picView_MouseMove(int, int, double X, double Y) {
 
 void frmChordManager::picView_MouseDown(int Button, int, double X, double Y) {
   Skipping([this] { HidePopUp(); });
+  const bool onChord = ChordIndexAt(X, Y, VScroller->value(), layout_.CellWidth, layout_.CellHeight, VisibleRows(),
+                                    ColumnCount()) < static_cast<int>(chords_.size());
+  if (Button == 2 && !onChord) {
+    // A right press on no chord opens no pop-up and forgets the chord of an earlier press: Add as
+    // Diagram or as Notes can never take a chord that is not under the pointer, nor an empty one.
+    selectedChordName_.clear();
+    selectedChord_ = ChordRecord{};
+    return;
+  }
   if (Button == 2) {
     Skipping([&] {
       shpHighLight->move(kHighlightLeft, kHighlightParked);
@@ -834,7 +843,7 @@ void frmChordManager::lblMenu_Click(int Index) {
     frmChordEditor& editor = ChordEditor();
     editor.PlayChordOnce();
     editor.ThenUnload = true;
-  } else if (Index == 1 || Index == 2) {
+  } else if ((Index == 1 || Index == 2) && !selectedChordName_.empty()) {
     const ChordAddKind kind = Index == 1 ? ChordAddKind::Diagram : ChordAddKind::Notes;
     if (AddChordToSong(host_, kind, selectedChord_, selectedChordName_)) Skipping([this] { close(); });
   }
@@ -983,14 +992,6 @@ void frmChordManager::mnuPrint_Click() {
   });
 }
 
-void frmChordManager::DeleteAllChordFiles() {
-  for (const std::string& name : realChords_) {
-    if (!DeleteChordFile(ChordFolder(), name)) return;
-  }
-  std::error_code ec;
-  std::filesystem::remove(ChordFolder(), ec);
-}
-
 void frmChordManager::mnuResetChords_Click() {
   HidePopUp();
   if (host_.Ask().message(str_RestoreChordsAreYouSure, str_ConfirmationRequired, PromptButtons::YesNo,
@@ -1007,14 +1008,25 @@ void frmChordManager::mnuResetChords_Click() {
   }
   host_.Ask().message(str_RestoreChordsPleaseWait, str_RestoreChordsChordReset, PromptButtons::OK, PromptIcon::Information);
   setEnabled(false);
-  Skipping([this] { DeleteAllChordFiles(); });
-  Skipping([&] {
-    fl::CreateAllChords(ChordFolder(), *table, [this](const std::string& why) { ShowError(host_.Ask(), why); });
-  });
+  LibraryRebuild done;
+  try {
+    done = RestoreAllChords(ChordFolder(), *table);
+  } catch (const std::exception& e) {
+    done.Error = e.what();
+  }
   RefreshRealChords();
   RefreshFilter();
   setEnabled(true);
-  host_.Ask().message(str_RestoreChordsDone, str_RestoreChordsChordReset, PromptButtons::OK, PromptIcon::Information);
+  if (done.Error) {
+    ShowError(host_.Ask(), "The chords could not be restored: " + *done.Error + ". The chords are left as they were.");
+    return;
+  }
+  std::string text = str_RestoreChordsDone;
+  if (!done.Kept.empty()) {
+    text += "\n\nKept in the chord folder, as they are not chords: " + KeptEntriesText(done.Kept) + ".";
+  }
+  if (done.LeftOver) text += "\n\nThe old chords could not all be removed; they are in " + done.LeftOver->string() + ".";
+  host_.Ask().message(text, str_RestoreChordsChordReset, PromptButtons::OK, PromptIcon::Information);
 }
 
 void frmChordManager::PrintChord(const std::string&, int X, int Y, const std::string& Name, Canvas& printer) {

@@ -201,7 +201,6 @@ class frmChordManager : public QWidget,
   void HighlightSearchButton(QLabel* button);
   void Form_MouseMove();
   ChordManagerSettings CurrentGeometry() const;
-  void DeleteAllChordFiles();
 
   ChordToolsHost& host_;
   std::vector<std::string> realChords_;

@@ -12,6 +12,7 @@
 
 #include "common/folders.h"
 #include "common/helpers.h"
+#include "common/libraryrebuild.h"
 #include "language/qt/languageloader.h"
 #include "render/qt/qtcanvas.h"
 #include "tools/chords/chordfile.h"
@@ -106,14 +107,23 @@ void frmChordPrinter::PrintChords() {
     const QRect area = printer->pageLayout().paintRectPixels(printer->resolution());
     painter.scale(area.width() / double(kChordPageUnits), area.height() / double(kChordPageUnits));
     QtCanvas canvas(painter, kChordPageUnits, kChordPageUnits);
-    SetCurrentXY(canvas, 80, 40);
-    SetFont(canvas, false, false, "Tahoma", 9, true, 0x000000);
-    canvas.Print(str_GuitarChordsHeader);
+    const auto header = [&] {
+      SetCurrentXY(canvas, 80, 40);
+      SetFont(canvas, false, false, "Tahoma", 9, true, 0x000000);
+      canvas.Print(str_GuitarChordsHeader);
+    };
+    header();
     const int columns = ChordPageColumns(canvas.ScaleWidth());
     int n = 0;
+    int page = 0;
     for (int row : rows) {
       const std::string name = S(lstChords->item(row)->text());
       const ChordPrintPlace place = ChordPrintPosition(n, columns);
+      if (place.Page != page) {
+        if (!printer->newPage()) throw std::runtime_error("the next page does not start");
+        page = place.Page;
+        header();
+      }
       manager_.PrintChord((ChordFolder() / name).string(), place.X, place.Y, name, canvas);
       ++n;
     }
@@ -138,10 +148,20 @@ void frmChordPrinter::Command1_Click() {
                           PromptIcon::Question) != PromptAnswer::Yes) {
     return;
   }
-  for (int row : rows) DeleteChordFile(ChordFolder(), S(lstChords->item(row)->text()));
+  std::vector<std::string> kept;
+  for (int row : rows) {
+    const std::string name = S(lstChords->item(row)->text());
+    if (!DeleteChordFile(ChordFolder(), name)) kept.push_back(name);
+  }
   lstChords->update();
   manager_.RefreshRealChords();
   manager_.RefreshFilter();
+  // Success is told only when every chosen chord went; the dialog then stays with its list.
+  if (!kept.empty()) {
+    ShowError(host_.Ask(), NotDeletedText(kept, rows.size()));
+    FillChordList();
+    return;
+  }
   host_.Ask().message(rows.size() > 1 ? str_ChordsDeleted : str_ChordDeleted, str_Done, PromptButtons::OK,
                       PromptIcon::Information);
   // Unloaded: the manager destroys the dialog once its modal run returns.

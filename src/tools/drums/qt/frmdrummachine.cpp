@@ -82,6 +82,7 @@ class frmDrumMachine::Timer : public SequencerTimer {
   void SetEnabled(bool enabled) override { timer_.SetEnabled(enabled); }
   std::int32_t Interval() const override { return timer_.Interval(); }
   void SetInterval(std::int32_t ms) override { timer_.SetInterval(ms); }
+  void SetIntervalFromTick(std::int32_t ms, std::int32_t lateLimitMs) override { timer_.SetIntervalFromTick(ms, lateLimitMs); }
 
  private:
   ctlHiPreTimer& timer_;

@@ -407,7 +407,8 @@ void frmBandManager::CloseDiaryEditor() {
 void frmBandManager::Command2_Click() {
   const DiaryEntry entry{std::max(0, cmbMonth->currentIndex()), std::max(0, cmbDay->currentIndex()), S(txtYear->text()),
                          S(txtMemo->text())};
-  if (SaveDiaryEntry(DiaryFolder(), S(txtSubject->text()), entry, host_.Ask(), *this) == RecordSaveOutcome::Declined) {
+  // A save that was declined or failed keeps the editor open with what was typed.
+  if (SaveDiaryEntry(DiaryFolder(), S(txtSubject->text()), entry, host_.Ask(), *this) != RecordSaveOutcome::Saved) {
     return;
   }
   DrawDiaryList();

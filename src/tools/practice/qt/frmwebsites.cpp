@@ -99,9 +99,14 @@ void frmWebsites::List1_Click() {
 }
 
 void frmWebsites::Command1_Click() {
-  // Only a web address leaves the program; anything else typed here opens nothing.
+  // Only a web address leaves the program; anything else typed here opens nothing, and the user is
+  // told why.
   const std::string address = S(txtURL->text());
-  if (IsOpenableBookmark(address)) host_.Desktop().Open(address);
+  if (!IsOpenableBookmark(address)) {
+    ShowError(host_.Ask(), BookmarkRefusalText(S(txtName->text()), address));
+  } else if (!host_.Desktop().Open(address)) {
+    ShowError(host_.Ask(), "The web page \"" + address + "\" could not be opened: no web browser took it.");
+  }
 }
 
 void frmWebsites::Command2_Click() {

@@ -206,6 +206,8 @@ void frmScaleEditor::Form_Load() {
 void frmScaleEditor::FillFrom(const ScaleEditorFill& fill) {
   SetWholeText(txtName, Q(fill.Scale.Name), kNameLength);
   cmbStrings->setCurrentIndex(fill.Scale.StringsIndex);
+  // Selecting the count already selected raises no change: the lists follow it here too.
+  EnableTuningLists();
   for (int s = 0; s < Strings(); ++s) {
     QComboBox* list = cmbTuning[static_cast<std::size_t>(s)];
     const int index = list->findText(Q(fill.Scale.TuningTexts[static_cast<std::size_t>(s)]));
@@ -222,6 +224,7 @@ void frmScaleEditor::PrepareNew(const std::string& Name) {
   SetWholeText(txtName, Q(Name), kNameLength);
   txtKeywords->clear();
   cmbStrings->setCurrentIndex(2);
+  EnableTuningLists();
   Command2_Click();
   DrawTheScale(false);
 }
@@ -268,9 +271,13 @@ void frmScaleEditor::picScale_MouseDown(double X, double Y) {
 
 void frmScaleEditor::cmbStrings_Click() {
   if (cmbStrings->currentIndex() < 0) SelectIfListed(cmbStrings, 0);
+  EnableTuningLists();
+  DrawTheScale(false);
+}
+
+void frmScaleEditor::EnableTuningLists() {
   const int n = Strings();
   for (int i = 0; i < 7; ++i) cmbTuning[static_cast<std::size_t>(i)]->setEnabled(i < n);
-  DrawTheScale(false);
 }
 
 void frmScaleEditor::cmbTuning_Click(int Index) {

@@ -50,6 +50,8 @@ class frmScaleEditor : public QDialog, public frmScaleEditorMessages, private Pr
 
   void picScale_MouseDown(double X, double Y);
   void cmbStrings_Click();
+  // Only the lists of the strings in use can be chosen.
+  void EnableTuningLists();
   void cmbTuning_Click(int Index);
   void chkOctave_Click();
   void Command4_Click();  // Save

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/helpers.h"
 #include "language/qt/languageloader.h"
 #include "tools/scales/qt/frmscalemanager.h"
 #include "tools/scales/scalefile.h"
@@ -83,7 +84,10 @@ void frmScalePrinter::PrintScales() {
       }
     });
   });
-  if (!printed) return;
+  if (!printed) {
+    ShowError(host_.Ask(), "The scales could not be printed: the printer did not start or did not take the page.");
+    return;
+  }
   const int done = static_cast<int>(names.size() - unreadable.size());
   if (!unreadable.empty()) {
     std::string list;
