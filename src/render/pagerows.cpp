@@ -30,6 +30,7 @@ void PageRows::Clear() {
   track_ = TrackInput{};
   inputs_.clear();
   heads_.clear();
+  kept_.clear();
   rows_.clear();
 }
 
@@ -42,10 +43,24 @@ void PageRows::Update(const Document& doc, BarLayout& layout, std::int16_t Track
   const int count = static_cast<int>(TrackAt(doc, Track).Bars.size());
 
   // The first bar whose inputs differ from those the rows were formed with; a bar added or taken
-  // away at the end counts as changed too.
+  // away at the end counts as changed too. A bar that still shares its content with the copy kept
+  // of it cannot have changed its beats or key (a write would have given it a content of its own),
+  // so only its time signature is looked at.
+  const auto& bars = TrackAt(doc, Track).Bars;
   int changed = std::min(count, static_cast<int>(inputs_.size()));
   for (int b = 0; b < changed; ++b) {
-    if (!(RowInputOf(doc, Track, static_cast<std::int16_t>(b)) == inputs_[static_cast<std::size_t>(b)])) {
+    const auto i = static_cast<std::size_t>(b);
+    const RowInput& was = inputs_[i];
+    bool same;
+    if (kept_[i].SharesContentWith(bars[i])) {
+      const bool info = i < doc.BarInfos.size();
+      same = was.Numerator == (info ? doc.BarInfos[i].TimeSigNumerator : 0) &&
+             was.Denominator == (info ? doc.BarInfos[i].TimeSigDenominator : 0);
+    } else {
+      same = RowInputOf(doc, Track, static_cast<std::int16_t>(b)) == was;
+      if (same) kept_[i] = bars[i];
+    }
+    if (!same) {
       changed = b;
       break;
     }
@@ -75,6 +90,8 @@ void PageRows::Update(const Document& doc, BarLayout& layout, std::int16_t Track
     }
     inputs_.resize(static_cast<std::size_t>(count));
     heads_.resize(static_cast<std::size_t>(count));
+    kept_.resize(static_cast<std::size_t>(from));
+    kept_.insert(kept_.end(), bars.begin() + from, bars.end());
     for (int b = from; b < count; ++b) {
       const auto bar = static_cast<std::int16_t>(b);
       inputs_[static_cast<std::size_t>(b)] = RowInputOf(doc, Track, bar);

@@ -5,7 +5,8 @@
 // Update compares what forming a row reads of each bar (beat count, key, time signature: RowInput)
 // and of the track with what it read the time before, keeps the rows that no changed bar can touch
 // and forms the rest again with FormRow, from the first row that looked at a changed bar. So an edit
-// costs the rows from the edited bar onward, and a redraw of an unchanged song one look at each bar.
+// costs the rows from the edited bar onward, and a redraw of an unchanged song one look at each bar
+// (a bar whose content the rows still share with a copy they keep is known unchanged).
 // A rule for forming rows that reads more of a bar or a track must add it to RowInput (or TrackInput)
 // in pagerows.cpp.
 //
@@ -63,6 +64,7 @@ class PageRows {
   TrackInput track_;
   std::vector<RowInput> inputs_;  // per bar, as the rows were formed
   std::vector<bool> heads_;       // per bar, the head flag forming left
+  std::vector<Bar> kept_;         // per bar, a copy sharing the content its inputs were read from
   std::vector<PageRow> rows_;
   int formed_ = 0;
 };

@@ -46,7 +46,9 @@ TEST(TrackTime, EveryChangeReadsAsTheSongAddedUpAnew) {
     const Document step = doc;
     c.change(doc, edit);
     EXPECT_EQ(cache.PlayingTime(doc, 0), GetTrackPlayingTime(doc, 0)) << c.what;
-    if (c.barsRead >= 0) EXPECT_EQ(cache.BarsRead(), c.barsRead) << c.what;
+    if (c.barsRead >= 0) {
+      EXPECT_EQ(cache.BarsRead(), c.barsRead) << c.what;
+    }
   }
 }
 
