@@ -104,6 +104,12 @@ void EditCommands::KeepStepIfChanged(std::optional<UndoRecord>& before) {
   before.reset();
 }
 
+void EditCommands::RunWithUndoStep(const std::function<void()>& command) {
+  auto before = TakeStep();
+  command();
+  KeepStepIfChanged(before);
+}
+
 bool EditCommands::RunDialog(EditDialog dialog, bool guarded) {
   // A window this program does not have opens nothing, and asks nothing first.
   if (!c_.Window.EditDialogAvailable(dialog)) return false;

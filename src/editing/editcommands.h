@@ -12,6 +12,7 @@
 //
 // A cursor that names no existing beat or note makes a command do nothing.
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "document/document.h"
@@ -178,6 +179,10 @@ class EditCommands {
     EditCommands& c_;
   };
   bool InDispatch() const { return dispatchDepth_ > 0; }
+
+  // Runs a command of a window outside the editing keys (an import, say) and keeps the song as it
+  // was before it as an undo step when the command changed it.
+  void RunWithUndoStep(const std::function<void()>& command);
 
   // The cursor beat and note, or nullptr when the cursor names none.
   Beat* CursorBeat();

@@ -147,11 +147,26 @@ std::string ImportTextFile(const std::string& source, Document& doc, EditState& 
   return ask.Shown.empty() ? "the text was not imported" : ask.Shown;
 }
 
+bool HoldsANote(const Document& doc) {
+  for (const Track& track : doc.Tracks) {
+    for (const Bar& bar : track.Bars) {
+      for (const Beat& beat : bar.Beats()) {
+        if (std::any_of(beat.Notes.begin(), beat.Notes.end(), [](const Note& n) { return !n.Fret.empty(); })) {
+          return true;
+        }
+      }
+    }
+  }
+  return false;
+}
+
 std::string ImportMidiFile(const std::string& source, Document& doc, EditState& state) {
   const MidiFile file = ReadMidiFile(source);
   // As the import window lists a file: every track ticked, its options as designed.
   const std::vector<bool> selected(file.Tracks.size(), true);
   if (!FullImport(doc, state, file, source, selected, MidiImportOptions{})) return "the file holds no track";
+  // A song of empty bars is no conversion of the file.
+  if (!HoldsANote(doc)) return "the file holds no note to import";
   return {};
 }
 
@@ -182,62 +197,147 @@ int BatchProgressPercent(std::size_t i, std::size_t N) {
   return static_cast<int>(std::nearbyint(static_cast<double>(i + 1) / static_cast<double>(N) * 100.0));
 }
 
+namespace batchconvert_detail {
+
+// Readers, imports and writers report what stops them by exception or by a reason; either way the
+// conversion ends with a reason.
+std::string FailureOf(const std::exception& e) {
+  const std::string what = e.what();
+  return what.empty() ? std::string("the conversion failed") : what;
+}
+
+ConversionSource SourceOf(BatchRoutine Routine) {
+  switch (Routine) {
+    case BatchRoutine::TextToFLM:
+      return ConversionSource::Text;
+    case BatchRoutine::MIDIToFLM:
+      return ConversionSource::MIDI;
+    case BatchRoutine::FLMToText:
+    case BatchRoutine::FLMToMIDI:
+      break;
+  }
+  return ConversionSource::Document;
+}
+
+ConversionResult ResultOf(BatchRoutine Routine, std::string_view TargetExtension) {
+  switch (Routine) {
+    case BatchRoutine::FLMToText:
+      if (TargetExtension == ".htm") return ConversionResult::WebPage;
+      if (TargetExtension == ".pdf") return ConversionResult::PDF;
+      return ConversionResult::Text;
+    case BatchRoutine::FLMToMIDI:
+      return ConversionResult::MIDI;
+    case BatchRoutine::TextToFLM:
+    case BatchRoutine::MIDIToFLM:
+      break;
+  }
+  return ConversionResult::Document;
+}
+
+}  // namespace batchconvert_detail
+
+std::string ReadConversionSource(ConversionSource Kind, const std::string& Source, Document& doc, EditState& state,
+                                 const BatchOptions& options, const BatchContext& context) {
+  try {
+    switch (Kind) {
+      case ConversionSource::Document:
+        return bcd::OpenNativeDocument(Source, doc, state, context);
+      case ConversionSource::Text:
+        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
+        return bcd::ImportTextFile(Source, doc, state, options, context);
+      case ConversionSource::MIDI:
+        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
+        return bcd::ImportMidiFile(Source, doc, state);
+    }
+  } catch (const std::exception& e) {
+    return bcd::FailureOf(e);
+  }
+  return "the kind of file is not known";
+}
+
+std::string WriteConversionResult(ConversionResult Kind, const Document& doc, const EditState& state,
+                                  const std::string& Output, const BatchContext& context) {
+  std::string reason;
+  try {
+    switch (Kind) {
+      case ConversionResult::WebPage:
+        ExportHTML(doc, state.CursorTrack, context.TextExport, Output);
+        break;
+      case ConversionResult::PDF:
+        ExportPDF(doc, state.CursorTrack, context.TextExport, Output);
+        break;
+      case ConversionResult::Text:
+        ExportASCII(doc, state.CursorTrack, context.TextExport, Output);
+        break;
+      case ConversionResult::MIDI:
+        reason = MakeMIDIFile(doc, context.MidiExport, Output);
+        break;
+      case ConversionResult::Document:
+        reason = bcd::SaveNativeDocument(doc, Output, context);
+        break;
+    }
+  } catch (const std::exception& e) {
+    reason = bcd::FailureOf(e);
+  }
+  if (reason.empty()) return {};
+  return std::filesystem::path(Output).filename().string() + " cannot be written: " + reason;
+}
+
 std::string ConvertBatchFile(BatchRoutine Routine, const std::string& Source, const std::string& Output,
                              std::string_view TargetExtension, const BatchOptions& options,
                              const BatchContext& context) {
   Document doc;
   EditState state;
-  // Readers, imports and writers report what stops them by exception or by a reason; either way
-  // the batch goes on with the next file.
-  const auto failure = [](const std::exception& e) {
-    const std::string what = e.what();
-    return what.empty() ? std::string("the conversion failed") : what;
-  };
-  try {
-    std::string reason;
-    switch (Routine) {
-      case BatchRoutine::FLMToText:
-      case BatchRoutine::FLMToMIDI:
-        reason = bcd::OpenNativeDocument(Source, doc, state, context);
-        break;
-      case BatchRoutine::TextToFLM:
-        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
-        reason = bcd::ImportTextFile(Source, doc, state, options, context);
-        break;
-      case BatchRoutine::MIDIToFLM:
-        NewDocument(doc, state, context.Store, context.HeaderFontName, context.HeaderFontSize);
-        reason = bcd::ImportMidiFile(Source, doc, state);
-        break;
-    }
-    if (!reason.empty()) return reason;
-  } catch (const std::exception& e) {
-    return failure(e);
+  if (std::string reason = ReadConversionSource(bcd::SourceOf(Routine), Source, doc, state, options, context);
+      !reason.empty()) {
+    return reason;
   }
-  std::string reason;
-  try {
-    switch (Routine) {
-      case BatchRoutine::FLMToText:
-        if (TargetExtension == ".htm") {
-          ExportHTML(doc, state.CursorTrack, context.TextExport, Output);
-        } else if (TargetExtension == ".pdf") {
-          ExportPDF(doc, state.CursorTrack, context.TextExport, Output);
-        } else {
-          ExportASCII(doc, state.CursorTrack, context.TextExport, Output);
-        }
-        break;
-      case BatchRoutine::FLMToMIDI:
-        reason = MakeMIDIFile(doc, context.MidiExport, Output);
-        break;
-      case BatchRoutine::TextToFLM:
-      case BatchRoutine::MIDIToFLM:
-        reason = bcd::SaveNativeDocument(doc, Output, context);
-        break;
+  return WriteConversionResult(bcd::ResultOf(Routine, TargetExtension), doc, state, Output, context);
+}
+
+namespace batchconvert_detail {
+
+// The files of the kind's sources in the folder, by device and inode.
+std::vector<std::pair<std::uint64_t, std::uint64_t>> SourceIdentities(const std::filesystem::path& Folder,
+                                                                       const BatchKind& kind) {
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> sources;
+  for (int p = 0; p < kind.PassCount; ++p) {
+    for (const std::string& name : BatchSourceFiles(Folder, kind.Passes[p].SourceExtension)) {
+      if (const auto id = FileIdentity((Folder / name).string())) sources.push_back(*id);
     }
-  } catch (const std::exception& e) {
-    reason = failure(e);
   }
-  if (reason.empty()) return {};
-  return std::filesystem::path(Output).filename().string() + " cannot be written: " + reason;
+  return sources;
+}
+
+}  // namespace batchconvert_detail
+
+std::size_t ExistingBatchResults(const std::filesystem::path& Folder, int KindIndex) {
+  if (KindIndex < 0 || KindIndex >= kBatchKindCount) return 0;
+  const BatchKind& kind = kBatchKinds[KindIndex];
+  const auto sources = bcd::SourceIdentities(Folder, kind);
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> counted;
+  for (int p = 0; p < kind.PassCount; ++p) {
+    const BatchPass& pass = kind.Passes[p];
+    for (const std::string& name : BatchSourceFiles(Folder, pass.SourceExtension)) {
+      const std::string output =
+          (Folder / (StripExtension(name, pass.SourceExtension.size()) + std::string(pass.TargetExtension))).string();
+      // A folder or other non-file there is not replaced: its file fails with its reason.
+      std::error_code ec;
+      if (!std::filesystem::is_regular_file(output, ec)) continue;
+      const auto target = bcd::FileIdentity(output);
+      if (!target || std::find(sources.begin(), sources.end(), *target) != sources.end() ||
+          std::find(counted.begin(), counted.end(), *target) != counted.end()) {
+        continue;
+      }
+      counted.push_back(*target);
+    }
+  }
+  return counted.size();
+}
+
+std::string BatchReplaceQuestion(std::size_t N) {
+  if (N == 1) return "1 file of the folder will be replaced by its converted file. Replace it?";
+  return std::to_string(N) + " files of the folder will be replaced by their converted files. Replace them?";
 }
 
 std::string BatchFailureText(const std::vector<BatchFailure>& failures) {
@@ -267,17 +367,17 @@ void BatchConversion::Command1_Click(const std::filesystem::path& Folder, int Ki
                    PromptIcon::Question) != PromptAnswer::Yes) {
     return;
   }
+  if (const std::size_t existing = ExistingBatchResults(Folder, KindIndex);
+      existing != 0 && ask_.message(BatchReplaceQuestion(existing), texts_.str_ConfirmationRequired,
+                                    PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+    return;
+  }
   const BatchKind& kind = kBatchKinds[KindIndex];
   failures_.clear();
   converted_ = 0;
   closeAfterBatch_ = false;
-  sources_.clear();
+  sources_ = bcd::SourceIdentities(Folder, kind);
   written_.clear();
-  for (int p = 0; p < kind.PassCount; ++p) {
-    for (const std::string& name : BatchSourceFiles(Folder, kind.Passes[p].SourceExtension)) {
-      if (const auto id = bcd::FileIdentity((Folder / name).string())) sources_.push_back(*id);
-    }
-  }
   running_ = true;
   window_.EnableBatchControls(false);
   std::size_t lastListed = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // The batch conversion: every file of one kind in one folder converted into another kind, file
 // after file, with the same readers, imports, exports and writers that the interactive commands
-// use. The result of a file is written beside it, under its name with the target extension; a
-// result that exists is replaced.
+// use. The result of a file is written beside it, under its name with the target extension; when
+// results exist already, one question before the batch asks whether to replace them all.
 //
 // Each file is converted on a song of its own, never on the open song, so a batch leaves the song
 // the user was working on as it was. A file that cannot be converted is skipped with its reason and
@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/editstate.h"
 #include "exchange/midiexport.h"
 #include "exchange/textexport.h"
 #include "language/generated/messages.h"
@@ -81,6 +82,20 @@ std::vector<std::string> BatchSourceFiles(const std::filesystem::path& Folder, s
 // The share of the batch done after file i (from 0) of N, in whole percent (halves to even).
 int BatchProgressPercent(std::size_t i, std::size_t N);
 
+// What a conversion reads: a document of this program (or of the old line format), a text tab or
+// web page, or a MIDI file (all its tracks).
+enum class ConversionSource { Document, Text, MIDI };
+// What it writes: a document, a text tab, a web page, a PDF file or a MIDI file.
+enum class ConversionResult { Document, Text, WebPage, PDF, MIDI };
+
+// Reads Source into doc and state, which it makes a new song first. The reason it failed, or "".
+std::string ReadConversionSource(ConversionSource Kind, const std::string& Source, Document& doc, EditState& state,
+                                 const BatchOptions& options, const BatchContext& context);
+// Writes the song (the text kinds: its cursor track) to Output, which is replaced only once the new
+// file is complete. The reason it failed, naming the file, or "".
+std::string WriteConversionResult(ConversionResult Kind, const Document& doc, const EditState& state,
+                                  const std::string& Output, const BatchContext& context);
+
 // Converts one file into the result at Output, on songs of its own. The reason it failed, or "".
 std::string ConvertBatchFile(BatchRoutine Routine, const std::string& Source, const std::string& Output,
                              std::string_view TargetExtension, const BatchOptions& options,
@@ -107,6 +122,13 @@ struct BatchFailure {
   bool operator==(const BatchFailure&) const = default;
 };
 
+// The results of a batch of the kind over Folder that would replace files already there: every
+// result name that exists, once, but for those the batch refuses to write (a source of the batch,
+// or a name an earlier file's result takes).
+std::size_t ExistingBatchResults(const std::filesystem::path& Folder, int KindIndex);
+// The question before a batch that would replace N existing files.
+std::string BatchReplaceQuestion(std::size_t N);
+
 // The reasons of a batch as one message: a line per file, name and reason; past kMaxListed
 // files, a last line "...".
 std::string BatchFailureText(const std::vector<BatchFailure>& failures);
@@ -121,8 +143,10 @@ class BatchConversion {
   // 1: a running batch stops before its next file.
   std::uint8_t StopRequested = 0;
 
-  // The batch: the question, then every run of the kind over Folder; the window closes at the end
-  // when the last run listed files (whether or not they all converted), and stays open otherwise.
+  // The batch: the question, then, when results would replace files already there, one question
+  // naming how many (No: nothing is converted), then every run of the kind over Folder; the window
+  // closes at the end when the last run listed files (whether or not they all converted), and
+  // stays open otherwise.
   void Command1_Click(const std::filesystem::path& Folder, int KindIndex, BatchOptions options,
                       const BatchContext& context);
   // Cancel: the first press asks for a stop, the next closes the window.

@@ -40,10 +40,12 @@ std::vector<std::string_view> SourceLines(std::string_view source) {
   return lines;
 }
 
-std::string_view TrimBlanks(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(' ') - first + 1);
+// Blanks at the end of a line go; those at its start stay, as they put the marks of the annotation
+// row over their beats.
+std::string_view TrimTrailingBlanks(std::string_view s) {
+  const std::size_t last = s.find_last_not_of(' ');
+  if (last == std::string_view::npos) return {};
+  return s.substr(0, last + 1);
 }
 
 // The length of the first piece of a line that is too long.
@@ -256,7 +258,7 @@ void PdfWriter::WritePdfPages(std::string_view source) {
     ++s_.LineOnPage;
     PageBreakTest(raw, streamStart);
     const std::string escaped = EscapePdfText(raw);
-    std::string_view line = pwd::TrimBlanks(escaped);
+    std::string_view line = pwd::TrimTrailingBlanks(escaped);
     if (line.size() > max) {
       while (line.size() > max) {
         const std::size_t cut = pwd::PieceLength(line, max);

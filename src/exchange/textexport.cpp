@@ -100,14 +100,22 @@ std::vector<std::string> WriteTabRows(const Document& doc, std::int16_t Track, s
   std::vector<std::string> lines;
   std::int32_t RowBlockStartBar = 0;
   while (RowBlockStartBar <= lastBar) {
-    std::int32_t stoppedAt = RowBlockStartBar;
-    for (int R = 0; R <= strings; ++R) {
-      std::string row;
-      std::int32_t bar = RowBlockStartBar;
-      while (ted::CharacterCount(row) < limit && bar <= lastBar) {
-        const auto b = static_cast<std::int16_t>(bar);
+    // The block's bars are fixed once for all its rows: a bar more while the widest row is still
+    // short of the limit. Rows whose frets or marks are wider than others then still show the same
+    // bars, and the next block starts after the last bar of every row.
+    std::vector<std::string> rows(static_cast<std::size_t>(strings) + 1);
+    std::int32_t bar = RowBlockStartBar;
+    const auto widest = [&rows] {
+      std::size_t width = 0;
+      for (const std::string& row : rows) width = std::max(width, ted::CharacterCount(row));
+      return width;
+    };
+    while (bar <= lastBar && widest() < limit) {
+      const auto b = static_cast<std::int16_t>(bar);
+      const std::int16_t lastBeat = NumberOfBeats(doc, Track, b);
+      for (int R = 0; R <= strings; ++R) {
+        std::string& row = rows[static_cast<std::size_t>(R)];
         row += R == 0 ? "   " : "|--";
-        const std::int16_t lastBeat = NumberOfBeats(doc, Track, b);
         // A bar may hold 32768 beats: the count runs wider than a beat index, so it cannot wrap.
         for (std::int32_t index = 0; index <= lastBeat; ++index) {
           const auto beat = static_cast<std::int16_t>(index);
@@ -127,13 +135,12 @@ std::vector<std::string> WriteTabRows(const Document& doc, std::int16_t Track, s
           row += "   ";
         }
         if (afterBar) afterBar();
-        ++bar;
       }
-      lines.push_back(std::move(row));
-      stoppedAt = bar;
+      ++bar;
     }
+    for (std::string& row : rows) lines.push_back(std::move(row));
     lines.emplace_back();
-    RowBlockStartBar = stoppedAt;
+    RowBlockStartBar = bar;
   }
   return lines;
 }

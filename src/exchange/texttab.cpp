@@ -85,7 +85,6 @@ std::string DetailValue(const TabText& text, std::initializer_list<std::u32strin
   return fallback;
 }
 
-bool IsTabDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Cuts every bar of the track to one cleared beat of duration code 6.
 void CutBarsToOneBeat(Document& doc, EditState& state, std::int16_t Track) {
@@ -175,21 +174,6 @@ bool NotInAcceptedChars(char32_t c, std::u32string_view accepted) {
   return accepted.find(c) == std::u32string_view::npos;
 }
 
-TabText ReplaceTechniqueSymbols(const TabText& text, const ImportProgress& progress) {
-  constexpr std::u32string_view kLeads = U"0123456789-";
-  constexpr std::u32string_view kSymbols = U"bshp/\\t~^.()r";
-  TabText out = text;
-  for (const char32_t lead : kLeads) {
-    if (progress) progress(-1);
-    for (const char32_t symbol : kSymbols) {
-      const char32_t pair[2] = {lead, symbol};
-      const char32_t dashed[2] = {lead, U'-'};
-      out = ReplaceAllText(out, std::u32string_view(pair, 2), std::u32string_view(dashed, 2));
-    }
-  }
-  return out;
-}
-
 TabText ReplaceEntityFragments(const TabText& text) {
   return ReplaceAllText(ReplaceAllText(text, U";&n", U"---"), U"&n", U"--");
 }
@@ -199,65 +183,9 @@ TabText StripTags(const TabText& text) {
   return texttab_detail::StripTagsPassByPass(text);
 }
 
-TabText RemoveUnacceptedCharacters(const TabText& text, std::u32string_view accepted, const ImportProgress& progress) {
-  if (progress) progress(33);
-  // The code points of the 8-bit set that go. Deleting one character never makes another, so one
-  // pass over the text gives what deleting them code by code would.
-  std::vector<char32_t> doomed;
-  for (int code = 0; code < 256; ++code) {
-    if (code == 10 || code == 13) continue;
-    const char32_t c = Windows1252ToCodePoint(static_cast<unsigned char>(code));
-    if (NotInAcceptedChars(c, accepted)) doomed.push_back(c);
-  }
-  std::sort(doomed.begin(), doomed.end());
-  TabText out;
-  out.reserve(text.size());
-  for (const char32_t c : text) {
-    if (!std::binary_search(doomed.begin(), doomed.end(), c)) out.push_back(c);
-  }
-  if (progress) progress(66);
-  return out;
-}
-
-TabText BlankNumberOnlyLines(const TabText& text) {
-  std::vector<TabText> lines;
-  std::size_t from = 0;
-  while (true) {
-    const std::size_t at = text.find(ttd::kLineBreak, from);
-    if (at == TabText::npos) {
-      lines.push_back(text.substr(from));
-      break;
-    }
-    lines.push_back(text.substr(from, at - from));
-    from = at + ttd::kLineBreak.size();
-  }
-  // The first and the last line lack a break on one side.
-  for (std::size_t k = 1; k + 1 < lines.size(); ++k) {
-    TabText& line = lines[k];
-    if (!line.empty() && std::all_of(line.begin(), line.end(), ttd::IsTabDigit)) line.clear();
-  }
-  TabText out;
-  out.reserve(text.size());
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (k > 0) out.append(ttd::kLineBreak);
-    out.append(lines[k]);
-  }
-  return out;
-}
-
-TabText RemoveDashLines(const TabText& text) {
-  TabText out = ReplaceAllText(text, U"\r\n-\r\n", U"");
-  out = ReplaceAllText(out, U"\r\n--\r\n", U"");
-  return ReplaceAllText(out, U"\r\n---\r\n", U"");
-}
-
 TabText CleanTabText(const TabText& text, std::u32string_view accepted, const ImportProgress& progress) {
-  TabText out = ReplaceTechniqueSymbols(text, progress);
-  out = ReplaceEntityFragments(out);
-  out = StripTags(out);
-  out = RemoveUnacceptedCharacters(out, accepted, progress);
-  out = BlankNumberOnlyLines(out);
-  return RemoveDashLines(out);
+  if (progress) progress(-1);
+  return KeepStaffLines(StripTags(ReplaceEntityFragments(text)), accepted, progress);
 }
 
 void ClearTrack(Document& doc, EditState& state, std::int16_t Track) {

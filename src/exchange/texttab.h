@@ -74,23 +74,20 @@ std::string GetFileEmail(const TabText& text);
 bool NotInAcceptedChars(char32_t c, std::u32string_view accepted);
 
 // The clean-up steps, in the order the import runs them.
-// A technique letter or sign right after a fret digit or a dash becomes a dash, so that the columns
-// stay aligned ("7h9p7" gives "7-9-7"); letter case counts.
-TabText ReplaceTechniqueSymbols(const TabText& text, const ImportProgress& progress = {});
 // Pieces of "&nbsp;" that web pages leave: ";&n" becomes "---", then "&n" becomes "--".
 TabText ReplaceEntityFragments(const TabText& text);
 // Deletes tags: while a "<" is left, every occurrence of the text from the first "<" to the first ">"
 // after it. A "<" without a ">" after it is a TextImportError.
 TabText StripTags(const TabText& text);
-// Deletes every character of the 8-bit character set (Windows-1252) that is not accepted, CR and LF
-// excepted; other characters stay. Progress moves from 33 to 66 percent.
-TabText RemoveUnacceptedCharacters(const TabText& text, std::u32string_view accepted,
-                                   const ImportProgress& progress = {});
-// A line of digits only, with a line break before and after it, becomes empty.
-TabText BlankNumberOnlyLines(const TabText& text);
-// Lines of one, two or three dashes go with both their line breaks.
-TabText RemoveDashLines(const TabText& text);
-// All six, in order.
+// The staves of the text, and nothing else: a staff is a run of four to seven staff lines (an
+// optional string name, then dashes, fret digits, bar lines and playing signs between them, at
+// least four dashes); any other line (empty, a title, lyrics, chord names, "Tempo: 96") ends a
+// staff. Each staff becomes its lines aligned at the start of the staff, without the string names
+// and the columns that are a bar line on every line, every character but an accepted digit a dash
+// (so "1h2" gives frets 1 and 2 and the other lines keep their columns), padded with dashes to the
+// longest line. Staves are parted by two empty lines. Progress moves from 33 to 66 percent.
+TabText KeepStaffLines(const TabText& text, std::u32string_view accepted, const ImportProgress& progress = {});
+// All three, in order.
 TabText CleanTabText(const TabText& text, std::u32string_view accepted, const ImportProgress& progress = {});
 
 // What the import window holds for the import.

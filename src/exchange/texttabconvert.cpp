@@ -9,6 +9,8 @@
 #include "document/barlength.h"
 #include "document/errors.h"
 #include "document/songlists.h"
+#include "document/stringnotes.h"
+#include "exchange/texttab.h"
 
 namespace fl {
 
@@ -49,7 +51,7 @@ struct ConvertCursor {
   std::int16_t Beat = 0;
 };
 
-void MoveOn(Document& doc, EditState& state, std::int16_t Track, ConvertCursor& at) {
+void MoveOn(Document& doc, EditState& state, std::int16_t Track, ConvertCursor& at, std::int16_t& appended) {
   if (BarFillStatus(doc, Track, at.Bar) == kBarUnderfull) {
     const std::int16_t last = NumberOfBeats(doc, Track, at.Bar);
     if (last == std::numeric_limits<std::int16_t>::max()) throw OverflowError("a bar holds at most 32768 beats");
@@ -59,10 +61,70 @@ void MoveOn(Document& doc, EditState& state, std::int16_t Track, ConvertCursor& 
   }
   // The bar is closed. Past the song's last bar a bar is appended to every track; in a song of
   // several tracks the track goes on in its next bar, which the import has cleared.
-  if (at.Bar == NumberOfBars(doc, 0)) AppendBar(doc, state);
+  if (at.Bar == NumberOfBars(doc, 0)) {
+    AppendBar(doc, state);
+    if (appended < 0) appended = static_cast<std::int16_t>(at.Bar + 1);
+  }
   at.Bar = static_cast<std::int16_t>(at.Bar + 1);
   ResizeBeats(doc, state, Track, at.Bar, 0);
   at.Beat = 0;
+}
+
+// The bar from beat From on becomes rests that fill it to its time signature, the longest first.
+void FillWithRests(Document& doc, EditState& state, std::int16_t Track, std::int16_t Bar, std::int16_t From) {
+  std::vector<Beat>& beats = TrackAt(doc, Track).Bars[static_cast<std::size_t>(Bar)].Beats();
+  if (static_cast<std::size_t>(From) < beats.size()) beats.resize(static_cast<std::size_t>(From));
+  double room = BarNominalLength(doc, Track, Bar);
+  for (const Beat& beat : beats) room -= BeatLength(beat);
+  for (std::int32_t code = 0; code <= 6; ++code) {
+    const double length = DurationTo64ths(code);
+    while (room >= length) {
+      Beat rest;
+      rest.Duration = code;
+      beats.push_back(rest);
+      room -= length;
+    }
+  }
+  // A bar keeps at least one beat.
+  if (beats.empty()) {
+    Beat rest;
+    rest.Duration = 6;
+    beats.push_back(rest);
+  }
+  state.RelayoutNeeded = 1;
+}
+
+// After the last note column: the beat prepared for a further column goes, and the bar is filled
+// with rests; a bar the conversion appended that holds nothing but that beat goes from the song.
+// The track's later bars, which the import cleared, become bars of rests.
+void CloseTrack(Document& doc, EditState& state, std::int16_t Track, const ConvertCursor& at, std::int16_t appended) {
+  const std::int32_t last = NumberOfBars(doc, Track);
+  if (at.Beat == 0 && appended >= 0 && at.Bar >= appended && at.Bar == last && at.Bar == NumberOfBars(doc, 0)) {
+    for (fl::Track& track : doc.Tracks) track.Bars.pop_back();
+    doc.BarInfos.pop_back();
+  } else {
+    FillWithRests(doc, state, Track, at.Bar, at.Beat);
+  }
+  for (std::int32_t bar = at.Bar + 1; bar <= NumberOfBars(doc, Track); ++bar) {
+    FillWithRests(doc, state, Track, static_cast<std::int16_t>(bar), 0);
+  }
+}
+
+// A staff of another number of lines than the track has strings: the track takes one string a
+// line, tuned as that number of strings usually is (four and five: a bass in E A D G, with a low B
+// for five; six and seven: a guitar in E A D G B E, with a low B for seven).
+void MatchStringCount(Document& doc, std::int16_t Track, std::int16_t lines) {
+  TrackHeader& header = TrackAt(doc, Track).Header;
+  if (header.StringCount == lines) return;
+  header.StringCount = lines;
+  header.TuningOffset = {};
+  if (lines <= 5) {
+    // Highest string first: G2, D2, A1, E1, B0.
+    constexpr std::array<std::int16_t, 5> kBass = {43, 38, 33, 28, 23};
+    for (std::size_t s = 0; s < static_cast<std::size_t>(lines); ++s) {
+      header.TuningOffset[s] = static_cast<std::int16_t>(kBass[s] - kStringBaseNotes[s]);
+    }
+  }
 }
 
 }  // namespace texttabconvert_detail
@@ -88,6 +150,10 @@ void ConvertTabText(Document& doc, EditState& state, std::int16_t Track, const T
   const std::size_t length = marked.size();
   tcd::ConvertCursor at;
   std::size_t position = 0;
+  std::size_t notes = 0;
+  int mostLines = 0;
+  // The bars the conversion appended to the song.
+  std::int16_t appended = -1;
   while (true) {
     if (progress) progress(-1);
     std::array<std::size_t, tcd::kMaxBlockLines> lineStart{};
@@ -99,6 +165,7 @@ void ConvertTabText(Document& doc, EditState& state, std::int16_t Track, const T
       if (mark == TabText::npos || mark >= blockEnd) break;
       lineStart[static_cast<std::size_t>(lines)] = mark + 1;
     }
+    mostLines = std::max(mostLines, lines);
     std::size_t width = tcd::kMaxBlockWidth;
     for (int k = 0; k < lines; ++k) {
       const std::size_t start = lineStart[static_cast<std::size_t>(k)];
@@ -115,10 +182,11 @@ void ConvertTabText(Document& doc, EditState& state, std::int16_t Track, const T
       for (int k = 0; k < lines; ++k) {
         const std::size_t p = lineStart[static_cast<std::size_t>(k)] + column;
         if (!tcd::IsConvertDigit(marked[p])) continue;
-        // Two digits make one fret from 10 to 28; 35 is fret 3 and then fret 5.
+        // Two digits make one fret from 10 to 28; 35 is fret 3 and then fret 5. A two-digit fret
+        // on any line moves the whole column on by two, so that the other lines' frets of the
+        // column stay in one beat with it.
         std::string fret(1, static_cast<char>(marked[p]));
-        step = 1;
-        if (p + 1 < length && tcd::IsConvertDigit(marked[p + 1])) {
+        if (column + 1 < width && tcd::IsConvertDigit(marked[p + 1])) {
           const int value = (marked[p] - U'0') * 10 + (marked[p + 1] - U'0');
           if (value > 9 && value < 29) {
             fret += static_cast<char>(marked[p + 1]);
@@ -127,10 +195,11 @@ void ConvertTabText(Document& doc, EditState& state, std::int16_t Track, const T
         }
         MutableBeatAt(doc, Track, at.Bar, at.Beat).Notes[static_cast<std::size_t>(k)].Fret = fret;
         hasNote = true;
+        ++notes;
       }
       if (hasNote) {
         MutableBeatAt(doc, Track, at.Bar, at.Beat).Duration = ColumnDuration(gap, settings);
-        tcd::MoveOn(doc, state, Track, at);
+        tcd::MoveOn(doc, state, Track, at, appended);
         gap = 0;
       } else {
         ++gap;
@@ -146,6 +215,11 @@ void ConvertTabText(Document& doc, EditState& state, std::int16_t Track, const T
       progress(66 + static_cast<int>(std::nearbyint(static_cast<double>(next) / static_cast<double>(length) * 33)));
     }
   }
+  if (notes == 0) {
+    throw TextImportError("the text holds no tab to import: no staff of four to seven lines of dashes and fret numbers");
+  }
+  tcd::CloseTrack(doc, state, Track, at, appended);
+  if (mostLines >= 4) tcd::MatchStringCount(doc, Track, static_cast<std::int16_t>(mostLines));
   state.RelayoutNeeded = 1;
 }
 

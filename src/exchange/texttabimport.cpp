@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -135,7 +136,10 @@ TextImportOutcome ASCIIToFLM(Document& doc, EditState& state, std::string& Docum
     return TextImportOutcome::NotStarted;
   }
   bool webBranch = false;
-  bool trackTouched = false;
+  // A failed import leaves the song, its track, details and links as they were. Bars share their
+  // content until written, so the copy is cheap.
+  std::optional<Document> before;
+  std::optional<EditState> stateBefore;
   try {
     if (!request.FileName.empty()) T = NormaliseLineBreaks(LoadImportFile(request.FileName));
     if (request.Source == TextImportSource::Web) {
@@ -148,7 +152,8 @@ TextImportOutcome ASCIIToFLM(Document& doc, EditState& state, std::string& Docum
     }
     const TextImportSettings& settings = request.Settings;
     if (settings.LengthIndex < 0 || settings.LengthIndex > 6) throw TextImportError("no note length is chosen");
-    trackTouched = true;
+    before = doc;
+    stateBefore = state;
     PrepareImportTrack(doc, state, state.CursorTrack, settings, T);
     T = CleanTabText(T, settings.AcceptedChars, services.Progress);
     ConvertTabText(doc, state, state.CursorTrack, T, TabConversionSettings{settings.LengthIndex, settings.EnforceLength},
@@ -157,7 +162,10 @@ TextImportOutcome ASCIIToFLM(Document& doc, EditState& state, std::string& Docum
     if (services.DrawDocument) services.DrawDocument();
     return TextImportOutcome::Done;
   } catch (const std::exception& e) {
-    if (trackTouched) tid::KeepCursorInTrack(doc, state);
+    if (before) {
+      doc = std::move(*before);
+      state = *stateBefore;
+    }
     if (services.ShowStatus && webBranch) services.ShowStatus("");
     if (webBranch) {
       services.Ask.message(texts.str_PleaseConnect, texts.str_Error, PromptButtons::OK, PromptIcon::Critical);

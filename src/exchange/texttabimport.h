@@ -43,7 +43,7 @@ struct TextImportServices {
 
 enum class TextImportOutcome {
   NotStarted,  // the question was answered No, or no file was chosen: nothing has changed
-  Failed,      // a message said why; what was written to the song until then stays
+  Failed,      // a message said why; the song, its track, details and links are as they were
   Done,        // the track is converted, or the page's document was offered: the window closes
 };
 

@@ -152,7 +152,8 @@ void frmMain::RunTextImport(bool clipboard) {
   if (auto* import = dynamic_cast<TextImportWindow*>(window)) {
     clipboard ? import->ImportCLIPBOARD() : import->ImportASCII();
   }
-  forms_.RunModal(*window);
+  // The track the import replaces comes back with Undo.
+  keyboard_->Commands().RunWithUndoStep([this, window] { forms_.RunModal(*window); });
 }
 
 void frmMain::mnuFileImportTab_Click() { RunTextImport(false); }

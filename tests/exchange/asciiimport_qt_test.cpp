@@ -112,10 +112,10 @@ TEST(kvex_frmASCIIImport, AFileOpenedHereIsImportedAndTheWindowCloses) {
   Window t;
   t.w().ImportASCII();
   const std::string file = t.folder.Path("tab.txt");
-  texttabtest::Write(file, "e|--3--5--|\n");
+  texttabtest::Write(file, texttabtest::Staff("e|--3--5--|"));
   t.ask.answerOpenFile(file);
   t.w().Command1->click();
-  EXPECT_EQ(t.w().T->toPlainText(), "e|--3--5--|\n");
+  EXPECT_EQ(t.w().T->toPlainText().toStdString(), texttabtest::Staff("e|--3--5--|"));
   EXPECT_EQ(t.w().TFileName(), file);
   t.w().txtTiming->setText("3:4");
   t.ask.answer(PromptAnswer::Yes);
@@ -142,7 +142,7 @@ TEST(kvex_frmASCIIImport, AFileOpenedHereIsImportedAndTheWindowCloses) {
 TEST(kvex_frmASCIIImport, TheClipboardSourceAndTheLengthList) {
   Window t;
   t.w().ImportCLIPBOARD();
-  QGuiApplication::clipboard()->setText("--7----\n--5----\n");
+  QGuiApplication::clipboard()->setText("--7----\n--5----\n-------\n-------\n");
   t.w().chkEnforceLength->setChecked(true);
   t.w().cmbLen->setCurrentIndex(3);
   t.ask.answer(PromptAnswer::Yes);

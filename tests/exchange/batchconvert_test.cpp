@@ -56,8 +56,10 @@ struct Batch {
     context.ImportTexts.str_ErrorImporting = "Error importing: ";
   }
   // Runs a batch of the kind, answering the question with answer and then oks messages with OK.
-  void Run(int kind, PromptAnswer answer = PromptAnswer::Yes, int oks = 0) {
+  // Further answers (to the question about replacing files) come between the two.
+  void Run(int kind, PromptAnswer answer = PromptAnswer::Yes, int oks = 0, std::vector<PromptAnswer> more = {}) {
     ask.answer(answer);
+    for (const PromptAnswer a : more) ask.answer(a);
     for (int i = 0; i < oks; ++i) ask.answer(PromptAnswer::OK);
     batch.Command1_Click(folder.path(), kind, options, context);
   }
@@ -152,7 +154,7 @@ TEST(BatchConversion, EveryKindWritesItsResultBesideTheSourceAndLeavesTheSource)
     if (pass.Routine == BatchRoutine::FLMToText || pass.Routine == BatchRoutine::FLMToMIDI) {
       WriteSong(source, "Riff", "7");
     } else if (pass.Routine == BatchRoutine::TextToFLM) {
-      Write(source, "<pre>\ne|--7--|\nB|-----|\n</pre>\n");
+      Write(source, "<pre>\n" + texttabtest::Staff("e|--7--|") + "</pre>\n");
     } else {
       WriteMidi(source);
     }
@@ -208,13 +210,71 @@ TEST(BatchConversion, ThreeFilesShowTheirProgressAndReplaceAnOldResult) {
   Batch b;
   for (const char* name : {"a.flm", "b.flm", "c.flm"}) WriteSong(b.Path(name), name, "3");
   Write(b.Path("b.txt"), "old");
-  b.Run(0);
+  b.Run(0, PromptAnswer::Yes, 0, {PromptAnswer::Yes});
+  EXPECT_EQ(b.Messages()[1], "1 file of the folder will be replaced by its converted file. Replace it?");
   EXPECT_EQ(b.window.progress, (std::vector<int>{33, 67, 100}));
   EXPECT_EQ(b.window.enabled, (std::vector<bool>{false, true}));
   ASSERT_EQ(b.window.lists.size(), 1u);
   EXPECT_EQ(b.window.lists[0], (std::pair<std::string, Names>{"*.flm", {"a.flm", "b.flm", "c.flm"}}));
   EXPECT_NE(Read(b.Path("b.txt")), "old");
   EXPECT_EQ(b.window.closes, 1);
+}
+
+TEST(BatchConversion, OneQuestionBeforeResultsReplaceFilesAndNoConvertsNothing) {
+  for (const PromptAnswer answer : {PromptAnswer::No, PromptAnswer::Yes}) {
+    Batch b;
+    for (const char* name : {"a.flm", "b.flm", "c.flm", "d.FLM"}) WriteSong(b.Path(name), name, "3");
+    Write(b.Path("a.txt"), "old a");
+    Write(b.Path("c.txt"), "old c");
+    // "d.txt" would be a source's result too, but a folder of that name is not replaced by it.
+    std::filesystem::create_directory(b.Path("d.txt"));
+    EXPECT_EQ(ExistingBatchResults(b.folder.path(), 0), 2u);
+    std::filesystem::remove(b.Path("d.txt"));
+    b.Run(0, PromptAnswer::Yes, 0, {answer});
+    ASSERT_EQ(b.ask.shown().size(), 2u);
+    EXPECT_EQ(b.ask.shown()[1].text, "2 files of the folder will be replaced by their converted files. Replace them?");
+    EXPECT_EQ(b.ask.shown()[1].buttons, PromptButtons::YesNo);
+    if (answer == PromptAnswer::No) {
+      EXPECT_EQ(Read(b.Path("a.txt")), "old a");
+      EXPECT_EQ(Read(b.Path("c.txt")), "old c");
+      EXPECT_FALSE(std::filesystem::exists(b.Path("b.txt")));
+      EXPECT_EQ(b.batch.Converted(), 0u);
+      EXPECT_EQ(b.window.closes, 0) << "the window stays open";
+    } else {
+      EXPECT_NE(Read(b.Path("a.txt")), "old a");
+      EXPECT_NE(Read(b.Path("c.txt")), "old c");
+      EXPECT_EQ(b.batch.Converted(), 4u);
+    }
+  }
+  // A source of the batch is never a result, so it is not counted: ".htm" pages beside ".html"
+  // ones of the same name give one result, counted once.
+  Batch b;
+  Write(b.Path("x.htm"), "<pre>\n" + texttabtest::Staff("e|--1--|") + "</pre>");
+  Write(b.Path("x.html"), "<pre>\n" + texttabtest::Staff("e|--2--|") + "</pre>");
+  Write(b.Path("x.flm"), "old");
+  EXPECT_EQ(ExistingBatchResults(b.folder.path(), 4), 1u);
+  EXPECT_EQ(ExistingBatchResults(b.folder.path(), 8), 0u) << "x.flm is the source of FLM -> MIDI";
+}
+
+TEST(BatchConversion, AFileThatGivesNothingIsListedAsFailed) {
+  Batch b;
+  Write(b.Path("lyrics.txt"), "Title: Song 2\nG  C  D7\nverse 1, 2 times\n");
+  Write(b.Path("riff.txt"), texttabtest::Staff("e|--5--|"));
+  MidiFile silent;
+  silent.Tracks.emplace_back();
+  ASSERT_EQ(WriteMidiFile(b.Path("silent.mid"), silent), "");
+  b.Run(5, PromptAnswer::Yes, 1);
+  EXPECT_EQ(b.batch.Converted(), 1u);
+  ASSERT_EQ(b.batch.Failures().size(), 1u);
+  EXPECT_EQ(b.batch.Failures()[0].FileName, "lyrics.txt");
+  EXPECT_NE(b.batch.Failures()[0].Reason.find("no tab"), std::string::npos) << b.batch.Failures()[0].Reason;
+  EXPECT_FALSE(std::filesystem::exists(b.Path("lyrics.flm")));
+  Batch m;
+  ASSERT_EQ(WriteMidiFile(m.Path("silent.mid"), silent), "");
+  m.Run(7, PromptAnswer::Yes, 1);
+  ASSERT_EQ(m.batch.Failures().size(), 1u);
+  EXPECT_NE(m.batch.Failures()[0].Reason.find("no note"), std::string::npos) << m.batch.Failures()[0].Reason;
+  EXPECT_FALSE(std::filesystem::exists(m.Path("silent.flm")));
 }
 
 TEST(BatchConversion, AFileThatDoesNotConvertIsNamedWithItsReasonAndTheBatchGoesOn) {
@@ -239,13 +299,13 @@ TEST(BatchConversion, AFileThatDoesNotConvertIsNamedWithItsReasonAndTheBatchGoes
     for (const char* base : {"a", "c"}) {
       const std::string name = base + extension;
       if (pass.Routine == BatchRoutine::FLMToText) WriteSong(b.Path(name), name, "2");
-      if (pass.Routine == BatchRoutine::TextToFLM) Write(b.Path(name), "e|--2--|\n");
+      if (pass.Routine == BatchRoutine::TextToFLM) Write(b.Path(name), texttabtest::Staff("e|--2--|"));
       if (pass.Routine == BatchRoutine::MIDIToFLM) WriteMidi(b.Path(StripExtension(name, 4) + ".mid"));
     }
     if (row.content != nullptr) {
       Write(b.Path(row.bad), row.content);
     } else {
-      Write(b.Path(row.bad), "e|--2--|\n");
+      Write(b.Path(row.bad), texttabtest::Staff("e|--2--|"));
       std::filesystem::create_directory(b.Path("b.flm"));  // the result's name is taken by a folder
     }
     b.Run(row.kind, PromptAnswer::Yes, 1);
@@ -296,8 +356,8 @@ TEST(BatchConversion, AResultIsNotReplacedByAnotherFileOfTheSameBatch) {
       WriteSong(b.Path(row.first), "First", "1");
       WriteSong(b.Path(row.second), "Second", "2");
     } else {
-      Write(b.Path(row.first), "<pre>\ne|--1--|\n</pre>\n");
-      Write(b.Path(row.second), "<pre>\ne|--2--|\n</pre>\n");
+      Write(b.Path(row.first), "<pre>\n" + texttabtest::Staff("e|--1--|") + "</pre>\n");
+      Write(b.Path(row.second), "<pre>\n" + texttabtest::Staff("e|--2--|") + "</pre>\n");
     }
     b.Run(row.kind, PromptAnswer::Yes, 1);
     EXPECT_EQ(b.batch.Converted(), 1u);
@@ -342,7 +402,7 @@ TEST(BatchConversion, TheTextOptionsReachTheImport) {
   };
   for (const auto& row : rows) {
     Batch b;
-    Write(b.Path("riff.tab"), "Title: Riff\n\ne|--5-7--|\nB|--------|\n");
+    Write(b.Path("riff.tab"), "Title: Riff\n\n" + texttabtest::Staff("e|--5-7--|"));
     b.options = BatchOptions{row.details, row.enforce, row.length};
     b.Run(6);
     const Document doc = OpenSong(b.Path("riff.flm"));
@@ -372,7 +432,7 @@ TEST(BatchConversion, AFolderWithoutSourcesSaysSoExceptForWebPages) {
   {
     // Pages of ".htm" alone: converted, and the window stays open, as the last run found none.
     Batch b;
-    Write(b.Path("page.htm"), "<pre>e|--1--|</pre>");
+    Write(b.Path("page.htm"), "<pre>\n" + texttabtest::Staff("e|--1--|") + "</pre>");
     b.Run(4);
     EXPECT_EQ(b.Messages(), Names{"convert?"});
     EXPECT_EQ(b.Files(), (Names{"page.flm", "page.htm"}));

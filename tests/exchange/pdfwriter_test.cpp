@@ -131,7 +131,9 @@ TEST(PdfWriter, LongLinesAreDividedAfterABreakCharacterInTheirSecondHalf) {
       {plain, {std::string(115, '-'), std::string(35, '-')}},
       {blankAt80, {std::string(79, 'a') + " ", std::string(60, 'b')}},
       {blankEarly, {blankEarly.substr(0, 115), blankEarly.substr(115)}},  // a break before 57 is not taken
-      {"   |--5--|   ", {"|--5--|"}},                                      // blanks go at both ends
+      // Blanks at the end go; those at the start stay, so an annotation row's marks stand over their beats.
+      {"   |--5--|   ", {"   |--5--|"}},
+      {"       ^    ~   ", {"       ^    ~"}},
   };
   for (const auto& row : rows) EXPECT_EQ(Shown(CheckStructure(Pdf(row.line))[0]), row.shown) << row.line;
 }

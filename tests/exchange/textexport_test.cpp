@@ -78,6 +78,28 @@ TEST(TextExportRows, ARowTakesBarsWhileItIsShorterThanTheLimit) {
   EXPECT_NE(rowsOf(12, 1, 120), rowsOf(12, 1, 110));
 }
 
+TEST(TextExportRows, EveryRowOfABlockShowsTheSameBars) {
+  // A fret text wider than three characters makes its row longer than the others: the block's
+  // bars are still those of every row, and no bar is dropped or shown twice.
+  Document doc = Song(1, 6);
+  doc.Tracks[0].Header.StringCount = 4;
+  for (auto& bar : doc.Tracks[0].Bars) bar.Beats().resize(4);
+  for (int beat = 0; beat < 4; ++beat) BeatOf(doc, 0, beat).Notes[2].Fret = "1000000";
+  const Lines rows = WriteTabRows(doc, 0, 60);
+  const auto bars = [](const std::string& row) {
+    std::size_t n = 0;
+    for (std::size_t at = row.find("|--"); at != std::string::npos; at = row.find("|--", at + 1)) ++n;
+    return n;
+  };
+  std::size_t shown = 0;
+  for (std::size_t block = 0; block + 5 <= rows.size(); block += 6) {
+    for (std::size_t r = 2; r <= 4; ++r) EXPECT_EQ(bars(rows[block + r]), bars(rows[block + 1])) << block << " " << r;
+    EXPECT_EQ(rows[block + 5], "");
+    shown += bars(rows[block + 1]);
+  }
+  EXPECT_EQ(shown, 6u);
+}
+
 TEST(TextExportRows, EffectMarksTheLastTestThatHoldsWins) {
   const struct {
     std::function<void(Note&)> set;

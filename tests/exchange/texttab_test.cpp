@@ -23,37 +23,22 @@ TEST(TextTabText, DecodesUtf8OrWindows1252AndMakesEveryLineEndCrLf) {
 }
 
 TEST(TextTabCleanUp, EachStepDoesWhatItMustAndNoMore) {
-  const std::u32string accepted = U"1234567890-";
   const struct {
     const char* step;
     std::function<TabText(const TabText&)> run;
     const char* in;
     const char* out;
   } rows[] = {
-      {"technique", [](const TabText& t) { return ReplaceTechniqueSymbols(t); }, "7h9p7", "7-9-7"},
-      {"technique", [](const TabText& t) { return ReplaceTechniqueSymbols(t); }, "(5)", "(5-"},
-      {"technique", [](const TabText& t) { return ReplaceTechniqueSymbols(t); }, "5hh-/", "5----"},
-      // The inserted dash is not searched again, so a third letter stays.
-      {"technique", [](const TabText& t) { return ReplaceTechniqueSymbols(t); }, "5hhh", "5--h"},
-      {"technique", [](const TabText& t) { return ReplaceTechniqueSymbols(t); }, "5H a~ 3r\\", "5H a~ 3--"},
       {"entity", [](const TabText& t) { return ReplaceEntityFragments(t); }, "3;&nbsp;5&nbsp;", "3---bsp;5--bsp;"},
       {"tags", [](const TabText& t) { return StripTags(t); }, "a<b>c</b>d<b>e", "acde"},
       {"tags", [](const TabText& t) { return StripTags(t); }, "<a<b>>x<a<b>", ">x"},
-      {"unaccepted", [&](const TabText& t) { return RemoveUnacceptedCharacters(t, accepted); }, "e|--x--3-|", "----3-"},
-      {"unaccepted", [&](const TabText& t) { return RemoveUnacceptedCharacters(t, accepted); },
-       "B é€\t3\r\n中", "3\r\n中"},
-      {"number lines", [](const TabText& t) { return BlankNumberOnlyLines(t); }, "--\r\n12\r\n34\r\n--", "--\r\n\r\n\r\n--"},
-      {"number lines", [](const TabText& t) { return BlankNumberOnlyLines(t); }, "12\r\n12-\r\n12", "12\r\n12-\r\n12"},
-      {"dash lines", [](const TabText& t) { return RemoveDashLines(t); }, "3--\r\n-\r\n--5", "3----5"},
-      {"dash lines", [](const TabText& t) { return RemoveDashLines(t); }, "1\r\n--\r\n2\r\n---\r\n3\r\n----\r\n4",
-       "123\r\n----\r\n4"},
   };
   for (const auto& row : rows) EXPECT_EQ(U8(row.run(T(row.in))), row.out) << row.step << ": " << row.in;
 }
 
 TEST(TextTabCleanUp, AllStepsInOrderAndAnUnclosedTagFails) {
-  const TabText text = T("<p>Title: X</p>\r\ne|--5h7--|\r\nB|--(8)--|\r\n12\r\n-\r\n&nbsp;");
-  EXPECT_EQ(U8(CleanTabText(text, U"1234567890-")), "\r\n--5-7--\r\n---8---\r\n--");
+  const TabText text = T("<p>Title:&nbsp;X 12</p>\r\ne|--5h7--|\r\nB|--(8)--|\r\nG|-------|\r\nD|-------|\r\n12\r\n-");
+  EXPECT_EQ(U8(CleanTabText(text, U"1234567890-")), "--5-7--\r\n---8---\r\n-------\r\n-------");
   EXPECT_THROW(StripTags(T("3--<5--")), TextImportError);
   EXPECT_THROW(CleanTabText(T("a > b < c"), U"1234567890-"), TextImportError);
 }
@@ -96,7 +81,11 @@ TEST(TextTabCleanUp, AcceptedCharactersAreComparedExactly) {
   EXPECT_TRUE(NotInAcceptedChars(U'x', U"1234567890-"));
   EXPECT_FALSE(NotInAcceptedChars(U'x', U"x"));
   EXPECT_TRUE(NotInAcceptedChars(U'X', U"x"));
-  EXPECT_EQ(U8(RemoveUnacceptedCharacters(T("5x7X"), U"0123456789x")), "5x7");
+  // Only an accepted digit stays a fret; anything else on a staff line is a blank column.
+  EXPECT_EQ(U8(KeepStaffLines(T("--5x7--\r\n-------\r\n-------\r\n-------"), U"0123456789x")),
+            "--5-7--\r\n-------\r\n-------\r\n-------");
+  EXPECT_EQ(U8(KeepStaffLines(T("--5-7--\r\n-------\r\n-------\r\n-------"), U"5-")),
+            "--5----\r\n-------\r\n-------\r\n-------");
 }
 
 TEST(TextTabTags, PageTagsAreFoundInAnyCaseAndRunToTheApostrophe) {

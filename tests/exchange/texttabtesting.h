@@ -55,6 +55,22 @@ class Folder {
   std::string path_;
 };
 
+// A six-line staff under the given first line ("e|--5h7--|"): the other strings named B G D A E
+// when the first line has a name, all blank, as long as the first. Each line ends in eol.
+inline std::string Staff(const std::string& top, const std::string& eol = "\n") {
+  const bool named = top.size() > 1 && top[1] == '|';
+  std::string out = top + eol;
+  for (const char name : std::string("BGDAE")) {
+    std::string line = top;
+    for (std::size_t k = named ? 1 : 0; k < line.size(); ++k) {
+      if (line[k] != '|') line[k] = '-';
+    }
+    if (named) line[0] = name;
+    out += line + eol;
+  }
+  return out;
+}
+
 inline void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 inline std::string Read(const std::string& path) {

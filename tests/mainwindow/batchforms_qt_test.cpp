@@ -32,7 +32,7 @@ TEST_F(BatchConversionCommand, ConvertsAFolderOnSongsOfItsOwnAndLeavesTheOpenSon
 
   const std::filesystem::path songs = folder.path() / "songs";
   std::filesystem::create_directories(songs);
-  std::ofstream(songs / "riff.txt") << "e|--5--7--|\nB|--------|\n";
+  std::ofstream(songs / "riff.txt") << "e|--5--7--|\nB|--------|\nG|--------|\nD|--------|\n";
 
   Item("mnuFileBatchConversion")->trigger();
   EXPECT_EQ(modal, std::vector<std::string>{"kvex_frmBatchConvert"});

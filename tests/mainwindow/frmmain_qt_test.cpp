@@ -13,6 +13,7 @@
 #include "document/current.h"
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/frmsplash.h"
+#include "mainwindow/launcherwindows.h"
 #include "playback/midicommands.h"
 #include "qtfixture.h"
 #include "tools/drums/drumfiles.h"
@@ -50,6 +51,13 @@ class FakeImport : public QWidget, public AddressImportWindow {
   void ImportHTTP() override { calls.push_back("ImportHTTP"); }
   void SetImportAddress(const std::string& address) override { calls.push_back("address " + address); }
   static inline std::vector<std::string> calls;
+};
+
+// A stand-in for the text-tab import window of File > Import.
+class FakeTextImport : public QWidget, public TextImportWindow {
+ public:
+  void ImportASCII() override {}
+  void ImportCLIPBOARD() override {}
 };
 
 // A stand-in for the band manager.
@@ -223,6 +231,33 @@ TEST_F(MainWindowTest, AWebAddressGoesOnceToTheImportWindowAfter100ms) {
   QTest::qWait(150);
   EXPECT_EQ(modal.size(), 1u) << "handed over once";
   EXPECT_FALSE(window->tmrImport->isActive());
+}
+
+TEST_F(MainWindowTest, UndoGivesBackTheTrackATextImportReplaced) {
+  frmMain& w = Load();
+  w.Forms().Register("kvex_frmASCIIImport", [](QWidget&) {
+    auto form = std::make_unique<FakeTextImport>();
+    form->setObjectName("kvex_frmASCIIImport");
+    return form;
+  });
+  CurrentDocument.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret = "5";
+  const Document before = CurrentDocument;
+  // The window replaces the track while it is up.
+  w.Forms().SetModalRunner([](QWidget&) {
+    CurrentDocument.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret = "7";
+    CurrentDocument.Tracks[0].Header.StringCount = 4;
+    return 1;
+  });
+  w.mnuFileImportTab_Click();
+  ASSERT_TRUE(w.Undo().CanUndo());
+  w.mnuEditUndo_Click();
+  EXPECT_EQ(CurrentDocument.Tracks[0], before.Tracks[0]);
+
+  // An import that changed nothing (cancelled, or failed) keeps no step.
+  w.Forms().SetModalRunner([](QWidget&) { return 0; });
+  w.Undo().Reset(w.Undo().UndoLevels());
+  w.mnuFileImportClipboard_Click();
+  EXPECT_FALSE(w.Undo().CanUndo());
 }
 
 TEST_F(MainWindowTest, TheMidiOutputOpensTheChosenDeviceAndSetsTheInstrument) {

@@ -1,0 +1,6 @@
+#pragma once
+// The modes of flconvert besides IN OUT, one line each: the option, the number of arguments after
+// it, what they are, and the function (namespace fl::flconvert, in a file flconvert_*.cpp of its
+// own) that runs the mode on them and returns the exit status.
+#define FLCONVERT_MODES(MODE) \
+  MODE("--describe", 1, "FILE", DescribeMode)
