@@ -4,11 +4,16 @@
 // to song; decipher is the cipher alone over the same bytes, in memory, the floor that open is
 // measured against. The ...WithBends variants give every note a bend curve as well, which makes the
 // file about five times as large.
+//
+// The open benchmarks also give bytes_per_beat: the heap that one opened song holds (mallinfo2 before
+// the open and after it, the song kept), divided by the song's beats. Target: at most 1 KB.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,18 +65,42 @@ void Save(benchmark::State& state, bool bends) {
 
 // The song that an open makes is dropped outside the timing: dropping a song is no part of opening
 // one.
+std::unique_ptr<fl::Document> OpenSong(benchmark::State& state, const std::string& path) {
+  fl::MemorySettingsStore settings;
+  auto doc = std::make_unique<fl::Document>();
+  fl::EditState edit;
+  fl::NewDocument(*doc, edit, settings, "Times New Roman", 22);
+  fl::DocFileOptions options;
+  options.State = &edit;
+  const fl::ReadResult r = fl::OpenDocumentFile(path, *doc, options);
+  if (!r.Ok()) state.SkipWithError(fl::ReadErrorDetails(r).c_str());
+  return doc;
+}
+
+std::size_t HeapInUse() {
+  const struct mallinfo2 m = ::mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+// The heap one opened song holds per beat, measured outside the timing.
+double BytesPerBeat(benchmark::State& state, const std::string& path) {
+  const std::size_t before = HeapInUse();
+  const std::unique_ptr<fl::Document> doc = OpenSong(state, path);
+  const std::size_t after = HeapInUse();
+  std::size_t beats = 0;
+  for (const fl::Track& t : doc->Tracks) {
+    for (const fl::Bar& b : t.Bars) beats += b.Beats().size();
+  }
+  return after > before ? static_cast<double>(after - before) / static_cast<double>(std::max<std::size_t>(beats, 1))
+                        : 0.0;
+}
+
 void Open(benchmark::State& state, bool bends) {
   const std::string path = SavedPath(bends);
-  fl::MemorySettingsStore settings;
+  const double perBeat = BytesPerBeat(state, path);
   std::unique_ptr<fl::Document> previous;
   for (auto _ : state) {
-    auto doc = std::make_unique<fl::Document>();
-    fl::EditState edit;
-    fl::NewDocument(*doc, edit, settings, "Times New Roman", 22);
-    fl::DocFileOptions options;
-    options.State = &edit;
-    const fl::ReadResult r = fl::OpenDocumentFile(path, *doc, options);
-    if (!r.Ok()) state.SkipWithError(fl::ReadErrorDetails(r).c_str());
+    auto doc = OpenSong(state, path);
     benchmark::DoNotOptimize(*doc);
     state.PauseTiming();
     previous = std::move(doc);
@@ -79,6 +108,7 @@ void Open(benchmark::State& state, bool bends) {
     state.ResumeTiming();
   }
   state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(path));
+  state.counters["bytes_per_beat"] = perBeat;
 }
 
 void Decipher(benchmark::State& state, bool bends) {

@@ -1,5 +1,6 @@
 #include "render/rulers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -127,9 +128,21 @@ void DrawPageFrame(Canvas& canvas, std::int32_t ScaleMode, int X, int PageWidth,
         [&](double p) { return p <= canvas.ScaleWidth(); }, top);
   }
 
-  // The left band, this page and every page below it that the canvas shows.
+  // The left band, this page and every page below it that the canvas shows. A page's pieces reach
+  // down to the canvas's height below its top (the run under a page goes on that far) and a number's
+  // length above it, so a page further up than that leaves nothing on the canvas and is passed
+  // over: a view scrolled far down a long song costs what its own pages cost.
   const int pitch = PageHeight + kPageGap;
-  for (int T = Y; T <= canvas.ScaleHeight(); T += pitch) {
+  const int height = canvas.ScaleHeight();
+  long long first = Y;
+  if (pitch > 0) {
+    // An interval with its turned number, and more.
+    const long long slack = static_cast<long long>(marks ? unit * u.Step : 0) + 128;
+    const long long reach = std::max<long long>(pitch + kPageGap, height) + slack;
+    if (first + reach < 0) first += (-reach - first + pitch - 1) / pitch * pitch;
+  }
+  for (long long top = first; top <= height; top += pitch) {
+    const int T = static_cast<int>(top);
     DrawRulerStrip(canvas, 0, T, kPageGap, true, kSysButtonShadow, kInner, kLead, kTrail);
     DrawRulerStrip(canvas, 0, T + kPageGap, PageHeight, true, kSysWindow, kInner, kLead, kTrail);
     DrawRulerStrip(canvas, 0, T + kPageGap + PageHeight, kPageGap, true, kSysButtonShadow, kInner, kLead, kTrail);

@@ -29,7 +29,8 @@ RulerUnit RulerUnitOf(std::int32_t ScaleMode);
 // Both rulers for the page whose top-left corner is (X, Y + 35) (pages are stacked 35 pixels apart):
 // the top band over the whole canvas width, with its marks counted from the page's edges; the left
 // band for this page and every page below it down to the canvas's bottom; last the corner square
-// (0, 0)-(24, 24).
+// (0, 0)-(24, 24). A page so far above the canvas that none of its left-band pieces reach it is
+// passed over, so that pages far above cost nothing.
 void DrawPageFrame(Canvas& canvas, std::int32_t ScaleMode, int X, int PageWidth, int Y, int PageHeight);
 
 // One piece of a ruler band, Length pixels along the ruler from (X, Y): LeadWidth + InnerWidth +

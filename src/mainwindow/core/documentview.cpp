@@ -35,6 +35,24 @@ bool ClampValue(ScrollBarState& bar) {
   return true;
 }
 
+// The pages a view scrolled to y0 (the first page's top) shows: from the first whose header can
+// show (its top below -(PageHeight + 55)) to the last whose frame starts at most Bottom down, both
+// within 0..LastPage. Damaged page settings (a pitch of 0 or less) show every page.
+struct ShownPages {
+  int First = 0;
+  int Last = -1;
+};
+
+long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
+
+ShownPages ShownPagesOf(long long y0, long long pitch, int PageHeight, long long Bottom, int LastPage) {
+  if (pitch <= 0) return {0, LastPage};
+  const long long first = FloorDiv(-(PageHeight + 55LL) - y0, pitch) + 1;
+  const long long last = FloorDiv(Bottom + kPageGap - y0, pitch);
+  return {static_cast<int>(std::clamp<long long>(first, 0, LastPage + 1LL)),
+          static_cast<int>(std::clamp<long long>(last, -1, LastPage))};
+}
+
 // Runs a step whose failure the caller skips, as the wheel and the panel clicks do.
 template <class F>
 void Skipping(F&& f) {
@@ -65,11 +83,16 @@ int DocumentView::CommonSpacing(std::int16_t Track, std::int16_t FirstBar, std::
   return fl::CommonSpacing(doc_, layout_, Track, FirstBar, LastBar, Geometry());
 }
 
+const PageRows& DocumentView::Rows() {
+  rows_.Update(doc_, layout_, edit_.CursorTrack, Geometry());
+  return rows_;
+}
+
 int DocumentView::NumberOfPages() {
   const PageGeometry page = Geometry();
   const std::int16_t track = edit_.CursorTrack;
+  Rows();  // the head flags as well, whether rows fit or not
   if (fl::RowsPerPage(doc_, track, page) <= 0) {
-    fl::NumberOfPages(doc_, layout_, track, page);  // the head flags all the same
     NoRowKey key{page, GetTrackRowHeight(doc_, track) + doc_.Info.RowSpacing};
     // A stretched page follows every resize of the window: it counts as one geometry.
     if (settings_.AutoPageStretch) key.Page.PageWidth = key.Page.PageHeight = 0;
@@ -83,14 +106,12 @@ int DocumentView::NumberOfPages() {
     return 0;
   }
   noRowWarned_.reset();
-  const int last = fl::NumberOfPages(doc_, layout_, track, page);
+  const int last = rows_.LastPage(fl::RowsPerPage(doc_, track, page));
   host_.ShowStatusPanel(7, PageCountText(m_, last + 1));
   return last;
 }
 
-int DocumentView::FirstBarOfPage(int Page) {
-  return fl::FirstBarOfPage(doc_, layout_, edit_.CursorTrack, Geometry(), Page);
-}
+int DocumentView::FirstBarOfPage(int Page) { return Rows().FirstBarOfPage(Page, RowsPerPage()); }
 
 int DocumentView::PageLeftX() const {
   Canvas& c = host_.DocumentCanvas();
@@ -140,10 +161,9 @@ void DocumentView::DrawPages(bool playing) {
   const int x0 = PageLeftX();
   const int lastPage = NumberOfPages();
   const int lastBar = NumberOfBars(doc_, track);
-
-  int c = 0;
-  while (c <= lastPage && FirstBarOfPage(c) <= edit_.CursorBar) ++c;
-  const int cursorPage = c - 1;
+  const PageGeometry page = Geometry();
+  const int rowsPerPage = fl::RowsPerPage(doc_, track, page);
+  const int cursorPage = rows_.PageOfBar(edit_.CursorBar, rowsPerPage);
 
   // A cursor bar without a position of the latest pass (it moved onto a page that pass did not
   // reach) is laid out too: the follow scroll below and the tip go by the cursor bar's position.
@@ -151,7 +171,7 @@ void DocumentView::DrawPages(bool playing) {
   const bool relayout = playing || thumbScrolling_ || edit_.RelayoutNeeded == 1 || !cursorPlaced;
   const long long h = playing ? 400000000LL : scaleHeight;
   const long long pitch = static_cast<long long>(PageHeight) + kPageGap;
-  auto frameTop = [&](long long p) { return p * pitch + y0 - kPageGap; };
+  auto pageTopOf = [&](long long p) { return y0 + p * pitch; };
 
   LyricIndex lyrics;
   RenderContext context{doc_};
@@ -168,26 +188,46 @@ void DocumentView::DrawPages(bool playing) {
   context.HeaderColumnLeft = SongHeaderTextLeft;
   context.HeaderDetailFontSize = SongHeaderDetailFontSize;
 
-  const PageGeometry page = Geometry();
   const int rowHeight = GetTrackRowHeight(doc_, track);
   const int rowPitch = rowHeight + doc_.Info.RowSpacing;
-  const int rowsPerPage = fl::RowsPerPage(doc_, track, page);
   if (relayout) placement_.BeginPass(track, TrackAt(doc_, track).Bars.size());
 
-  int next = 0;
-  // A relayout pass goes on to the cursor's page, below the view as it may be; pages out of view
-  // are only laid out, not drawn.
-  for (int p = 0; (frameTop(p) <= h || (relayout && p <= cursorPage)) && p <= lastPage; ++p) {
-    const long long pageTop = y0 + p * pitch;
+  // The pages the view shows, from the first whose header can show down to the last whose frame
+  // starts within reach of the view. A relayout pass lays out those, the page above them (a click's
+  // header test and the follow scroll look at the bars before a page's first) and the cursor's page
+  // with the one before it (the view follows the cursor); pages out of view are only laid out, not
+  // drawn. A playing pass lays out every page, so that the follow scroll finds any bar.
+  const ShownPages shown = ShownPagesOf(y0, pitch, PageHeight, h, lastPage);
+  std::vector<std::pair<int, bool>> visits;  // page, laid out
+  for (int p = shown.First; p <= shown.Last; ++p) visits.push_back({p, false});
+  auto layOut = [&](int from, int to) {
+    for (int p = std::max(from, 0); p <= std::min(to, lastPage); ++p) visits.push_back({p, true});
+  };
+  if (playing) {
+    layOut(0, lastPage);
+  } else if (relayout) {
+    layOut(shown.First - 1, shown.Last);
+    // Below the view, the page under it too: its header test reaches up into the view's last page.
+    if (cursorPage > shown.Last) layOut(shown.Last + 1, shown.Last + 1);
+    layOut(cursorPage - 1, cursorPage);
+  }
+  std::sort(visits.begin(), visits.end());
+  for (std::size_t i = 0; i < visits.size(); ++i) {
+    const int p = visits[i].first;
+    // Sorted, a page's laid-out entry comes after its shown one.
+    if (i + 1 < visits.size() && visits[i + 1].first == p) continue;
+    const bool laidOut = visits[i].second;
+    const long long pageTop = pageTopOf(p);
     if (scaleHeight > pageTop && pageTop > -(PageHeight + 55LL)) {
       const std::string label = m_.str_Page + " " + std::to_string(p + 1) + " " + m_.str_Of + " " +
                                 std::to_string(lastPage + 1);
       DrawSongHeader(canvas, context, x0, static_cast<int>(pageTop), false, true, label, p);
     }
-    if (!relayout) continue;
+    if (!laidOut) continue;
+    const long long firstRow = static_cast<long long>(p) * rowsPerPage;
     long long rowY = pageTop + PageReservedHeight;
-    for (int k = 0; k < rowsPerPage && next <= lastBar; ++k) {
-      const PageRow row = FormRow(doc_, layout_, track, static_cast<std::int16_t>(next), page);
+    for (long long r = firstRow; r < firstRow + rowsPerPage && r < rows_.RowCount(); ++r) {
+      const PageRow& row = rows_.Row(static_cast<int>(r));
       int rowWidth = 0;
       for (int b = row.FirstBar; b <= row.LastBar; ++b) {
         rowWidth += GetBarWidth(doc_, layout_, track, static_cast<std::int16_t>(b), row.Spacing);
@@ -211,13 +251,14 @@ void DocumentView::DrawPages(bool playing) {
         x += w;
       }
       rowY += rowPitch;
-      next = row.LastBar + 1;
     }
   }
 
   if (!relayout) {
     const auto& bars = TrackAt(doc_, track).Bars;
-    for (int b = 0; b <= lastBar; ++b) {
+    // Bars of pages above the one before the view lie too far up to reach it.
+    const int from = shown.First > 1 ? rows_.FirstBarOfPage(shown.First - 1, rowsPerPage) : 0;
+    for (int b = from; b <= lastBar; ++b) {
       const auto bar = static_cast<std::int16_t>(b);
       // A bar the latest pass did not reach has no position of this layout.
       if (!placement_.IsPlaced(track, bar)) continue;
@@ -229,18 +270,9 @@ void DocumentView::DrawPages(bool playing) {
     }
   }
 
-  auto frame = [&](long long p) {
-    DrawPageFrame(canvas, PageScaleMode, x0, PageWidth, static_cast<int>(frameTop(p)), PageHeight);
-  };
-  if (relayout) {
-    frame(0);
-  } else {
-    frame(cursorPage);
-    long long p = cursorPage;
-    while (frameTop(p) >= 0 && p != 0) frame(--p);
-    p = cursorPage;
-    while (frameTop(p) <= scaleHeight) frame(++p);
-  }
+  // One frame from the first page down: the rulers draw only what meets the canvas, and frames
+  // started at any later page would leave the same picture.
+  DrawPageFrame(canvas, PageScaleMode, x0, PageWidth, y0 - kPageGap, PageHeight);
 
   if (edit_.RelayoutNeeded == 1 && !thumbScrolling_) edit_.RelayoutNeeded = 0;
 }
@@ -248,7 +280,7 @@ void DocumentView::DrawPages(bool playing) {
 // ---- status bar ----
 
 void DocumentView::UpdateStatusBar() {
-  const StatusTexts texts = ComputeStatusTexts(doc_, edit_, m_, host_.DecimalSeparator());
+  const StatusTexts texts = ComputeStatusTexts(doc_, edit_, m_, host_.DecimalSeparator(), &times_);
   for (int i = 0; i < 6; ++i) {
     host_.ShowStatusPanel(i + 1, texts.Panels[i]);
     if (i == 1) host_.ShowFillPicture(texts.Picture);
@@ -385,7 +417,7 @@ void DocumentView::picDocument_MouseDown(int Button, int, double X, double Y) {
   if (rightMenuVisible_) HideRightMenu();
   if (doc_.Tracks.empty()) return;
 
-  PressView view{Geometry(), PageLeftX(), &placement_};
+  PressView view{Geometry(), PageLeftX(), &placement_, &Rows()};
   const PressOutcome press = PressInView(doc_, layout_, view, edit_, X, Y);
   switch (press.Kind) {
     case PressKind::HeaderLink:

@@ -28,10 +28,12 @@
 #include "mainwindow/core/settings.h"
 #include "mainwindow/core/statusbar.h"
 #include "mainwindow/core/tips.h"
+#include "mainwindow/core/tracktime.h"
 #include "mainwindow/core/viewplacement.h"
 #include "render/barlayout.h"
 #include "render/canvas.h"
 #include "render/pagelayout.h"
+#include "render/pagerows.h"
 #include "tools/scales/scalefile.h"
 
 namespace fl {
@@ -141,6 +143,8 @@ class DocumentView {
   // posts the message once per page geometry and counts one page.
   int NumberOfPages();
   int FirstBarOfPage(int Page);
+  // The rows of the cursor track, brought up to date with the song.
+  const PageRows& Rows();
   int PageLeftX() const;
 
   // Status bar.
@@ -235,6 +239,8 @@ class DocumentView {
   const frmMainMessages& m_;
   DocumentViewHost& host_;
   ViewBarLayout layout_;
+  PageRows rows_;
+  TrackTimeCache times_;
   ViewPlacement placement_;
   ScaleCache scales_;
   TipRandom random_;

@@ -18,9 +18,14 @@ namespace {
 // A single-precision value to the nearest integer, halves to even, as a press point is converted.
 int Nearest(float v) { return static_cast<int>(std::nearbyint(v)); }
 
+int FirstBarOf(const Document& doc, BarLayout& layout, std::int16_t track, const PressView& view, int page) {
+  if (view.Rows != nullptr) return view.Rows->FirstBarOfPage(page, RowsPerPage(doc, track, view.Page));
+  return FirstBarOfPage(doc, layout, track, view.Page, page);
+}
+
 bool HeaderOfPage(const Document& doc, const Track& t, BarLayout& layout, std::int16_t track,
                   const PressView& view, int page, float Y, int& firstBar) {
-  int first = FirstBarOfPage(doc, layout, track, view.Page, page);
+  int first = FirstBarOf(doc, layout, track, view, page);
   if (first < 0) return false;
   const int lastIndex = static_cast<int>(std::min(doc.BarInfos.size(), t.Bars.size())) - 1;
   if (first > lastIndex) first = lastIndex;
@@ -31,7 +36,7 @@ bool HeaderOfPage(const Document& doc, const Track& t, BarLayout& layout, std::i
   const auto& bars = t.Bars;
   if (!(Y < static_cast<float>(bars[static_cast<std::size_t>(first)].Top) - 50)) return false;
   firstBar = first;
-  if (FirstBarOfPage(doc, layout, track, view.Page, page) == 0) return true;
+  if (FirstBarOf(doc, layout, track, view, page) == 0) return true;
   return first > 0 && Y > static_cast<float>(bars[static_cast<std::size_t>(first - 1)].Top) + 60;
 }
 
@@ -55,7 +60,8 @@ PressOutcome PressInView(const Document& doc, BarLayout& layout, const PressView
   const float y = static_cast<float>(Y);
 
   // Page headers.
-  const int lastPage = NumberOfPages(doc, layout, track, view.Page);
+  const int lastPage = view.Rows != nullptr ? view.Rows->LastPage(RowsPerPage(doc, track, view.Page))
+                                            : NumberOfPages(doc, layout, track, view.Page);
   for (int p = 0; p <= lastPage; ++p) {
     int h = 0;
     if (!HeaderOfPage(doc, t, layout, track, view, p, y, h)) continue;

@@ -13,6 +13,7 @@
 #include "mainwindow/core/viewplacement.h"
 #include "render/barlayout.h"
 #include "render/pagelayout.h"
+#include "render/pagerows.h"
 
 namespace fl {
 
@@ -37,6 +38,9 @@ struct PressView {
   PageGeometry Page;
   int PageLeftX = 0;
   const ViewPlacement* Placement = nullptr;
+  // The view's rows of the cursor track, up to date with the song; without them the page search
+  // forms the rows itself.
+  const PageRows* Rows = nullptr;
 };
 
 // Looks for a page header, then for a bar; on a bar, moves CursorBar and CursorBeat and, when a row

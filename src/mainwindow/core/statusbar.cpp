@@ -46,7 +46,7 @@ std::string FormatDefaultNumber(double value, char DecimalSeparator) {
 }
 
 StatusTexts ComputeStatusTexts(const Document& doc, const EditState& edit, const frmMainMessages& m,
-                               char DecimalSeparator) {
+                               char DecimalSeparator, TrackTimeCache* Times) {
   StatusTexts out;
   const std::int16_t track = edit.CursorTrack, bar = edit.CursorBar;
   const double nominal = BarNominalLength(doc, track, bar);
@@ -67,7 +67,7 @@ StatusTexts ComputeStatusTexts(const Document& doc, const EditState& edit, const
       out.Picture = FillPicture::Bad;
       break;
   }
-  out.Panels[2] = m.str_Short_Track + GetTrackPlayingTime(doc, track);
+  out.Panels[2] = m.str_Short_Track + (Times != nullptr ? Times->PlayingTime(doc, track) : GetTrackPlayingTime(doc, track));
   out.Panels[3] = m.str_Short_Bar + " " + CountText(bar + 1LL) + "/" + CountText(NumberOfBars(doc, track) + 1LL);
   out.Panels[4] = m.str_Short_Beat + " " + CountText(edit.CursorBeat + 1LL) + "/" +
                   CountText(NumberOfBeats(doc, track, bar) + 1LL);

@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/editstate.h"
 #include "language/generated/messages.h"
+#include "mainwindow/core/tracktime.h"
 
 namespace fl {
 
@@ -26,8 +27,9 @@ std::string FormatBarLength(double value, char DecimalSeparator);
 // The default text of a double: up to 15 significant digits, no trailing zeros (42.6666666666667).
 std::string FormatDefaultNumber(double value, char DecimalSeparator);
 
+// With Times, the track's playing time comes from that cache (the view's), else it is added up anew.
 StatusTexts ComputeStatusTexts(const Document& doc, const EditState& edit, const frmMainMessages& m,
-                               char DecimalSeparator);
+                               char DecimalSeparator, TrackTimeCache* Times = nullptr);
 
 // str_PagesLabel, a blank and the page count.
 std::string PageCountText(const frmMainMessages& m, int PageCount);
