@@ -366,6 +366,7 @@ ReadResult OpenDocumentFile(const std::string& path, Document& fresh, const DocF
     case FileReadResult::Status::Ok: break;
     case FileReadResult::Status::TooLarge: return Failed(ReadFailure::SizeOverBudget, path + ": " + read.Reason);
     case FileReadResult::Status::Missing:
+    case FileReadResult::Status::NotAFile:
     case FileReadResult::Status::Unreadable: return Failed(ReadFailure::UnreadableFile, path + ": " + read.Reason);
   }
   ReadResult r = ReadDocumentFile(std::move(bytes), fresh, options);

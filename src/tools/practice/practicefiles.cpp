@@ -80,6 +80,9 @@ bool ReadTextFileLines(const std::filesystem::path& path, std::size_t maxBytes, 
     case FileReadResult::Status::TooLarge:
       error = "the file " + path.string() + " is too large";
       return false;
+    case FileReadResult::Status::NotAFile:
+      error = path.string() + ": " + read.Reason;
+      return false;
     case FileReadResult::Status::Unreadable:
       break;
   }
