@@ -204,6 +204,37 @@ TEST_F(FileCommands, AFileThatDoesNotOpenKeepsSongPathUndoAndRecentList) {
   EXPECT_EQ(path, "/home/jo/open.flm");
 }
 
+// A named pipe (the command line, a file association or the recent list can name one) would hold
+// the program for ever if it were opened for reading; it is refused at once, as are a folder and a
+// device, each said plainly, and the open song stays with its path and history.
+TEST_F(FileCommands, WhatIsNoFileIsRefusedWithoutWaitingAndTheSongStays) {
+  path = "/home/jo/open.flm";
+  StoreStep();
+  const Document before = doc;
+  const std::string pipe = folder / "pipe.flm";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string sub = folder / "songs.flm";
+  std::filesystem::create_directory(sub);
+  const std::pair<std::string, std::string> rows[] = {
+      {pipe, "a named pipe"}, {sub, "a folder"}, {"/dev/null", "a device"}};
+  for (const auto& [file, kind] : rows) {
+    ask.answer(PromptAnswer::OK);
+    EXPECT_FALSE(commands.ForceOpenFile(file)) << file;
+    EXPECT_EQ(ask.shown().back().text, file + "\n\nThis is " + kind + ", not a file, so it cannot be opened.");
+    EXPECT_EQ(ask.shown().back().title, "Error");
+    EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+    EXPECT_EQ(doc, before) << file;
+    EXPECT_EQ(path, "/home/jo/open.flm") << file;
+    EXPECT_TRUE(undo.CanUndo()) << file;
+  }
+  // The same from the recent list, which names the pipe as a file that exists.
+  options.RecentFiles[0] = pipe;
+  ask.answer(PromptAnswer::No).answer(PromptAnswer::OK);
+  commands.mnuFileOpenRecentItem_Click(0);
+  EXPECT_EQ(ask.shown().back().text.rfind(pipe + "\n\nThis is a named pipe", 0), 0u) << ask.shown().back().text;
+  EXPECT_EQ(doc, before);
+}
+
 TEST_F(FileCommands, ALegacyDocumentGoesToItsReaderAndOpensUntitled) {
   // Old documents come with any of the three line ends.
   for (const char* end : {"\r\n", "\n", "\r"}) {
