@@ -35,6 +35,15 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 
 [[noreturn]] void IndexFailure() { throw ReadError(ReadFailure::IndexOutOfRange); }
 
+// The fewest bytes the writer ever spends on one of a kind, so that a count a file declares can be
+// checked against the bytes that follow before anything is made for it. Every track has its
+// "<f.t.vov:" tag; every bar of every track has a "<l:" tag for each of its beats or a "<TB=" tag;
+// every beat of a bar sized by "<µ" has its "<l:" tag after the sizes (a bar written as a copy
+// has the same beats as the bar it copies, which is written in full after the sizes too).
+constexpr std::size_t kLeastTrackBytes = sizeof("<f.t.vov:0>") - 1;
+constexpr std::size_t kLeastBarBytes = sizeof("<l:0>") - 1;
+constexpr std::size_t kLeastBeatBytes = sizeof("<l:0>") - 1;
+
 std::size_t CheckedIndex(I64 i, std::size_t size) {
   if (i < 0 || static_cast<std::size_t>(i) >= size) IndexFailure();
   return static_cast<std::size_t>(i);
@@ -122,6 +131,7 @@ void DocumentReader::Read(std::string_view text, const TextArrival& arrival) {
         next = std::string_view(text.data(), available).find('<', searched);
       }
       CurrentTag_ = text.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+      bytesAfterPiece_ = next == std::string_view::npos ? 0 : text.size() - next;
       Dispatch();
       if (next == std::string_view::npos) break;
       pos = next + 1;
@@ -326,6 +336,13 @@ void DocumentReader::AddBeats(std::size_t removed, std::size_t added) {
   totalBeats_ = total;
 }
 
+void DocumentReader::CheckRoom(std::size_t count, std::size_t leastBytes, const char* what) const {
+  if (count <= bytesAfterPiece_ / leastBytes) return;
+  throw ReadError(ReadFailure::SizeOverBudget, "the file declares " + std::to_string(count) + " " + what +
+                                                   ", but the " + std::to_string(bytesAfterPiece_) +
+                                                   " bytes that follow cannot hold them");
+}
+
 // --- Song header and sizes --------------------------------------------------------------------
 
 void DocumentReader::ReadSongText(std::string& field, std::size_t start) {
@@ -350,6 +367,8 @@ void DocumentReader::ReadTrackCount() {
   if (static_cast<std::size_t>(n) > kMaxListIndex) throw ReadError(ReadFailure::SizeOverBudget);
   const std::size_t count = static_cast<std::size_t>(n) + 1;
   CheckBars(count, barsPerTrackCap_);
+  CheckRoom(count, kLeastTrackBytes, "tracks");
+  CheckRoom(count * std::max<std::size_t>(barsPerTrackCap_, 1), kLeastBarBytes, "bars in all tracks");
   std::size_t removed = 0;
   for (std::size_t t = count; t < doc_.Tracks.size(); ++t)
     for (const Bar& bar : doc_.Tracks[t].Bars) removed += bar.Beats().size();
@@ -362,6 +381,7 @@ void DocumentReader::ReadBarCount() {
   if (n < 0) IndexFailure();
   const std::size_t count = static_cast<std::size_t>(n) + 1;
   CheckBars(doc_.Tracks.size(), count);
+  CheckRoom(count * std::max<std::size_t>(doc_.Tracks.size(), 1), kLeastBarBytes, "bars in all tracks");
   std::size_t removed = 0;
   for (const Track& track : doc_.Tracks)
     for (std::size_t b = count; b < track.Bars.size(); ++b) removed += track.Bars[b].Beats().size();
@@ -385,6 +405,7 @@ void DocumentReader::ReadBeatCount() {
   }
   const std::size_t count = static_cast<std::size_t>(n) + 1;
   AddBeats(std::as_const(bar).Beats().size(), count);
+  CheckRoom(count, kLeastBeatBytes, "beats in one bar");
   // The bar's content is unshared here, on this thread, so that every list of the run is a list of
   // its own when the run is made.
   pendingCounts_.push_back({&bar.Beats(), count});

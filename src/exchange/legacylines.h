@@ -25,6 +25,8 @@ class LineSource {
   // The number of the line in the buffer, from 1.
   std::int64_t LineNumber() const { return number_; }
   std::int64_t PastEnd() const { return pastEnd_; }
+  // The bytes of the file behind the line in the buffer.
+  std::size_t BytesLeft() const { return bytes_.size() - pos_; }
 
  private:
   std::string_view bytes_;

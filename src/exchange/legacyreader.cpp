@@ -152,7 +152,7 @@ class DocumentReader {
                     std::to_string(std::int64_t{*last} + 1) + ", more than the program opens (at most " +
                     std::to_string(kMaxListIndex + 1) + ").");
     }
-    return static_cast<std::size_t>(*last) + 1;
+    return CheckRoom(static_cast<std::size_t>(*last) + 1, what);
   }
 
   // The beat count of a bar is a 16-bit number in the file.
@@ -160,7 +160,18 @@ class DocumentReader {
     const std::optional<std::int16_t> last = Int16Line("the number of beats of a bar");
     if (!last) return std::nullopt;
     if (*last < 0) return Failed<std::size_t>("the number of beats of a bar", "a count");
-    return static_cast<std::size_t>(*last) + 1;
+    return CheckRoom(static_cast<std::size_t>(*last) + 1, "the number of beats of a bar");
+  }
+
+  // A count of records the rest of the file cannot hold ends the reading before anything is made
+  // for them: every record takes at least a line of its own, a line at least a byte, and only the
+  // last record may be cut away by the end of the file (whose lines the last line then stands in
+  // for).
+  std::size_t CheckRoom(std::size_t count, const char* what) const {
+    const std::size_t left = lines_.BytesLeft();
+    if (count - 1 <= left) return count;
+    throw Refusal("Line " + std::to_string(lines_.LineNumber()) + " (" + what + ") asks for " + std::to_string(count) +
+                  ", more than the " + std::to_string(left) + " bytes of the file after it can hold.");
   }
 
   void ReadHeader() {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/access.h"
@@ -610,11 +611,56 @@ TEST(LegacyReader, SongsPastTheProgramsLimitsDoNotOpen) {
       f.Bar(0);
       f.Beat();
     }
-    f.lines.push_back("");
+    // Empty lines, as many as the track count asks for room; the later tracks read them, and then
+    // the last of them, as the bar counts they cannot convert.
+    f.lines.resize(f.lines.size() + 32768);
     const Read r(f.Text());
     EXPECT_FALSE(r.result.Ok);
     EXPECT_NE(r.result.Reason.find("more bars"), std::string::npos) << r.result.Reason;
   }
+}
+
+// A small file that asks for a huge song is refused at the count, before anything is made for it:
+// each record takes at least a line of the file, and only the last may be cut off by its end.
+TEST(LegacyReader, CountsTheRestOfTheFileCannotHoldAreRefusedBeforeAnythingIsMade) {
+  Fl4 tracks;  // 108 bytes that ask for 32767 tracks
+  tracks.Header(32766);
+  tracks.Track(0);
+  std::string small = tracks.Text();
+  small.resize(108);
+  Fl4 bars;
+  bars.Header(0);
+  bars.Track(30000);
+  bars.Bar(0);
+  Fl4 beats;
+  beats.Header(0);
+  beats.Track(0);
+  beats.Bar(30000);
+  beats.Beat();
+  const struct {
+    std::string bytes;
+    const char* reason;
+  } rows[] = {
+      {small, "Line 12 (the number of tracks) asks for 32767, more than the 20 bytes of the file after it can hold."},
+      {bars.Text(), "Line 13 (the number of bars of a track) asks for 30001, more than the "},
+      {beats.Text(), "Line 26 (the number of beats of a bar) asks for 30001, more than the "},
+  };
+  for (const auto& row : rows) {
+    const Read r(row.bytes);
+    EXPECT_FALSE(r.result.Ok) << row.reason;
+    EXPECT_EQ(r.result.Reason.rfind(row.reason, 0), 0u) << r.result.Reason;
+    EXPECT_EQ(r.doc.Tracks.size(), 1u) << row.reason;
+    EXPECT_LE(r.doc.Tracks[0].Bars.size(), 1u) << row.reason;
+    EXPECT_LE(std::as_const(r.doc.Tracks[0].Bars[0]).Beats().size(), 1u) << row.reason;
+  }
+  // The room is counted in lines: a bar that asks for as many beats as the bytes after it hold
+  // lines reads them (and the record cut by the end of the file reads the last line again).
+  Fl4 fits;
+  fits.Header(0);
+  fits.Track(0);
+  fits.Bar(1);
+  fits.Beat();
+  EXPECT_TRUE(Read(fits.Text()).result.Ok);
 }
 
 TEST(LegacyReader, DamagedDocumentsOpenAsSongsTheProgramCanUseOrAreRefused) {
