@@ -116,7 +116,8 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 // this user are taken, and only while this save holds their lock itself, so that a file another
 // save is writing (in this program or another copy of it) stays.
 void RemoveLeftOverSaveFiles(int folderFd) {
-  const int listFd = ::dup(folderFd);
+  // A folder the user may write to but not list keeps what it holds.
+  const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listFd < 0) return;
   DIR* dir = ::fdopendir(listFd);
   if (dir == nullptr) {
@@ -181,7 +182,8 @@ std::string AtomicFile::Open(const std::string& path) {
     mode = 0666 & ~CurrentUmask();
   }
   folder_ = FolderOf(target_);
-  folderFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // The folder is held by a descriptor that needs no right to read it, only to pass through it.
+  folderFd_ = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (folderFd_ < 0) {
     const int err = errno;
     return ErrnoText(err);
@@ -281,8 +283,12 @@ std::string AtomicFile::Commit() {
   const int closeErr = errno;
   fd_ = -1;
   // The rename itself reaches the disk with the folder. A file system that cannot sync a folder
-  // has still replaced the file, so that is no failure.
-  ::fsync(folderFd_);
+  // (or a folder that cannot be read) has still replaced the file, so that is no failure.
+  const int syncFd = ::openat(folderFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (syncFd >= 0) {
+    ::fsync(syncFd);
+    ::close(syncFd);
+  }
   ::close(folderFd_);
   folderFd_ = -1;
   if (closed != 0 && closeErr != EINTR) return ErrnoText(closeErr);
