@@ -139,12 +139,16 @@ TEST(frmDrumMachine, ColumnsKeepTheirScheduleWhateverEachTickCosts) {
   ManualClock clock;
   ManualTickScheduler scheduler{clock};
   WindowRig rig;
-  // Every drum sent is stamped with the manual clock.
+  // Every drum sent is stamped with the manual clock, and sending it costs 0.7 ms; the drum of
+  // one column stalls for 400 ms, so that the tick after it comes over 100 ms late.
+  constexpr std::size_t kStalled = 220;
   struct Onsets : MidiSink {
-    const Clock* clock = nullptr;
+    ManualClock* clock = nullptr;
     std::vector<std::int64_t> ns;
     void Received(const MidiShortMessage& m) override {
-      if (m.Status == 0x99 && m.Data2 > 0) ns.push_back(clock->NowNs());
+      if (m.Status != 0x99 || m.Data2 == 0) return;
+      ns.push_back(clock->NowNs());
+      clock->Advance(ns.size() == kStalled + 1 ? 400'000'000 : 700'000);
     }
   } onsets;
   onsets.clock = &clock;
@@ -158,16 +162,10 @@ TEST(frmDrumMachine, ColumnsKeepTheirScheduleWhateverEachTickCosts) {
   constexpr int kColumns = 240;
   constexpr std::int64_t kMs = 1'000'000;
   constexpr std::int64_t kInterval = 125 * kMs;  // a sixteenth at 120
-  constexpr int kStalled = 220;                  // the column whose tick stalls
   ResizeFileTo(m.Beat, kColumns - 1, m.Beat.LastRow());
   ResetAllTiming(m.Beat);
   for (int c = 0; c < kColumns; ++c) m.Beat.GridHits.Set(c, 0, true);
   m.MutableControls().Check1 = false;
-  // After the window's own handler, each tick costs 0.7 ms of work; one stalls for 400 ms, so that
-  // the next tick comes over 100 ms late.
-  QObject::connect(window->Sequencer, &ctlHiPreTimer::Timer, [&] {
-    clock.Advance(onsets.ns.size() == kStalled + 1 ? 400 * kMs : 700'000);
-  });
   const std::int64_t start = clock.NowNs();
   window->Buttons[kButtonPlay - 1]->trigger();
   while (window->Sequencer->Enabled() && clock.NowNs() < start + (kColumns + 10) * kInterval + 600 * kMs) {
@@ -177,17 +175,17 @@ TEST(frmDrumMachine, ColumnsKeepTheirScheduleWhateverEachTickCosts) {
   ASSERT_EQ(onsets.ns.size(), static_cast<std::size_t>(kColumns));
   // The test clock moves in steps of 0.1 ms: a tick is handled at most that long after its deadline.
   const auto near = [](std::int64_t at, std::int64_t want) { return at >= want && at < want + 100'000; };
-  for (int k = 0; k <= kStalled; ++k) {
-    ASSERT_TRUE(near(onsets.ns[static_cast<std::size_t>(k)], start + (k + 1) * kInterval))
-        << "column " << k << " sounds " << (onsets.ns[static_cast<std::size_t>(k)] - start - (k + 1) * kInterval) << " ns late";
+  for (std::size_t k = 0; k <= kStalled; ++k) {
+    ASSERT_TRUE(near(onsets.ns[k], start + static_cast<std::int64_t>(k + 1) * kInterval))
+        << "column " << k << " sounds " << (onsets.ns[k] - start - static_cast<std::int64_t>(k + 1) * kInterval) << " ns late";
   }
-  // The stall ended 400 ms after that onset: the next column sounds then, once, and the ones after
-  // it a column apart from there, the three deadlines missed meanwhile not played in a burst.
-  const std::int64_t resumed = onsets.ns[kStalled + 1];
-  EXPECT_TRUE(resumed >= onsets.ns[kStalled] + 400 * kMs && resumed < onsets.ns[kStalled] + 400 * kMs + 200'000)
-      << (resumed - onsets.ns[kStalled]);
-  for (int k = kStalled + 2; k < kColumns; ++k) {
-    ASSERT_TRUE(near(onsets.ns[static_cast<std::size_t>(k)], resumed + (k - kStalled - 1) * kInterval)) << "column " << k;
+  // The stalled tick ended 400 ms after its deadline: the next column comes a column after that,
+  // and the ones after it a column apart from there; the deadlines missed meanwhile are not played
+  // in a burst.
+  const std::int64_t resumed = onsets.ns[kStalled] + 400 * kMs + kInterval;
+  for (std::size_t k = kStalled + 1; k < onsets.ns.size(); ++k) {
+    ASSERT_TRUE(near(onsets.ns[k], resumed + static_cast<std::int64_t>(k - kStalled - 1) * kInterval))
+        << "column " << k << ": " << (onsets.ns[k] - resumed - static_cast<std::int64_t>(k - kStalled - 1) * kInterval);
   }
 }
 
