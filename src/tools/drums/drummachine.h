@@ -143,8 +143,9 @@ class DrumMachineHost {
   // A tool window of the drum machine shown modally, owned by it; false when there is none.
   virtual bool FormAvailable(std::string_view name) const { return false; }
   virtual void ShowModalForm(std::string_view name) {}
-  // Prints one page on the default printer: draw gets a canvas of 96-dpi pixels on the page.
-  virtual void PrintPage(const std::function<void(Canvas&)>& draw) {}
+  // Prints one page on the default printer: draw gets a canvas of 96-dpi pixels on the page. False
+  // when nothing was printed (no printer, or one that did not take the page).
+  virtual bool PrintPage(const std::function<void(Canvas&)>& draw) { return false; }
   // The window takes no input while busy.
   virtual void SetBusy(bool busy) {}
 };

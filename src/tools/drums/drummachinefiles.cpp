@@ -139,13 +139,18 @@ void DrumMachine::mnuFileExport2_Click() {
   const std::optional<std::string> chosen = s_.Ask.saveFile(question);
   if (!chosen) return;
   s_.Host.SetBusy(true);
-  // A file that cannot be written ends the command without a word, as a cancelled dialog does.
-  ExportDrumMidiFile(*chosen, Beat);
+  // The file is written beside its place and renamed over it: a failure leaves no part of a file,
+  // and an older file of that name as it was.
+  const std::string error = ExportDrumMidiFile(*chosen, Beat);
   s_.Host.SetBusy(false);
+  if (!error.empty()) FileError(*chosen, error);
 }
 
 void DrumMachine::mnuFilePrint_Click() {
-  s_.Host.PrintPage([this](Canvas& page) { PrintDrumBeat(page, Beat); });
+  if (!s_.Host.PrintPage([this](Canvas& page) { PrintDrumBeat(page, Beat); })) {
+    s_.Ask.message("The drum beat was not printed: no printer is set up, or the printer did not take the page.",
+                   s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+  }
 }
 
 void DrumMachine::mnuHelp_Click() {
@@ -239,6 +244,15 @@ void DrumMachine::mnuLoad_Click() {
   if (!LoadBeatFromTrack(song_.Doc, t, Beat)) ShowError(s_.Texts.str_MustHaveAtLeastOneTrack);
   SetScrollBars();
   RefreshDocument();
+  // The grid holds at most its column limit: a longer track comes in cut, and the user is told.
+  std::size_t beats = 0;
+  for (const Bar& bar : song_.Doc.Tracks[static_cast<std::size_t>(t)].Bars) beats += bar.Beats().size();
+  if (beats > static_cast<std::size_t>(kMaxLastColumn) + 1) {
+    ShowInformation("The track has " + std::to_string(beats) + " beats, but the drum machine holds " +
+                        std::to_string(kMaxLastColumn + 1) + " columns: only the first " +
+                        std::to_string(kMaxLastColumn + 1) + " beats were loaded. The song is unchanged.",
+                    s_.Texts.str_DrumMachine);
+  }
 }
 
 }  // namespace fl

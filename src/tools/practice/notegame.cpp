@@ -306,6 +306,8 @@ void PitchPerfectorGame::NextQuestion() {
 }
 
 void PitchPerfectorGame::Command2_Click() {
+  // Before the first question there is no note to play again.
+  if (CurrentPitch_ == 0) return;
   const int pitch = CurrentPitch_;
   send_([pitch](MidiOut& out) { NoteOn(out, 0, pitch, 127); });
 }

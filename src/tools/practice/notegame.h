@@ -227,7 +227,7 @@ class PitchPerfectorGame : public NoteNamingGame {
  public:
   PitchPerfectorGame(GameTimer& tmr, GameTimer& tmrSecs, GameTimer& tmrFlash, std::function<void()> beep,
                      GameRandom random, GameMidiSend send);
-  // "Play It Again": the note once more, on top of whatever still sounds (note 0 before the first).
+  // "Play It Again": the note once more, on top of whatever still sounds (nothing before the first).
   void Command2_Click();
   int CurrentPitch() const { return CurrentPitch_; }
 

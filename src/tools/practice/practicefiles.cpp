@@ -112,8 +112,9 @@ RecordSaveOutcome SaveRecordFile(const std::filesystem::path& folder, const std:
     ask.message(texts.Failure, texts.ErrorTitle, PromptButtons::OK, texts.FailureIcon);
     return RecordSaveOutcome::Failed;
   };
-  // The name comes from a text box and becomes a file name: it must stay inside the folder.
-  if (!IsLibraryName(name)) return failed();
+  // The name comes from a text box and becomes a file name: it must stay inside the folder, and be
+  // one the lists show (a hidden file would be saved and never seen again).
+  if (!IsListedRecordName(name)) return failed();
   const std::filesystem::path path = folder / name;
   if (FileExists(path.string()) && ask.message(texts.Overwrite, texts.ConfirmationTitle, PromptButtons::YesNo,
                                                PromptIcon::Question) != PromptAnswer::Yes) {

@@ -1,5 +1,6 @@
 #include "tools/tuner/strokeplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,8 +33,10 @@ bool TunerStrokePlayer::Start(Prompter& ask, const frmGuitarTunerMessages& texts
   if (!IsNumberAbove(wait, 29) || std::nearbyint(*waitMs) > std::numeric_limits<std::int32_t>::max()) {
     return refuse(texts.str_PleaseValidPlayWait);
   }
+  // Only a ticked string the tuning has sounds: a tick past the string count would start a stroke
+  // that plays nothing.
   bool any = false;
-  for (int s = 0; s < 7; ++s) any = any || window_.StringTicked(s);
+  for (int s = 0; s < std::min(window_.StringCount(), 7); ++s) any = any || window_.StringTicked(s);
   if (!any) return refuse(texts.str_PleaseAtLeastOneString);
 
   const std::int32_t interval = NoteIntervalOfRate(*common::ParseNumber(rate));

@@ -62,10 +62,12 @@ TEST_F(ChordEditorTest, FretBoxesTakeFretsMutesAndNothing) {
   EXPECT_EQ(Tab(1), "");
   Type(2, "7");
   EXPECT_EQ(editor->currTab, "7");
-  // A refused entry brings the message and the last accepted text of any box.
+  // A refused entry brings the message and the box's own last accepted text, not another box's.
+  const std::string before = Tab(3);
   host.prompter.answer(PromptAnswer::OK);
   Type(3, "25");
-  EXPECT_EQ(Tab(3), "7");
+  EXPECT_EQ(Tab(3), before);
+  EXPECT_NE(before, "7");
   ASSERT_EQ(host.prompter.shown().size(), 1u);
   EXPECT_EQ(host.prompter.shown()[0].text, editor->str_InvalidTab);
   EXPECT_EQ(host.prompter.shown()[0].title, editor->str_Error);
@@ -175,6 +177,8 @@ TEST_F(ChordEditorTest, DeleteAsksAndRemovesTheStoredChord) {
 
 TEST_F(ChordEditorTest, StrummingDownPlaysTheLowestStringFirstAndPausesBetweenStrums) {
   for (int i = 0; i < 6; ++i) Type(i, "0");
+  // A language file may caption the button otherwise than str_Play: the first press still plays.
+  editor->Command3->setText("Listen");
   editor->Command3_Click();
   EXPECT_EQ(editor->Command3->text().toStdString(), editor->str_Stop);
   EXPECT_FALSE(editor->txtName->isEnabled()) << "editing is locked";

@@ -47,8 +47,9 @@ TEST(ClickInterval, WholeNotesPerMinuteOverTheDenominator) {
   };
   const Case cases[] = {
       {60, 4, 250},   {120, 4, 125},  {90, 8, 83},     // 667 / 8
-      {60, 1, 1000},  {9999, 32, 0},  {2, 1, 30000},   // the slowest that fits
-      {1, 4, std::nullopt}, {0, 4, std::nullopt}, {60, 0, std::nullopt},
+      {60, 1, 1000},  {9999, 32, 0},  {2, 1, 30000},
+      {1, 1, 60000},  {1, 4, 15000},  // the slowest tempo plays too
+      {0, 4, std::nullopt}, {-5, 4, std::nullopt}, {60, 0, std::nullopt},
       {7, 2, 4286},   // 8571 / 2 = 4285.5, to even
       {240, 8, 31},   // 250 / 8 = 31.25
   };
@@ -152,7 +153,8 @@ TEST_F(MetronomePlay, FastestSetRunsTheTimerAtOneMillisecond) {
 }
 
 TEST_F(MetronomePlay, ASetThatCannotBePlayedEndsTheProgramAfterItsFirstClick) {
-  SetSets({{2, 4, 60, 1}, {4, 4, 1, 5}});
+  // No file or edit gives a tempo of 0; only a program changed under the table does.
+  SetSets({{2, 4, 60, 1}, {4, 4, 0, 5}});
   c().chkLoop = false;
   Play();
   Run(2000);
@@ -170,8 +172,18 @@ TEST_F(MetronomePlay, ASetThatCannotBePlayedEndsTheProgramAfterItsFirstClick) {
   EXPECT_EQ(times, (std::vector<std::int64_t>{2250, 2500, 2750, 2750, 3000, 3250, 3250}));
 }
 
-TEST_F(MetronomePlay, AFirstSetThatCannotBePlayedStartsNothing) {
+TEST_F(MetronomePlay, TheSlowestTempoPlays) {
+  // Tempo 1 in 4/4: a click every 15 seconds.
   SetSets({{4, 4, 1, 1}});
+  c().chkLoop = false;
+  Play();
+  EXPECT_TRUE(IsPlaying());
+  Run(31000);
+  EXPECT_EQ(Clicks(), (std::vector<Clicked>{{15000, 127}, {30000, 90}}));
+}
+
+TEST_F(MetronomePlay, AFirstSetThatCannotBePlayedStartsNothing) {
+  SetSets({{4, 4, 0, 1}});
   Play();
   EXPECT_FALSE(IsPlaying());
   EXPECT_EQ(c().PlayImage, "play");

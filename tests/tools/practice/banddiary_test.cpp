@@ -167,7 +167,8 @@ TEST_F(BandDiary, AnExistingEntryIsReplacedOnlyAfterYes) {
 }
 
 TEST_F(BandDiary, ASubjectThatNamesNoFileOfTheFolderIsNotSaved) {
-  for (const char* subject : {"", "..", "../escape", "a/b"}) {
+  // A subject with a leading dot would name a hidden file: saved, and never listed again.
+  for (const char* subject : {"", "..", "../escape", "a/b", ".Gig"}) {
     ask.answer(PromptAnswer::OK);
     EXPECT_EQ(SaveDiaryEntry(DiaryFolder(), subject, {0, 0, "2024", ""}, ask, words), RecordSaveOutcome::Failed)
         << subject;
@@ -176,6 +177,7 @@ TEST_F(BandDiary, ASubjectThatNamesNoFileOfTheFolderIsNotSaved) {
     EXPECT_EQ(ask.shown().back().icon, PromptIcon::Information);
   }
   EXPECT_FALSE(std::filesystem::exists(root() / "escape"));
+  EXPECT_FALSE(std::filesystem::exists(DiaryFolder() / ".Gig"));
   EXPECT_TRUE(ListRecordFiles(DiaryFolder()).empty());
 }
 
@@ -236,7 +238,28 @@ TEST_F(BandDiary, MemberMessagesNameTheMember) {
   EXPECT_TRUE(DeleteMember(MembersFolder(), "Sam", ask, words));
   EXPECT_EQ(ask.shown().back().text, "Remove Sam?");
   EXPECT_TRUE(ListRecordFiles(MembersFolder()).empty());
-  EXPECT_EQ(MemberMailTarget(""), "mailto:");
+}
+
+TEST(MemberMail, OnlyOnePlainAddressBecomesAMailLink) {
+  const struct {
+    const char* typed;
+    std::optional<std::string> target;
+  } cases[] = {
+      {"sam@example.org", "mailto:sam@example.org"},
+      {"  sam.smith+band@mail.example.org ", "mailto:sam.smith+band@mail.example.org"},
+      {"", std::nullopt},
+      {"sam", std::nullopt},
+      {"@example.org", std::nullopt},
+      {"sam@", std::nullopt},
+      {"sam@example.org?attach=/home/sam/.ssh/id_rsa", std::nullopt},
+      {"sam@example.org&body=hi", std::nullopt},
+      {"sam@example.org,eve@example.org", std::nullopt},
+      {"sam@a@b", std::nullopt},
+      {"sam @example.org", std::nullopt},
+      {"sam@example.org\r\nBcc: eve@example.org", std::nullopt},
+      {"sam%40example.org@x", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MemberMailTarget(c.typed), c.target) << c.typed;
 }
 
 TEST_F(BandDiary, AMemberIsNotSavedUnderANameThePageWouldHide) {

@@ -416,7 +416,7 @@ TEST(PitchQuestion, PlayItAgainSendsTheNoteOnTopOfItself) {
   f.draws.values->assign({0.0, 0.0});
   auto game = f.Pitch();
   game->Command2_Click();
-  EXPECT_EQ(NoteOns(f.sink), (std::vector<MidiShortMessage>{{0x90, 0, 127}})) << "nothing chosen yet: note 0";
+  EXPECT_TRUE(f.sink.Messages().empty()) << "nothing chosen yet: no note";
   f.sink.Clear();
   OpenQuestion(*game, "PP");
   f.sink.Clear();

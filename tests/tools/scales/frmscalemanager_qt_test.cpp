@@ -265,6 +265,23 @@ TEST_F(ScaleEditorWindow, OnlyTheTuningListsOfTheScalesStringsCanBeChosen) {
   }
 }
 
+TEST_F(ScaleEditorWindow, AScaleWhoseTuningTheListsDoNotOfferOpensWithAWord) {
+  // A string tuned further from standard than the lists reach has no name ("").
+  ScaleEditorFill fill;
+  fill.Scale.Name = "Far down";
+  fill.Scale.StringsIndex = 2;
+  fill.Scale.TuningTexts[4] = "";
+  host.ask.answer(PromptAnswer::OK);
+  editor->FillFrom(fill);
+  ASSERT_EQ(host.ask.shown().size(), 1u);
+  EXPECT_NE(host.ask.shown()[0].text.find("string 5"), std::string::npos) << host.ask.shown()[0].text;
+  EXPECT_EQ(host.ask.shown()[0].text.find("string 1"), std::string::npos) << host.ask.shown()[0].text;
+  EXPECT_GE(editor->cmbTuning[4]->currentIndex(), 0);
+  // A scale the lists fit opens without one.
+  editor->FillFrom(ScaleEditorFill{});
+  EXPECT_EQ(host.ask.shown().size(), 1u);
+}
+
 TEST_F(ScaleEditorWindow, ATuningFromTheLoaderFillsTheLists) {
   host.onModal = [](QWidget& window) {
     auto& loader = dynamic_cast<frmTuningLoader&>(window);
@@ -382,6 +399,34 @@ TEST_F(ScalePrinterWindow, PrintsTheChosenScalesOnOnePage) {
   ASSERT_EQ(host.ask.shown().size(), shown + 1);
   EXPECT_EQ(host.ask.shown().back().icon, PromptIcon::Critical);
   EXPECT_NE(host.ask.shown().back().text.find("could not be printed"), std::string::npos);
+}
+
+TEST_F(ScalePrinterWindow, ScalesBeyondOnePageGoOnToTheNextPage) {
+  // 38 scales and 14 copies: 52, two more than a page holds.
+  const auto real = manager->RealScales();
+  for (int k = 0; k < 14; ++k) {
+    std::filesystem::copy_file(ScaleFolder() / real[0], ScaleFolder() / ("Copy " + std::to_string(10 + k)));
+  }
+  manager->RefreshFileList();
+  printer->FillScaleList();
+  ASSERT_EQ(printer->lstScales->count(), 52);
+  printer->lstScales->selectAll();
+  host.ask.answer(PromptAnswer::OK);
+  printer->Command2_Click();
+  ASSERT_EQ(host.pages.size(), 2u);
+  EXPECT_EQ(host.ask.shown().back().text, "printed them");
+  std::vector<std::vector<std::string>> titles(2);
+  for (std::size_t p = 0; p < 2; ++p) {
+    for (const CanvasCall& c : host.pages[p]->Calls()) {
+      if (c.Op == CanvasCall::Kind::Print && c.Font.Size == 7 && c.Text.find(" - ") != std::string::npos) {
+        titles[p].push_back(c.Text.substr(0, c.Text.find(" - ")) + "@" + CoordinateText(c.Args[0]) + "," + CoordinateText(c.Args[1]));
+      }
+    }
+    EXPECT_EQ(host.pages[p]->Calls().front().Text, "Printed with Fretloom") << "page " << p;
+  }
+  EXPECT_EQ(titles[0].size(), 50u);
+  const std::string last = printer->lstScales->item(51)->text().toStdString();
+  EXPECT_EQ(titles[1], (std::vector<std::string>{printer->lstScales->item(50)->text().toStdString() + "@88,72", last + "@298,72"}));
 }
 
 TEST_F(ScalePrinterWindow, AScaleWhoseFileNoLongerReadsIsNamedAndTheOthersStillPrint) {

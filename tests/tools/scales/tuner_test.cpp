@@ -200,6 +200,13 @@ TEST_F(Strokes, RefusesRatesWaitsAndStringChoicesThatCannotPlay) {
     EXPECT_EQ(ask.shown().back().title, "Error");
     EXPECT_FALSE(player.Playing());
   }
+  // Only the seventh string ticked on a six-string tuning: nothing would sound.
+  window.ticked.fill(false);
+  window.ticked[6] = true;
+  ask.answer(PromptAnswer::OK);
+  EXPECT_FALSE(player.Start(ask, texts, "100", "500"));
+  EXPECT_EQ(ask.shown().back().text, "Strings?");
+  EXPECT_FALSE(player.Playing());
   window.ticked.fill(true);
   EXPECT_TRUE(player.Start(ask, texts, "30", "30"));
   EXPECT_EQ(down.Interval(), 2000);

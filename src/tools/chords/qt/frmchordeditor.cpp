@@ -166,6 +166,7 @@ frmChordEditor::frmChordEditor(QWidget* owner, ChordToolsHost& host, std::functi
   cmbStrings_Click();
 
   for (int i = 0; i < 7; ++i) {
+    lastTab_[static_cast<std::size_t>(i)] = S(txtTab[static_cast<std::size_t>(i)]->text());
     connect(txtTab[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { txtTab_Change(i); });
   }
   connect(cmbMinFret, &QComboBox::currentIndexChanged, this, [this] { cmbMinFret_Click(); });
@@ -207,6 +208,7 @@ bool frmChordEditor::Question(const std::string& text) {
 void frmChordEditor::txtTab_Change(int Index) {
   ValidateFretText(Index);
   currTab = S(txtTab[static_cast<std::size_t>(Index)]->text());
+  lastTab_[static_cast<std::size_t>(Index)] = currTab;
 }
 
 void frmChordEditor::ValidateFretText(int Index) {
@@ -215,8 +217,9 @@ void frmChordEditor::ValidateFretText(int Index) {
   const std::string text = S(box->text());
   const std::optional<std::string> kept = fl::ValidateFretText(text);
   if (!kept) {
+    // The box goes back to what it held: another box's text would change another string's fret.
     Information(str_InvalidTab);
-    box->setText(Q(currTab));
+    box->setText(Q(lastTab_[static_cast<std::size_t>(Index)]));
     return;
   }
   if (*kept != text) {
@@ -379,7 +382,9 @@ void frmChordEditor::SoundString(int Row) {
 }
 
 void frmChordEditor::Command3_Click() {
-  if (S(Command3->text()) != str_Play) {
+  // Whether the strum runs is read from its timers, not from the caption, which a language file may
+  // give another text than str_Play.
+  if (tmrPlayDown->Enabled() || tmrPlayUp->Enabled() || tmrWait->Enabled()) {
     SetPlaying(false);
     host_.SendMidi([](MidiOut& out) { AllNotesOff(out); });
     ClearStringHighlight();

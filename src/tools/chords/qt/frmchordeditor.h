@@ -39,6 +39,7 @@ class frmChordEditor : public QDialog, public frmChordEditorMessages {
 
   // Public members the chord manager writes.
   std::string currChordName;
+  // The last text a fret box accepted (any box); each box goes back to its own last one.
   std::string currTab;
   bool ThenUnload = false;
 
@@ -113,6 +114,7 @@ class frmChordEditor : public QDialog, public frmChordEditorMessages {
 
   ChordToolsHost& host_;
   std::function<void()> onLibraryChanged_;
+  std::array<std::string, 7> lastTab_;  // each fret box's last accepted text
   bool AdjustingFrets_ = false;
   std::int16_t CurrentString_ = 0;
   bool unloading_ = false;

@@ -98,10 +98,10 @@ void frmChordPrinter::Command2_Click() {
 void frmChordPrinter::PrintChords() {
   const std::vector<int> rows = SelectedRows();
   std::unique_ptr<QPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
+  QPainter painter;
   try {
     if (!printer) throw std::runtime_error("no printer");
     printer->setPageOrientation(QPageLayout::Portrait);
-    QPainter painter;
     if (!painter.begin(printer.get())) throw std::runtime_error("the printer does not start");
     // The printable area becomes 1200 × 1200 units, whatever the paper.
     const QRect area = printer->pageLayout().paintRectPixels(printer->resolution());
@@ -129,6 +129,8 @@ void frmChordPrinter::PrintChords() {
     }
     if (!painter.end()) throw std::runtime_error("the page was not printed");
   } catch (const std::exception&) {
+    // A job that failed half-way is not sent.
+    if (painter.isActive()) printer->abort();
     const std::string device = printer ? S(printer->printerName()) : std::string();
     host_.Ask().message(str_PrintError1 + device + str_PrintError2, str_Error, PromptButtons::OK,
                         PromptIcon::Information);

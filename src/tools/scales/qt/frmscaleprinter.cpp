@@ -74,18 +74,23 @@ void frmScalePrinter::PrintScales() {
   // A scale whose file no longer reads leaves its cell empty; the others still print, and the
   // closing message names the ones left out instead of counting them as printed.
   std::vector<std::string> unreadable;
-  const bool printed = host_.PrintPage([&](Canvas& page) {
-    unreadable.clear();
-    PrintScalesPage(page, names, str_PrintedWith, [&](int X, int Y, const std::string& name) {
-      try {
-        manager_.PrintScale(page, (ScaleFolder() / name).string(), X, Y, name);
-      } catch (const ScaleFileError&) {
-        unreadable.push_back(name);
-      }
-    });
+  // The scales go on over as many pages as they need, each with the header.
+  const int pages = ScalePrintPageCount(static_cast<int>(names.size()), kScalePageUnits);
+  const bool printed = host_.PrintPages(pages, [&](Canvas& page, int index) {
+    if (index == 0) unreadable.clear();
+    PrintScalesPage(
+        page, names, str_PrintedWith,
+        [&](int X, int Y, const std::string& name) {
+          try {
+            manager_.PrintScale(page, (ScaleFolder() / name).string(), X, Y, name);
+          } catch (const ScaleFileError&) {
+            unreadable.push_back(name);
+          }
+        },
+        index);
   });
   if (!printed) {
-    ShowError(host_.Ask(), "The scales could not be printed: the printer did not start or did not take the page.");
+    ShowError(host_.Ask(), "The scales could not be printed: no printer is set up, or the printer did not start or did not take the pages.");
     return;
   }
   const int done = static_cast<int>(names.size() - unreadable.size());
