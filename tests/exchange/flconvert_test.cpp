@@ -146,17 +146,20 @@ TEST(Flconvert, DescribeCountsNotesChordsRestsFretsAndBars) {
   std::vector<Beat>& bar0 = doc.Tracks[0].Bars[0].Beats();
   bar0.assign(4, Beat{});
   for (Beat& b : bar0) b.Duration = 2;  // four quarters
-  // A chord of an open string and frets 3 and 7: span 4, three sounding notes.
+  // A chord of an open string and frets 3 and 7, the 7 tied into the next beat: span 4, three
+  // sounding notes.
   bar0[0].Notes[0] = Fret("0");
   bar0[0].Notes[1] = Fret("3");
   bar0[0].Notes[2] = Fret("7");
-  // The 7 held on (tied) and a new 12: one sounding note, span 5, not a rest.
+  bar0[0].Notes[2].Tie = kTrue;
+  // The 7 held on and a new 12, tied into the next beat: one sounding note, span 5.
   bar0[1].Notes[2] = Fret("7");
-  bar0[1].Notes[2].Tie = kTrue;
   bar0[1].Notes[3] = Fret("12");
+  bar0[1].Notes[3].Tie = kTrue;
+  // bar0[2] is empty, but the 12 is held through it: no rest, as the beats after a tied note are
+  // written.
   // A dead note alone: no sounding fret, yet no rest either.
-  bar0[2].Notes[4] = Fret("x");
-  // bar0[3] is a rest.
+  bar0[3].Notes[4] = Fret("x");
   doc.Tracks[0].Bars[1].Key() = 19;  // a minor key of four sharps, stored fifteen higher
   std::vector<Beat>& bar1 = doc.Tracks[0].Bars[1].Beats();
   bar1.assign(1, Beat{});
@@ -180,7 +183,7 @@ TEST(Flconvert, DescribeCountsNotesChordsRestsFretsAndBars) {
   EXPECT_EQ(flconvert::DescribeSong(doc),
             "{\"title\": \"A \\\"quoted\\\" title\", \"tempo\": 92.5, \"tracks\": ["
             "{\"name\": \"" + doc.Tracks[0].Header.Name + "\", \"strings\": 6, \"percussion\": false, \"notes\": 4, "
-            "\"chords\": 1, \"rests\": 2, \"max_fret\": 12, \"max_chord_span\": 5, \"bars\": ["
+            "\"chords\": 1, \"rests\": 1, \"max_fret\": 12, \"max_chord_span\": 5, \"bars\": ["
             "{\"time\": \"4/4\", \"key\": 0, \"length64\": 64, \"fill64\": 64}, "
             "{\"time\": \"3/4\", \"key\": 4, \"length64\": 48, \"fill64\": 32}]}, "
             "{\"name\": \"Drums\", \"strings\": 6, \"percussion\": true, \"notes\": 1, \"chords\": 0, \"rests\": 2, "

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document/access.h"
+#include "document/barlength.h"
 #include "document/errors.h"
 #include "document/songlists.h"
 #include "exchange/legacyreader.h"
@@ -151,7 +152,7 @@ TEST(LegacyReader, ReadsTheHeaderTrackAndBarOfAPlainDocument) {
   EXPECT_EQ(bass.Header.InstrumentName, "Fingered Bass");
   EXPECT_EQ(bass.Header.StringCount, 4);
   EXPECT_EQ(bass.Header.TuningOffset[5], -2);
-  EXPECT_EQ(bass.Header.EffectChannel, 0);
+  EXPECT_EQ(bass.Header.EffectChannel, 2) << "not the lead's note channel 0, nor the lead's effect channel";
   ASSERT_EQ(bass.Bars.size(), 2u) << "padded to the longest track";
   EXPECT_EQ(r.doc.BarInfos.size(), 2u);
   EXPECT_EQ(r.doc.BarInfos[1].TimeSigNumerator, 4);
@@ -446,7 +447,7 @@ TEST(LegacyReader, BeatCodeLine) {
   EXPECT_EQ(bar.Depth, "1");
 }
 
-TEST(LegacyReader, ShorterTracksArePaddedWithWholeRests) {
+TEST(LegacyReader, ShorterTracksArePaddedWithTheRestsOfTheirBars) {
   Fl4 f;
   f.Header(1);
   f.Track(3);
@@ -467,9 +468,16 @@ TEST(LegacyReader, ShorterTracksArePaddedWithWholeRests) {
   ASSERT_EQ(first.Bars.size(), 6u);
   EXPECT_EQ(first.Bars[3].Beats().size(), 2u) << "its last bar keeps every beat read";
   EXPECT_EQ(r.beat(0, 3, 0).Notes[0].Fret, "3");
+  // Bars 4 and 5 are 6/4 and 7/4: a whole and a half rest, and a whole, a half and a quarter.
+  const std::vector<std::int32_t> padding[] = {{0, 1}, {0, 1, 2}};
   for (int b : {4, 5}) {
-    ASSERT_EQ(first.Bars[static_cast<std::size_t>(b)].Beats().size(), 1u);
-    EXPECT_EQ(r.beat(0, b, 0), Beat{}) << "a whole rest with every field clear, in bar " << b;
+    const std::vector<Beat>& rests = std::as_const(first.Bars[static_cast<std::size_t>(b)]).Beats();
+    ASSERT_EQ(rests.size(), padding[b - 4].size()) << b;
+    for (std::size_t k = 0; k < rests.size(); ++k) {
+      Beat rest;
+      rest.Duration = padding[b - 4][k];
+      EXPECT_EQ(rests[k], rest) << "a rest with every other field clear, in bar " << b;
+    }
   }
   EXPECT_EQ(r.doc.Tracks[1].Bars.size(), 6u);
   ASSERT_EQ(r.doc.BarInfos.size(), 6u);
@@ -513,27 +521,71 @@ TEST(LegacyReader, LinesAfterTheLastBeatAreNotRead) {
   EXPECT_EQ(Read(cr).doc, plain.doc);
 }
 
-TEST(LegacyReader, AFileThatEndsAfterTheFirstTrackNameStillOpens) {
-  // Every line after the end reads as the last one, the track's name "Rhythm": no number, so the
-  // compared lines store their last value and the others keep theirs.
-  Fl4 f;
-  f.Header(0);
-  const std::size_t track = f.Track(1, "Rhythm");
-  f.lines.resize(track + 4);
-  const Read r(f.Text());
-  ASSERT_TRUE(r.result.Ok) << r.result.Reason;
-  EXPECT_GT(r.result.LinesPastEnd, 0);
-  const Track& t = r.doc.Tracks[0];
-  EXPECT_EQ(t.Header.StringCount, 7);
-  EXPECT_EQ(t.Header.Volume, 50) << "the new song's";
-  ASSERT_EQ(t.Bars.size(), 2u);
-  EXPECT_EQ(t.Bars[1].Beats().size(), 1u) << "a bar whose beat count never came holds one beat";
-  EXPECT_EQ(r.beat(0, 0, 0).Notes[3].Fret, "Rhythm");
-  EXPECT_EQ(r.beat(0, 0, 0).Notes[3].Volume, 7);
-  EXPECT_EQ(r.beat(0, 0, 0).Duration, 0);
-  EXPECT_EQ(r.beat(0, 0, 0).Text, "Rhythm");
-  EXPECT_EQ(r.doc.BarInfos[1].TimeSigNumerator, 32);
-  EXPECT_EQ(r.doc.BarInfos[1].TimeSigDenominator, 32);
+TEST(LegacyReader, AFileThatEndsEarlyOpensWithWhatItHoldsAndSaysHowManyLinesAreMissing) {
+  // Two tracks of two 2/4 bars of two quarters, a fret on string 0 of every beat; the file cut at
+  // different lines. Nothing past the end is stored: no copy of the last line.
+  Fl4 whole;
+  whole.Header(1);
+  std::vector<std::size_t> beats;
+  for (int t = 0; t < 2; ++t) {
+    whole.Track(1, t == 0 ? "Rhythm" : "Solo");
+    for (int b = 0; b < 2; ++b) {
+      whole.lines[whole.Bar(1) + kNumeratorLine] = "2";
+      for (int k = 0; k < 2; ++k) {
+        beats.push_back(whole.Beat());
+        whole.lines[beats.back() + NoteLine(0)] = std::to_string(10 * t + 2 * b + k + 1);
+      }
+    }
+  }
+  const std::size_t trackLines = 13, barLines = 5, beatLines = 26;
+  const struct {
+    const char* what;
+    std::size_t keep;      // lines of the file kept
+    std::int64_t missing;  // lines the reading still needed
+    bool atLeast;          // a count was among them
+  } rows[] = {
+      {"inside the last beat, after its fret", beats[7] + 1, beatLines - 1, false},
+      // The last bar's beat count is missing: it counts the one beat a bar has at least.
+      {"before the last bar's record", beats[5] + beatLines, barLines + beatLines, true},
+      {"after the first track's first beat", beats[0] + beatLines, beatLines + barLines + beatLines + trackLines,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Fl4 f = whole;
+    f.lines.resize(row.keep);
+    const Read r(f.Text());
+    ASSERT_TRUE(r.result.Ok) << r.result.Reason;
+    EXPECT_EQ(r.result.LinesPastEnd, row.missing);
+    EXPECT_EQ(r.result.Notice, "The document ends early: " + std::string(row.atLeast ? "at least " : "") +
+                                   std::to_string(row.missing) +
+                                   " lines are missing. The song holds what was read before the end; the rest of "
+                                   "it is empty.");
+    ASSERT_EQ(r.doc.Tracks.size(), 2u);
+    ASSERT_EQ(r.doc.BarInfos.size(), 2u);
+    // Every beat read whole keeps its fret; a beat whose length never came is none, and the rest of
+    // each bar is rests of its time signature (a half rest, not the whole rest of 4/4).
+    for (std::size_t t = 0; t < 2; ++t) {
+      for (std::size_t b = 0; b < 2; ++b) {
+        SCOPED_TRACE("track " + std::to_string(t) + " bar " + std::to_string(b));
+        const std::vector<Beat>& got = std::as_const(r.doc.Tracks[t].Bars[b]).Beats();
+        for (std::size_t k = 0; k < got.size(); ++k) {
+          const bool read = k < 2 && beats[4 * t + 2 * b + k] + beatLines <= row.keep;
+          EXPECT_EQ(got[k].Notes[0].Fret, read ? std::to_string(10 * t + 2 * b + k + 1) : "") << k;
+          for (std::size_t s = 1; s < kMaxStrings; ++s) EXPECT_EQ(got[k].Notes[s].Fret, "") << k;
+        }
+        EXPECT_EQ(BarFillStatus(r.doc, static_cast<std::int16_t>(t), static_cast<std::int16_t>(b)), kBarExact);
+      }
+    }
+  }
+  // Nothing usable: the file ends before the first beat.
+  for (const std::size_t keep : {beats[0] - barLines + 1, beats[0] + 10}) {
+    Fl4 f = whole;
+    f.lines.resize(keep);
+    const Read r(f.Text());
+    EXPECT_FALSE(r.result.Ok) << keep;
+    EXPECT_NE(r.result.Reason.find("before the first beat of its first track"), std::string::npos) << r.result.Reason;
+  }
 
   // A later track whose bar count cannot be read has no bar records; it gets the padding.
   Fl4 g;
@@ -547,6 +599,43 @@ TEST(LegacyReader, AFileThatEndsAfterTheFirstTrackNameStillOpens) {
   ASSERT_EQ(s.doc.Tracks[1].Bars.size(), 1u);
   EXPECT_EQ(s.beat(1, 0, 0), Beat{});
   EXPECT_EQ(s.doc.Tracks[1].Header.Name, "Solo");
+}
+
+TEST(LegacyReader, EveryTrackGetsAnEffectChannelThatIsNoTracksNoteChannel) {
+  // The format keeps no effect channel; a track's pitch wheel and program change on it must not
+  // reach another track's notes, nor the drums.
+  const struct {
+    std::vector<int> notes;    // the tracks' channels in the file
+    std::vector<int> effects;  // the effect channels they get
+  } rows[] = {
+      {{0}, {1}},
+      {{0, 1, 2}, {3, 4, 5}},
+      {{0, 2, 4, 6, 8}, {1, 3, 5, 7, 10}},
+      {{3, 3, 3}, {0, 1, 2}},
+      // No channel is left but the tracks' own: each keeps its effects to itself.
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15}},
+      // One free channel for two tracks: they share it.
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}, {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15}},
+  };
+  for (const auto& row : rows) {
+    Fl4 f;
+    f.Header(static_cast<int>(row.notes.size()) - 1);
+    for (const int channel : row.notes) {
+      f.lines[f.Track(0) + 1] = std::to_string(channel);
+      f.Bar(0);
+      f.Beat();
+    }
+    const Read r(f.Text());
+    ASSERT_TRUE(r.result.Ok) << r.result.Reason;
+    std::vector<int> effects, notes;
+    for (const Track& track : r.doc.Tracks) {
+      notes.push_back(track.Header.Channel);
+      effects.push_back(track.Header.EffectChannel);
+      EXPECT_EQ(track.Header.ChordVolume, 30) << "the new song's chord volume";
+    }
+    EXPECT_EQ(notes, row.notes);
+    EXPECT_EQ(effects, row.effects) << testing::PrintToString(row.notes);
+  }
 }
 
 TEST(LegacyReader, DocumentsThatDoNotOpen) {
@@ -708,6 +797,8 @@ TEST(LegacyReader, DamagedDocumentsOpenAsSongsTheProgramCanUseOrAreRefused) {
       for (const Bar& bar : track.Bars) EXPECT_FALSE(bar.Beats().empty()) << round;
       EXPECT_TRUE(track.Header.StringCount >= 4 && track.Header.StringCount <= 7) << round;
       EXPECT_TRUE(track.Header.Channel >= 0 && track.Header.Channel <= 15) << round;
+      EXPECT_NE(track.Header.EffectChannel, 9) << round;
+      for (const Track& other : r.doc.Tracks) EXPECT_NE(track.Header.EffectChannel, other.Header.Channel) << round;
     }
   }
   EXPECT_GT(opened, 50) << "most damage past the first track's name still opens";

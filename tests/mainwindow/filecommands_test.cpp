@@ -258,6 +258,26 @@ TEST_F(FileCommands, ALegacyDocumentGoesToItsReaderAndOpensUntitled) {
   }
 }
 
+TEST_F(FileCommands, ALegacyDocumentThatEndsEarlyOpensWithTheReadersNotice) {
+  const std::string notice = "The document ends early: 25 lines are missing.";
+  commands.ReadLegacyDocument = [&](const std::string&, Document& fresh, EditState&, std::string& reason) {
+    fresh.Info.Title = "Half read";
+    reason = notice;
+    return true;
+  };
+  const std::string legacy = folder / "cut.fl4";
+  WriteBytes(legacy, "Fretloom 3.5\r\nnotes\r\n");
+  path = "/home/jo/open.flm";
+  ask.answer(PromptAnswer::No).answerOpenFile(legacy).answer(PromptAnswer::OK);
+  commands.mnuFileOpen_Click();
+  EXPECT_EQ(doc.Info.Title, "Half read");
+  EXPECT_EQ(path, "") << "untitled: Save asks for a name";
+  ASSERT_FALSE(ask.shown().empty());
+  EXPECT_EQ(ask.shown().back().text, notice);
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Exclamation);
+  EXPECT_EQ(ask.shown().back().buttons, PromptButtons::OK);
+}
+
 TEST_F(FileCommands, ALegacyDocumentThatDoesNotOpenSaysWhyAndKeepsTheSong) {
   commands.ReadLegacyDocument = [&](const std::string&, Document& fresh, EditState&, std::string& reason) {
     fresh.Info.Title = "Half read";

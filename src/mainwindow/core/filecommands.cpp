@@ -147,6 +147,7 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName, bool Remember)
   EditState freshState;
   NewDocument(fresh, freshState, c_.Store, DefaultHeaderFontName, DefaultHeaderFontSize);
   bool opened = false;
+  std::string notice;
   FileReadResult refusal;
   const std::optional<std::string> first = FirstLine(FileName, refusal);
   if (refusal.Outcome == FileReadResult::Status::NotAFile) {
@@ -167,6 +168,7 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName, bool Remember)
       FileDialogFileName.clear();
       ReplaceSong(std::move(fresh), freshState, std::string());
       c_.Window.UpdateGotoPoints();
+      notice = std::move(reason);
     } else {
       c_.Ask.message(reason.empty() ? c_.Texts.str_InvalidFile : c_.Texts.str_InvalidFile + "\n\n" + reason,
                      c_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
@@ -189,6 +191,7 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName, bool Remember)
   }
   c_.Window.TrackChanged();
   c_.Window.DrawDocument();
+  if (!notice.empty()) c_.Ask.message(notice, std::string(), PromptButtons::OK, PromptIcon::Exclamation);
   return opened;
 }
 
