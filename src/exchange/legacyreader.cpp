@@ -195,10 +195,15 @@ class DocumentReader {
   // A count of records the rest of the file cannot hold ends the reading before anything is made
   // for them: every record takes at least a line of its own, a line at least a byte, and only the
   // last record may be cut away by the end of the file (whose lines the last line then stands in
-  // for).
-  std::size_t CheckRoom(std::size_t count, const char* what) const {
+  // for). Once a beat has been read whole the song is worth keeping: the count is then taken as
+  // far as the file can reach, and the records past its end count as missing lines.
+  std::size_t CheckRoom(std::size_t count, const char* what) {
     const std::size_t left = lines_.BytesLeft();
     if (count - 1 <= left) return count;
+    if (beatsRead_ > 0) {
+      countPastEnd_ = true;
+      return left + 1;
+    }
     throw Refusal("Line " + std::to_string(lines_.LineNumber()) + " (" + what + ") asks for " + std::to_string(count) +
                   ", more than the " + std::to_string(left) + " bytes of the file after it can hold.");
   }

@@ -578,13 +578,26 @@ TEST(LegacyReader, AFileThatEndsEarlyOpensWithWhatItHoldsAndSaysHowManyLinesAreM
       }
     }
   }
+  // Cut right after a later bar's beat count, which the bytes left cannot hold: the beats read
+  // before it are kept, not refused as a count too large for the file.
+  {
+    Fl4 f = whole;
+    f.lines.resize(beats[6] - barLines + 1);
+    const Read r(f.Text());
+    ASSERT_TRUE(r.result.Ok) << r.result.Reason;
+    EXPECT_EQ(r.result.Notice.rfind("The document ends early: ", 0), 0u) << r.result.Notice;
+    EXPECT_EQ(std::as_const(r.doc.Tracks[1].Bars[0]).Beats()[1].Notes[0].Fret, "12");
+  }
   // Nothing usable: the file ends before the first beat.
   for (const std::size_t keep : {beats[0] - barLines + 1, beats[0] + 10}) {
     Fl4 f = whole;
     f.lines.resize(keep);
     const Read r(f.Text());
     EXPECT_FALSE(r.result.Ok) << keep;
-    EXPECT_NE(r.result.Reason.find("before the first beat of its first track"), std::string::npos) << r.result.Reason;
+    // Either the end itself or a count that the few bytes left cannot hold is the reason.
+    EXPECT_TRUE(r.result.Reason.find("before the first beat of its first track") != std::string::npos ||
+                r.result.Reason.find("bytes of the file after it can hold") != std::string::npos)
+        << r.result.Reason;
   }
 
   // A later track whose bar count cannot be read has no bar records; it gets the padding.

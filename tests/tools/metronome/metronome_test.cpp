@@ -88,7 +88,7 @@ TEST_F(MetronomeRules, ABadFileOrACancelledDialogChangesNothing) {
   // The failure is told with the file's name and the reason.
   ASSERT_EQ(ask.shown().size(), 3u);
   EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
-  EXPECT_EQ(ask.shown().back().text.rfind("The file " + bad + " could not be opened: the file ends after line 9", 0), 0u) << ask.shown().back().text;
+  EXPECT_EQ(ask.shown().back().text.rfind("The file " + bad + " could not be opened: line 7: the program declares 3 beat sets", 0), 0u) << ask.shown().back().text;
 
   ask.answer(PromptAnswer::No).answerOpenFile(std::nullopt);
   m().mnuFileOpen_Click();
