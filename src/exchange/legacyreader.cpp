@@ -230,6 +230,10 @@ class DocumentReader {
     NextLine();  // a line no version used
     if (auto count = CountLine("the number of tracks")) {
       doc_.Tracks.resize(*count);
+      // A track whose string code is not listed keeps the six strings of the new song's track.
+      for (Track& track : doc_.Tracks) {
+        if (track.Header.StringCount == 0) track.Header.StringCount = 6;
+      }
       totalBars_ = 0;
       for (const Track& track : doc_.Tracks) totalBars_ += track.Bars.size();
     }

@@ -190,6 +190,19 @@ TEST(Flconvert, DescribeCountsNotesChordsRestsFretsAndBars) {
             "\"max_fret\": 0, \"max_chord_span\": 0, \"bars\": ["
             "{\"time\": \"4/4\", \"key\": 0, \"length64\": 64, \"fill64\": 80}, "
             "{\"time\": \"3/4\", \"key\": -3, \"length64\": 48, \"fill64\": 64}]}]}");
+
+  // A half and three triplet eighths fill 3/4, although their sum in floating point is a hair over.
+  Document triplets = texttabtest::Song(1, 1);
+  triplets.BarInfos[0].TimeSigNumerator = 3;
+  std::vector<Beat>& beats = triplets.Tracks[0].Bars[0].Beats();
+  beats.assign(4, Beat{});
+  beats[0].Duration = 1;
+  for (int k = 1; k < 4; ++k) {
+    beats[static_cast<std::size_t>(k)].Duration = 3;
+    beats[static_cast<std::size_t>(k)].IsTuplet = kTrue;
+  }
+  EXPECT_NE(flconvert::DescribeSong(triplets).find("\"length64\": 48, \"fill64\": 48}"), std::string::npos)
+      << flconvert::DescribeSong(triplets);
 }
 
 }  // namespace

@@ -187,12 +187,12 @@ TEST(LegacyReader, HeaderValues) {
 
 TEST(LegacyReader, StringCountCodesAndInstrumentNames) {
   // Codes 0 to 3 give 6, 4, 5 and 7 strings; a code that is not a number passes every test of the
-  // line, so the last count stands; an unlisted number changes nothing: 6 in the first track as
-  // the new song has it; 0 in a later track, which the song takes as the fewest strings, 4.
+  // line, so the last count stands; an unlisted number changes nothing: 6 in every track, as the
+  // new song's track has it.
   const struct {
     const char* code;
     std::int16_t first, later;
-  } rows[] = {{"0", 6, 6}, {"1", 4, 4}, {"2", 5, 5}, {"3", 7, 7}, {"4", 6, 4}, {"x", 7, 7}, {"", 7, 7}};
+  } rows[] = {{"0", 6, 6}, {"1", 4, 4}, {"2", 5, 5}, {"3", 7, 7}, {"4", 6, 6}, {"x", 7, 7}, {"", 7, 7}};
   for (const auto& row : rows) {
     Fl4 f;
     f.Header(1);

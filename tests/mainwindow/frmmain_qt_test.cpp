@@ -246,6 +246,25 @@ TEST_F(MainWindowTest, AWebAddressGoesOnceToTheImportWindowAfter100ms) {
   EXPECT_FALSE(window->tmrImport->isActive());
 }
 
+TEST_F(MainWindowTest, AWebAddressImportsIntoALockedSongOnlyWithItsPassword) {
+  FakeImport::calls.clear();
+  Make({"https://example.invalid/t.txt"});
+  window->Forms().Register("kvex_frmASCIIImport", [](QWidget&) {
+    auto form = std::make_unique<FakeImport>();
+    form->setObjectName("kvex_frmASCIIImport");
+    return form;
+  });
+  window->Form_Load();
+  CurrentDocument.Info.HasPassword = kTrue;
+  PasswordGiven = false;
+  QTest::qWait(260);
+  // The prompt came up and was cancelled: the import window never opened.
+  ASSERT_EQ(modal.size(), 1u);
+  EXPECT_NE(modal[0], "kvex_frmASCIIImport");
+  EXPECT_TRUE(FakeImport::calls.empty());
+  CurrentDocument.Info.HasPassword = kFalse;
+}
+
 TEST_F(MainWindowTest, UndoGivesBackTheTrackATextImportReplaced) {
   frmMain& w = Load();
   w.Forms().Register("kvex_frmASCIIImport", [](QWidget&) {

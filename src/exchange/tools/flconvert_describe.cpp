@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "document/barlength.h"
 #include "document/stringnotes.h"
@@ -148,10 +149,13 @@ std::string DescribeSong(const Document& doc) {
       out += "{\"time\": ";
       AppendJsonString(out, time);
       out += ", \"key\": " + std::to_string(KeySignature(track.Bars[b]));
+      // Lengths to a thousandth of a sixty-fourth, as the program tells a full bar: three triplet
+      // eighths fill a quarter, although their sum in floating point may fall short by a hair.
+      const auto thousandths = [](double v) { return std::nearbyint(v * 1000) / 1000; };
       out += ", \"length64\": ";
-      AppendNumber(out, b < doc.BarInfos.size() ? BarNominalLength(doc, ti, bi) : 0.0);
+      AppendNumber(out, thousandths(b < doc.BarInfos.size() ? BarNominalLength(doc, ti, bi) : 0.0));
       out += ", \"fill64\": ";
-      AppendNumber(out, BarFilledLength(doc, ti, bi));
+      AppendNumber(out, std::as_const(track.Bars[b]).Beats().empty() ? 0.0 : thousandths(BarFilledLength(doc, ti, bi)));
       out += "}";
     }
     out += "]}";
