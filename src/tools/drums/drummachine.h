@@ -269,8 +269,8 @@ class DrumMachine {
   void mnuFileGenerate_Click();
   void mnuHelp_Click();
   bool QuerySaveFile();
-  // Tells that the file at path could not be read or written, and why.
-  void FileError(const std::string& path, const std::string& error);
+  // Tells that the file at path could not be read (or, when writing, written), and why.
+  void FileError(const std::string& path, const std::string& error, bool writing = false);
   bool SaveFile(std::uint8_t AskForName);
 
   // The public procedures other windows call (the beat generator, the batch conversion, the main

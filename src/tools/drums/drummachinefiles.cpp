@@ -33,7 +33,7 @@ bool DrumMachine::SaveFile(std::uint8_t AskForName) {
   if (path.empty()) return false;
   if (const std::string error = SaveK4DFile(path, Beat); !error.empty()) {
     // The old file stays as it was (the beat is written beside it and renamed over it).
-    FileError(path, error);
+    FileError(path, error, true);
     return false;
   }
   FileName = path;
@@ -81,8 +81,11 @@ void DrumMachine::mnuFileOpen_Click() {
   if (const std::string error = ForceOpenFile(*chosen); !error.empty()) FileError(*chosen, error);
 }
 
-void DrumMachine::FileError(const std::string& path, const std::string& error) {
-  s_.Ask.message(s_.Texts.str_TheFile + path + s_.Texts.str_FileError + error, s_.Texts.str_Error, PromptButtons::OK,
+void DrumMachine::FileError(const std::string& path, const std::string& error, bool writing) {
+  // The language file words only the failure to read; a save or export that fails must not be
+  // reported as a file that could not be read.
+  const std::string failed = writing ? std::string("' could not be written: ") : s_.Texts.str_FileError;
+  s_.Ask.message(s_.Texts.str_TheFile + path + failed + error, s_.Texts.str_Error, PromptButtons::OK,
                  PromptIcon::Critical);
 }
 
@@ -143,7 +146,7 @@ void DrumMachine::mnuFileExport2_Click() {
   // and an older file of that name as it was.
   const std::string error = ExportDrumMidiFile(*chosen, Beat);
   s_.Host.SetBusy(false);
-  if (!error.empty()) FileError(*chosen, error);
+  if (!error.empty()) FileError(*chosen, error, true);
 }
 
 void DrumMachine::mnuFilePrint_Click() {

@@ -122,7 +122,12 @@ RecordSaveOutcome SaveRecordFile(const std::filesystem::path& folder, const std:
   }
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  if (!WriteFileAtomically(path.string(), text).empty()) return failed();
+  if (const std::string why = WriteFileAtomically(path.string(), text); !why.empty()) {
+    // The name is fine: the file could not be written, and the reason is said, not blamed on the name.
+    ask.message("\"" + name + "\" could not be saved: " + why + ".", texts.ErrorTitle, PromptButtons::OK,
+                PromptIcon::Critical);
+    return RecordSaveOutcome::Failed;
+  }
   return RecordSaveOutcome::Saved;
 }
 

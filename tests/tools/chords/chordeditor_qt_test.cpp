@@ -157,6 +157,18 @@ TEST_F(ChordEditorTest, SavingOverAStoredChordAsksAndAFailureSaysSo) {
   editor->Command4_Click();
   EXPECT_EQ(host.prompter.shown().back().text, editor->str_CantSaveChord);
   EXPECT_EQ(libraryChanges, 0);
+  // A good name whose file cannot be written (a folder of the user's holds it): the reason is
+  // said, not blamed on the name.
+  std::filesystem::create_directories(folder.Chords() / "Blocked");
+  editor->txtName->setText("Blocked");
+  host.prompter.answer(PromptAnswer::OK);
+  editor->Command4_Click();
+  const auto& failed = host.prompter.shown().back();
+  EXPECT_EQ(failed.text.rfind("The chord \"Blocked\" could not be saved: ", 0), 0u) << failed.text;
+  EXPECT_GT(failed.text.size(), std::string("The chord \"Blocked\" could not be saved: .").size()) << "with a reason";
+  EXPECT_EQ(failed.icon, PromptIcon::Critical);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Chords() / "Blocked"));
+  EXPECT_EQ(libraryChanges, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(watched.isNull()) << "the window stays open with its contents";
 }

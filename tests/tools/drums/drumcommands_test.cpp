@@ -143,11 +143,11 @@ TEST(DrumMachineFiles, AFileThatDoesNotReadOrWriteLeavesTheBeatAndSaysSo) {
       << rig.ask.shown().back().text;
   EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
   EXPECT_EQ(m.Beat, before);
-  // So is a save that fails; the beat stays unsaved.
+  // So is a save that fails, as a file that could not be written; the beat stays unsaved.
   const std::string nowhere = folder.File("no such folder/beat.k4d");
   rig.ask.answerSaveFile(nowhere).answer(PromptAnswer::OK);
   m.mnuFileSaveAs_Click();
-  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "str_FileError", 0), 0u)
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "' could not be written: ", 0), 0u)
       << rig.ask.shown().back().text;
   EXPECT_EQ(m.FileName, "");
   EXPECT_EQ(m.Beat.IsUntitled, 1) << "a save that failed is no save";
@@ -311,7 +311,8 @@ TEST(DrumMachineExport, TheCommandWritesTheFile) {
   EXPECT_EQ(rig.host.busy, (std::vector<bool>{true, false, true, false})) << "usable again after a failure";
   ASSERT_EQ(rig.ask.shown().size(), 3u);
   EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
-  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "str_FileError", 0), 0u) << rig.ask.shown().back().text;
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "' could not be written: ", 0), 0u)
+      << rig.ask.shown().back().text;
   EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 

@@ -166,6 +166,19 @@ TEST_F(BandDiary, AnExistingEntryIsReplacedOnlyAfterYes) {
   EXPECT_EQ(ask.shown()[0].icon, PromptIcon::Question);
 }
 
+TEST_F(BandDiary, AnEntryThatCannotBeWrittenIsSaidWithTheReasonNotTheName) {
+  // A folder of the user's stands where the entry's file would be: the subject is fine, the write fails.
+  std::filesystem::create_directories(DiaryFolder() / "Gig" / "photos");
+  ask.answer(PromptAnswer::OK);
+  EXPECT_EQ(SaveDiaryEntry(DiaryFolder(), "Gig", {0, 0, "2024", ""}, ask, words), RecordSaveOutcome::Failed);
+  ASSERT_EQ(ask.shown().size(), 1u);
+  const std::string& text = ask.shown()[0].text;
+  EXPECT_EQ(text.rfind("\"Gig\" could not be saved: ", 0), 0u) << text;
+  EXPECT_GT(text.size(), std::string("\"Gig\" could not be saved: .").size()) << "with a reason";
+  EXPECT_EQ(ask.shown()[0].icon, PromptIcon::Critical);
+  EXPECT_TRUE(std::filesystem::is_directory(DiaryFolder() / "Gig" / "photos"));
+}
+
 TEST_F(BandDiary, ASubjectThatNamesNoFileOfTheFolderIsNotSaved) {
   // A subject with a leading dot would name a hidden file: saved, and never listed again.
   for (const char* subject : {"", "..", "../escape", "a/b", ".Gig"}) {

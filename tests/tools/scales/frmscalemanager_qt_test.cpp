@@ -2,6 +2,7 @@
 // tuning and practice, and the printer's page and batch delete, as the windows run them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include "tools/scales/qt/frmscaleeditor.h"
 #include "tools/scales/qt/frmscalemanager.h"
 #include "tools/scales/qt/frmscaleprinter.h"
+#include "tools/scales/scaleprinter.h"
 #include "tools/tuner/qt/frmtuningloader.h"
 
 namespace fl {
@@ -441,6 +443,37 @@ TEST_F(ScalePrinterWindow, AScaleWhoseFileNoLongerReadsIsNamedAndTheOthersStillP
   EXPECT_NE(said.find("printed them"), std::string::npos) << said;
   EXPECT_NE(said.find("\"" + broken + "\""), std::string::npos) << said;
   EXPECT_EQ(said.find("\"" + names[0] + "\""), std::string::npos) << said;
+}
+
+// The windows lay themselves out in twips, 15 to the pixel.
+constexpr int kTwips = 15;
+
+TEST_F(ScalePrinterWindow, TheListsColumnsShareTheListsWidthSoTheNamesShow) {
+  // Laid out when the window is shown and whenever it is resized, not with the width of a list
+  // not yet laid out (which gave cells of a few letters). The rule's column count may still clip
+  // the very longest names at the opening size: most show whole.
+  std::vector<int> widths;
+  for (int i = 0; i < printer->lstScales->count(); ++i) {
+    widths.push_back(printer->lstScales->fontMetrics().horizontalAdvance(printer->lstScales->item(i)->text()));
+  }
+  std::sort(widths.begin(), widths.end());
+  printer->show();
+  QCoreApplication::processEvents();
+  for (int width : {0, 900}) {
+    if (width != 0) {
+      printer->resize(width, printer->height());
+      QCoreApplication::processEvents();
+    }
+    const int columns = ScalePrinterLayoutOf(printer->width() * kTwips, printer->height() * kTwips,
+                                             printer->lstScales->y() * kTwips,
+                                             printer->Command1->width() * kTwips,
+                                             printer->Command2->height() * kTwips)
+                            .ListColumns;
+    const int cell = printer->lstScales->gridSize().width();
+    EXPECT_GE(cell, widths[widths.size() * 9 / 10]) << "window " << printer->width() << " px wide";
+    EXPECT_GE(cell * columns, printer->lstScales->viewport()->width() - columns) << "window " << printer->width();
+  }
+  printer->hide();
 }
 
 TEST_F(ScalePrinterWindow, DeletesTheChosenAndTellsTheManager) {

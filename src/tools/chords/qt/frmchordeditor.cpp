@@ -322,8 +322,16 @@ void frmChordEditor::Command4_Click() {
     }
     ChordRecord chord = BuildChordRecord(Fields());
     SaveChord(ChordFolder(), name, chord);
-  } catch (const std::exception&) {
-    Information(str_CantSaveChord);
+  } catch (const std::exception& e) {
+    if (!IsChordName(name)) {
+      Information(str_CantSaveChord);
+      return;
+    }
+    // The name is fine: the file could not be written, and the reason is said, not blamed on the
+    // name. The editor stays open with what was typed.
+    std::string why = e.what();
+    if (why.rfind(name + ": ", 0) == 0) why.erase(0, name.size() + 2);
+    ShowError(host_.Ask(), "The chord \"" + name + "\" could not be saved: " + why + ".");
     return;
   }
   if (onLibraryChanged_) onLibraryChanged_();

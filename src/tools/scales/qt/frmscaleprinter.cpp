@@ -131,8 +131,11 @@ void frmScalePrinter::Form_Resize() {
   lstScales->resize(std::max(1, Px(l.ListWidth)), std::max(1, Px(l.ListHeight)));
   Command2->move(Px(l.PrintLeft), Px(l.PrintTop));
   Command1->move(Px(l.DeleteLeft), Px(l.DeleteTop));
-  // As many columns as the rule gives: each column is the list's width shared out.
-  lstScales->setGridSize(QSize(std::max(1, lstScales->viewport()->width() / l.ListColumns), lstScales->fontMetrics().height() + 2));
+  // As many columns as the rule gives: each column is the list's width shared out (the inner width
+  // from its new size: its viewport is laid out only later, and a hidden list's still has the width
+  // it was made with).
+  const int inner = lstScales->width() - 2 * lstScales->frameWidth();
+  lstScales->setGridSize(QSize(std::max(1, inner / l.ListColumns), lstScales->fontMetrics().height() + 2));
 }
 
 void frmScalePrinter::resizeEvent(QResizeEvent* event) {
