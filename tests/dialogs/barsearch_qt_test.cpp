@@ -242,8 +242,11 @@ TEST_F(BatchWindow, ADrumTrackOrARefusedLockChangesNothing) {
   doc.Tracks[0].IsPercussion = kTrue;
   {
     auto w = Open();
+    ask.answer(PromptAnswer::OK);
     Click(w->Command1);
     EXPECT_FALSE(w->isVisible()) << "a drum track closes the window";
+    ASSERT_EQ(ask.shown().size(), 1u) << "and says that nothing was done";
+    EXPECT_NE(ask.shown()[0].text.find("nothing was changed"), std::string::npos);
   }
   doc.Tracks[0].IsPercussion = kFalse;
   auto w = Open(false);
