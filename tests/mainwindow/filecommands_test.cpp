@@ -259,7 +259,7 @@ TEST_F(FileCommands, AMissingRecentFileIsNamedAndStaysInTheList) {
   EXPECT_EQ(doc.Info.Title, "Open song");
 }
 
-TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledLeavesTheSongUntitled) {
+TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledKeepsTheSongsPath) {
   doc = test::RiffSong();
   path = riff;
   const ino_t before = InodeOf(riff);
@@ -271,12 +271,17 @@ TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledLeavesTheSongUnt
 
   ask.answerSaveFile(std::nullopt);
   commands.mnuFileSaveAs_Click();
-  EXPECT_EQ(path, "");
+  EXPECT_EQ(path, riff) << "no file was written: the song is still the file it was";
   EXPECT_EQ(commands.SaveCancelled, 1);
+  // A Save As that fails keeps the path too, and says why.
+  ask.answerSaveFile((folder.path() / "no such folder" / "x.flm").string()).answer(PromptAnswer::OK);
+  commands.mnuFileSaveAs_Click();
+  EXPECT_EQ(path, riff);
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
 
   const std::string copy = folder / "copy.flm";
   ask.answerSaveFile(copy);
-  commands.mnuFileSave_Click();
+  commands.mnuFileSaveAs_Click();
   EXPECT_EQ(ask.shown().back().file.DefaultExtension, "flm");
   EXPECT_TRUE(ask.shown().back().file.ConfirmOverwrite);
   EXPECT_EQ(path, copy);

@@ -221,9 +221,13 @@ void DocumentCommands::mnuFileSave_Click() {
 }
 
 void DocumentCommands::mnuFileSaveAs_Click() {
-  // Without a path the Save command asks for one; if that is cancelled the song stays untitled.
+  // Without a path the Save command asks for one. A Save As that was cancelled or failed wrote no
+  // file, so the song keeps the path (and the caption) it had.
+  const std::string before = c_.DocumentPath;
   c_.DocumentPath.clear();
+  SaveCancelled = 0;
   mnuFileSave_Click();
+  if (SaveCancelled == 1) c_.DocumentPath = before;
 }
 
 bool DocumentCommands::ForceSaveFile(const std::string& FileName) {
