@@ -313,6 +313,7 @@ void frmFileProperties::Form_Load() {
   ShowSampleFont(*lblFont[1], bodyFont_);
   ShowSampleColour(*lblLine, lineColour_);
   ShowDefaults(ReadSongDefaults(host_.Store(), host_.DefaultHeaderFontName(), host_.DefaultHeaderFontSize()));
+  savedDefaults_ = Defaults();
   TabStrip1->setCurrentIndex(0);
   TabStrip1_Click();
   vbRowSpacing->SetValue(entries.RowSpacing);
@@ -492,6 +493,11 @@ void frmFileProperties::Command5_Click() {
   ShowPasswordBox();
   if (valBox1->text() != Q(out.TempoText)) valBox1->setText(Q(out.TempoText));
   if (dTempo->text() != Q(out.DefaultTempo)) dTempo->setText(Q(out.DefaultTempo));
+  // The defaults of new songs are written by Apply and OK alone, and only when the page changed.
+  if (const SongDefaults page = Defaults(); !(page == savedDefaults_)) {
+    SaveSongDefaults(host_.Store(), page);
+    savedDefaults_ = page;
+  }
   ShowTempoName();
   host_.Cursor().RelayoutNeeded = 1;
   host_.DrawDocument();
@@ -510,7 +516,6 @@ void frmFileProperties::done(int result) {
   QDialog::done(result);
   if (closed_) return;
   closed_ = true;
-  SaveSongDefaults(host_.Store(), Defaults());
   host_.Cursor().RelayoutNeeded = 1;
   host_.DrawDocument();
   if (before_ && !SameSong(before_->Snapshot, host_.Song())) host_.StoreUndoStep(std::move(*before_));

@@ -127,6 +127,11 @@ void kvex_frmBatch::Command1_Click() {
   const std::int16_t track = c_.Edit.CursorTrack;
   if (track < 0 || static_cast<std::size_t>(track) >= c_.Doc.Tracks.size() ||
       IsTrue(c_.Doc.Tracks[static_cast<std::size_t>(track)].IsPercussion)) {
+    // The window stays open beside the main window, whose cursor may have gone to a drum track
+    // meanwhile: that is told, not passed over as if it had been done.
+    c_.Ask.message("Note settings change the notes of an instrument track: the cursor track is a percussion "
+                   "track, and nothing was changed.",
+                   str_Error, PromptButtons::OK, PromptIcon::Information);
     close();
     return;
   }

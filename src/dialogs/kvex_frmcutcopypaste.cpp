@@ -209,6 +209,10 @@ void kvex_frmCutCopyPaste::Command1_Click() {
     BoxOf(str_InvalidPastings, str_Error, PromptIcon::Critical);
     return;
   }
+  if (refusal == PasteRefusal::NoTrack) {
+    BoxOf("Please tick a track to paste the bars into.", str_Paste, PromptIcon::Information);
+    return;
+  }
   if (c_.DrawDocument) c_.DrawDocument();
   accept();
 }

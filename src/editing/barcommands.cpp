@@ -56,17 +56,14 @@ void EditCommands::mnuRemoveBar_Click() {
   if (!c_.Window.EditDialogAvailable(EditDialog::RemoveBar)) return;
   if (!PasswordCorrect()) return;
   auto before = TakeStep();
-  const auto barCount = [this] {
-    std::size_t bars = 0;
-    for (const Track& track : c_.Doc.Tracks) bars += track.Bars.size();
-    return bars;
-  };
-  const std::size_t barsBefore = barCount();
+  // A copy shares the bars: it costs no notes, and it is there whatever the undo levels.
+  const Document was = c_.Doc;
   // The dialog removes the bar from the tracks chosen and redraws. The coda marks and go-to points
   // are checked only when a bar went: a cancelled dialog leaves a song's marks as they were, even
-  // an incomplete coda system that an imported file brought.
+  // an incomplete coda system that an imported file brought. A bar removed from some tracks only
+  // leaves the bar count as it was (those tracks end on an empty bar), yet its go-to points went.
   c_.Window.ShowEditDialog(EditDialog::RemoveBar);
-  if (barCount() != barsBefore) {
+  if (!SameSong(was, c_.Doc)) {
     CheckCodas();
     c_.Window.UpdateGotoPoints();
   }

@@ -99,7 +99,10 @@ void KeyboardEntry::picDocument_KeyDown(std::int16_t& KeyCode, std::int16_t& Shi
   }
 
   Step([&] { PlayTypedBeat(KeyCode); });
-  if (commands_.UndoSnapshotDue) {
+  // A handler flags a key that may have changed the song; the step is kept only when it did, so
+  // that a refused Insert or a dialog closed without a change pushes no real edit out of a small
+  // undo ring. The copy shares every bar the key left alone, so the comparison looks at few notes.
+  if (commands_.UndoSnapshotDue && (!keepSteps || !SameSong(before.Snapshot, x.Doc))) {
     e.RelayoutNeeded = 1;
     if (keepSteps) Step([&] { x.Window.StoreUndoStep(std::move(before)); });
   }

@@ -287,6 +287,31 @@ TEST(kvex_frmBend, EscapeAfterPlayPutsTheBeatBack) {
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
+TEST(CurveEffectDialogs, AFrameCloseAfterPlayPutsTheBeatBack) {
+  for (bool bend : {true, false}) {
+    SCOPED_TRACE(bend ? "bend" : "tremolo bar");
+    DialogSong song;
+    const Beat before = song.First();
+    std::unique_ptr<CurveEffectDialog> dialog;
+    if (bend) {
+      auto d = std::make_unique<kvex_frmBend>(nullptr, song.Host());
+      d->Form_Load();
+      QTest::mouseClick(d->optGType[1], Qt::LeftButton);
+      dialog = std::move(d);
+    } else {
+      auto d = std::make_unique<kvex_frmTremolo>(nullptr, song.Host());
+      d->Form_Load();
+      dialog = std::move(d);
+    }
+    dialog->show();
+    QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+    ASSERT_NE(song.First(), before) << "Play wrote the effect";
+    EXPECT_TRUE(dialog->close()) << "as the window frame closes it";
+    EXPECT_EQ(song.First(), before);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  }
+}
+
 TEST(kvex_frmTremolo, RandomAndResetRedrawAndOkSelectsTheDefaultDepth) {
   DialogSong song;
   kvex_frmTremolo dialog(nullptr, song.Host());

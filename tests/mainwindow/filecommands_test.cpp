@@ -310,7 +310,7 @@ TEST_F(FileCommands, AMissingRecentFileIsNamedAndStaysInTheList) {
   EXPECT_EQ(doc.Info.Title, "Open song");
 }
 
-TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledLeavesTheSongUntitled) {
+TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledKeepsTheSongsPath) {
   doc = test::RiffSong();
   path = riff;
   const ino_t before = InodeOf(riff);
@@ -322,18 +322,28 @@ TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledLeavesTheSongUnt
 
   ask.answerSaveFile(std::nullopt);
   commands.mnuFileSaveAs_Click();
-  EXPECT_EQ(path, "");
+  EXPECT_EQ(path, riff) << "no file was written: the song is still the file it was";
   EXPECT_EQ(commands.SaveCancelled, 1);
+  // A Save As that fails keeps the path too, and says why; the next Save writes the song's file
+  // and puts that name, not the one that failed, on the recent list.
+  commands.FileDialogFileName = riff;
+  ask.answerSaveFile((folder.path() / "no such folder" / "x.flm").string()).answer(PromptAnswer::OK);
+  commands.mnuFileSaveAs_Click();
+  EXPECT_EQ(path, riff);
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  commands.mnuFileSave_Click();
+  EXPECT_EQ(options.RecentFiles, RecentFileList{riff});
+  options.RecentFiles = {};
 
   const std::string copy = folder / "copy.flm";
   ask.answerSaveFile(copy);
-  commands.mnuFileSave_Click();
+  commands.mnuFileSaveAs_Click();
   EXPECT_EQ(ask.shown().back().file.DefaultExtension, "flm");
   EXPECT_TRUE(ask.shown().back().file.ConfirmOverwrite);
   EXPECT_EQ(path, copy);
   EXPECT_EQ(ReadBytes(copy), ReadBytes(test::TestData("riff.flm")));
   EXPECT_EQ(options.RecentFiles[0], copy);
-  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Form_Resize"), 4);
+  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Form_Resize"), 6);
 }
 
 TEST_F(FileCommands, AFailedSaveIsShownKeepsThePathAndStopsTheCaller) {

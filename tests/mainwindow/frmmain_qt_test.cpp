@@ -151,8 +151,8 @@ TEST_F(MainWindowTest, TheCaptionNamesTheFileSaveAsWroteAtOnce) {
   EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [new name.flm]");
   ask.answerSaveFile(std::nullopt);
   w.mnuFileSaveAs_Click();
-  EXPECT_EQ(DocumentPath, "");
-  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [Unsaved.flm]") << "the caption says what a plain Save would do";
+  EXPECT_EQ(DocumentPath, song) << "a cancelled Save As keeps the song's file";
+  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [new name.flm]");
 }
 
 TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {

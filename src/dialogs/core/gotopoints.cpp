@@ -13,7 +13,8 @@ bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') =
 
 GotoPointRefusal CheckNewGotoPoint(const Document& doc, const std::string& Name) {
   if (IsBlankName(Name)) return GotoPointRefusal::NoName;
-  if (NumberOfGotoPoints(doc) == kMostGotoPoints) return GotoPointRefusal::TooMany;
+  // A song that holds more already (pasted bars can bring points) gains none either.
+  if (NumberOfGotoPoints(doc) >= kMostGotoPoints) return GotoPointRefusal::TooMany;
   for (const std::string& point : GotoPointNames(doc)) {
     if (point == Name) return GotoPointRefusal::NameUsed;
   }

@@ -452,8 +452,11 @@ void DocumentView::picDocument_MouseMove(int, int, double, double) {
   wheelTarget_ = 1;
 }
 
+// Placing the cursor on a staff is view state, not an edit: the edit lock is not asked. Opening a
+// protected song or changing tracks brings up no password prompt, and the cursor always stands on
+// a staff the track shows (a refused prompt would have left it on a tablature staff the track does
+// not have, where the keys would write notes nobody sees).
 void DocumentView::MoveCursorToNotation() {
-  if (!host_.PasswordCorrect()) return;
   const Track& t = TrackAt(doc_, edit_.CursorTrack);
   if (!IsTrue(t.ShowTreble) && !IsTrue(t.ShowBass)) {
     edit_.CursorInTab = 1;
@@ -466,7 +469,6 @@ void DocumentView::MoveCursorToNotation() {
 }
 
 void DocumentView::MoveCursorToTab() {
-  if (!host_.PasswordCorrect()) return;
   edit_.CursorInTab = IsTrue(TrackAt(doc_, edit_.CursorTrack).ShowTab) ? 1 : 0;
   DrawDocument();
 }

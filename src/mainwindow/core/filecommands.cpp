@@ -235,9 +235,18 @@ void DocumentCommands::mnuFileSave_Click() {
 }
 
 void DocumentCommands::mnuFileSaveAs_Click() {
-  // Without a path the Save command asks for one; if that is cancelled the song stays untitled.
+  // Without a path the Save command asks for one. A Save As that was cancelled or failed wrote no
+  // file, so the song keeps the path (and the caption) it had, and the name the recent list takes
+  // at the next save stays the song's, not the one that could not be written.
+  const std::string before = c_.DocumentPath;
+  const std::string chosenBefore = FileDialogFileName;
   c_.DocumentPath.clear();
+  SaveCancelled = 0;
   mnuFileSave_Click();
+  if (SaveCancelled == 1) {
+    c_.DocumentPath = before;
+    FileDialogFileName = chosenBefore;
+  }
 }
 
 bool DocumentCommands::ForceSaveFile(const std::string& FileName) {
