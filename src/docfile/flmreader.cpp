@@ -601,9 +601,9 @@ void DocumentReader::ReadTremoloBar() {
   const std::int16_t k = f.Int16('\\');
   Beat& beat = BeatAt(t, b, k);
   beat.HasTremoloBar = kTrue;
-  beat.TremoloBar.Shape = f.Int32('/');
-  beat.TremoloBar.Depth = f.Text('|');
-  for (int i = 0; i < kTremoloBarPoints; ++i) beat.TremoloBar.Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
+  beat.TremoloBar.mut().Shape = f.Int32('/');
+  beat.TremoloBar.mut().Depth = f.Text('|');
+  for (int i = 0; i < kTremoloBarPoints; ++i) beat.TremoloBar.mut().Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
 }
 
 void DocumentReader::ReadBeatCode(std::int32_t Beat::*field, std::size_t start) {
@@ -631,7 +631,7 @@ void DocumentReader::ReadChord() {
   const std::int16_t k = f.Int16('/');
   Beat& beat = BeatAt(t, b, k);
   beat.HasChord = kTrue;
-  ChordDiagram& c = beat.Chord;
+  ChordDiagram& c = beat.Chord.mut();
   c.Barre = f.Boolean('\\');
   c.MinFret = f.Int16('/');
   c.StringCount = f.Int16('\\');
@@ -673,19 +673,19 @@ void DocumentReader::ReadBend() {
   Fields f(CurrentTag_, 4);
   Note& note = NoteAt(f, ':');
   note.HasBend = kTrue;
-  for (int i = 0; i < kBendPoints; ++i) note.Bend.Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
-  note.Bend.Shape = f.Int32(':');
-  note.Bend.Amount = f.Int32('>');
+  for (int i = 0; i < kBendPoints; ++i) note.Bend.mut().Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
+  note.Bend.mut().Shape = f.Int32(':');
+  note.Bend.mut().Amount = f.Int32('>');
 }
 
 void DocumentReader::ReadGrace() {
   Fields f(CurrentTag_, 4);
   Note& note = NoteAt(f, ':');
   note.HasGrace = kTrue;
-  note.Grace.Length = f.Int32('|');
-  note.Grace.Dynamic = f.Int32(':');
-  note.Grace.Fret = f.Text('|');
-  note.Grace.Transition = f.Int32('>');
+  note.Grace.mut().Length = f.Int32('|');
+  note.Grace.mut().Dynamic = f.Int32(':');
+  note.Grace.mut().Fret = f.Text('|');
+  note.Grace.mut().Transition = f.Int32('>');
 }
 
 void DocumentReader::ReadTrill() {

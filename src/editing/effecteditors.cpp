@@ -111,7 +111,7 @@ GraceNoteControls GraceNoteEditor::Form_Load() {
 void GraceNoteEditor::Command1_Click(const GraceNoteControls& controls) {
   if (Note* note = s_.Commands.CursorNote()) {
     effect_editors::KeepOnlyEffect(*note, &Note::HasGrace);
-    GraceNote& g = note->Grace;
+    GraceNote& g = note->Grace.mut();
     g.Fret = controls.chkDeadNote ? std::string("x") : std::to_string(controls.valBox1);
     for (int k = 0; k <= 2; ++k) {
       if (controls.optDuration == k) g.Length = k;
@@ -158,14 +158,14 @@ void BendEditor::Form_Load() {
 void BendEditor::WriteBack() {
   Note* note = s_.Commands.CursorNote();
   if (note == nullptr) return;
-  for (int i = 0; i < kBendPoints; ++i) note->Bend.Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
+  for (int i = 0; i < kBendPoints; ++i) note->Bend.mut().Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
   for (int k = 0; k < Curve.ShapeCount(); ++k) {
-    if (Curve.ShapeButton() == k) note->Bend.Shape = k;
+    if (Curve.ShapeButton() == k) note->Bend.mut().Shape = k;
   }
   // Selecting the default amount rebuilds the editor's curve from the preset; the note already
   // holds the curve the editor showed.
   if (Curve.ListIndex() < 0) Curve.SelectListItem(kCurveListCount - 1);
-  note->Bend.Amount = 11 - Curve.ListIndex();
+  note->Bend.mut().Amount = 11 - Curve.ListIndex();
   effect_editors::KeepOnlyEffect(*note, &Note::HasBend);
 }
 
@@ -214,7 +214,7 @@ void TremoloBarEditor::Form_Load() {
 void TremoloBarEditor::WriteCurve() {
   Beat* beat = s_.Commands.CursorBeat();
   if (beat == nullptr) return;
-  TremoloBar& bar = beat->TremoloBar;
+  TremoloBar& bar = beat->TremoloBar.mut();
   for (int i = 0; i < kTremoloBarPoints; ++i) bar.Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
   for (int k = 0; k < Curve.ShapeCount(); ++k) {
     if (Curve.ShapeButton() == k) bar.Shape = static_cast<std::int32_t>(kTremoloShapeOfButton[static_cast<std::size_t>(k)]);

@@ -27,7 +27,7 @@ void EditCommands::mnuNoteInsertBeat_Click() {
   InsertBeat(c_.Doc, e, e.CursorTrack, e.CursorBar, e.CursorBeat);
   // The beat that stood here moved one place on with its go-to point; a name in two beats would make
   // the point ambiguous, so the new empty beat carries none.
-  CursorBeat()->GotoPoint.clear();
+  CursorBeat()->GotoPoint.reset();
   Done(before, true);
   Redraw();
 }

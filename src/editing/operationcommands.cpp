@@ -38,7 +38,7 @@ void RewriteTrackFrets(Track& track, const std::function<std::optional<double>(d
         Note& written = bar.Beats()[k].Notes[static_cast<std::size_t>(s)];
         written.Fret = FormatNumber(*value);
         if (IsTrue(note.HasGrace)) {
-          if (const std::optional<double> grace = ParseNumber(note.Grace.Fret)) written.Grace.Fret = FormatNumber(*grace + shift);
+          if (const std::optional<double> grace = ParseNumber(note.Grace->Fret)) written.Grace.mut().Fret = FormatNumber(*grace + shift);
         }
         if (IsTrue(note.HasTrill)) {
           const double trill = static_cast<double>(note.Trill.Fret) + shift;
@@ -59,7 +59,7 @@ double LowestEffectFret(const Track& track) {
         const Note& note = beat.Notes[static_cast<std::size_t>(s)];
         if (!ParseNumber(note.Fret)) continue;
         if (IsTrue(note.HasGrace)) {
-          if (const std::optional<double> grace = ParseNumber(note.Grace.Fret)) lowest = std::min(lowest, *grace);
+          if (const std::optional<double> grace = ParseNumber(note.Grace->Fret)) lowest = std::min(lowest, *grace);
         }
         if (IsTrue(note.HasTrill)) lowest = std::min(lowest, static_cast<double>(note.Trill.Fret));
       }

@@ -77,15 +77,16 @@ void ApplyEffectCode(std::string_view code, Document& doc, Beat& beat, std::int1
 // back up to 0.
 void SetTremoloDip(Beat& beat) {
   const std::int16_t depth = 4;
+  TremoloBar& bar = beat.TremoloBar.mut();
   for (int j = 0; j < kTremoloBarPoints; ++j) {
     double v = j < 12 ? (j / 12.0) * depth : ((24 - j) / 12.0) * depth;
     v = v / 2;
     v = -v;
-    beat.TremoloBar.Curve[static_cast<std::size_t>(j)] = v;
+    bar.Curve[static_cast<std::size_t>(j)] = v;
   }
   beat.HasTremoloBar = kTrue;
-  beat.TremoloBar.Shape = 1;
-  beat.TremoloBar.Depth = "1";
+  bar.Shape = 1;
+  bar.Depth = "1";
 }
 
 // The beat code line: one effect for the whole beat, the whole line exactly as it stands.
@@ -168,7 +169,7 @@ void SetLegacyNoteField(Document& doc, std::int16_t TrackIndex, std::int16_t Bar
                         std::int16_t StringIndex, std::int16_t Peak, std::int32_t Shape, std::int32_t Amount) {
   Beat& beat = MutableBeatAt(doc, TrackIndex, BarIndex, BeatIndex);
   CheckStringIndex(StringIndex);
-  Bend& bend = beat.Notes[static_cast<std::size_t>(StringIndex)].Bend;
+  Bend& bend = beat.Notes[static_cast<std::size_t>(StringIndex)].Bend.mut();
   bend.Shape = Shape;
   bend.Amount = Amount;
   for (int i = 0; i <= 12; ++i) bend.Curve[static_cast<std::size_t>(i)] = (i / 12.0) * Peak;

@@ -57,21 +57,21 @@ void DrawMarksUnderStaff(Canvas& canvas, const RenderContext& context, int X, in
     row += 15;
   }
   if (IsTrue(beat.HasTremoloBar)) {
-    DrawTremoloBarMark(canvas, context, X - 1, Y + row - 10, beat.TremoloBar.Shape, beat.TremoloBar.Depth);
+    DrawTremoloBarMark(canvas, context, X - 1, Y + row - 10, beat.TremoloBar->Shape, beat.TremoloBar->Depth);
     row += 15;
   }
-  if (!beat.Text.empty()) {
+  if (!beat.Text->empty()) {
     row += 10;
     SetFont(canvas, false, false, "Arial", 7, false, note);
     SetCurrentXY(canvas, X, Y + row - 22);
-    canvas.Print(beat.Text);
+    canvas.Print(*beat.Text);
     row += 10;
   }
   if (IsTrue(beat.HasChord)) {
     DrawChordDiagram(canvas, X, Y + row + 6, note, note, note, note, beat.Chord);
     row += 59;
   }
-  if (!beat.GotoPoint.empty()) DrawGotoPointMarker(canvas, context, X, Y + row - 4, beat.GotoPoint);
+  if (!beat.GotoPoint->empty()) DrawGotoPointMarker(canvas, context, X, Y + row - 4, *beat.GotoPoint);
 }
 
 }  // namespace

@@ -95,11 +95,11 @@ void DrawNoteMarks(BeatDraw& d, int S, const Note& note, int cell, double W, int
     SetCurrentXY(canvas, XR, cell);
     canvas.Print("(" + std::to_string(note.Trill.Fret) + ")");
   }
-  if (IsTrue(note.HasBend)) DrawBendMark(canvas, d.context, XR, cell, note.Bend.Shape, note.Bend.Amount);
+  if (IsTrue(note.HasBend)) DrawBendMark(canvas, d.context, XR, cell, note.Bend->Shape, note.Bend->Amount);
   if (IsTrue(note.HasGrace)) {
     SetFont(canvas, false, false, "Small Fonts", 5, false, d.NoteColour);
     SetCurrentXY(canvas, d.X - 8, cell - 2);
-    canvas.Print(note.Grace.Fret);
+    canvas.Print(note.Grace->Fret);
   }
   switch (note.Technique) {
     case 6:
@@ -213,8 +213,8 @@ void DrawMarksAboveLast(BeatDraw& d) {
     d.Mark -= 7;
   }
   if (IsTrue(beat.HasTremoloBar)) {
-    DrawTremoloBarMark(d.canvas, d.context, d.X - 1, d.TabTop - 10 + d.Mark, beat.TremoloBar.Shape,
-                       beat.TremoloBar.Depth);
+    DrawTremoloBarMark(d.canvas, d.context, d.X - 1, d.TabTop - 10 + d.Mark, beat.TremoloBar->Shape,
+                       beat.TremoloBar->Depth);
     d.Mark -= 7;
   }
 }
@@ -224,11 +224,11 @@ void DrawBeatLabels(BeatDraw& d) {
   Canvas& canvas = d.canvas;
   const fl::Beat& beat = d.beat;
   const FontInfo& body = d.doc.Info.BodyFont;
-  if (!beat.Text.empty()) {
+  if (!beat.Text->empty()) {
     d.Mark -= 10;
     SetBodyFont(canvas, body, body.Size - 1);
     SetCurrentXY(canvas, d.X, d.TabTop - 11 + d.Mark);
-    canvas.Print(beat.Text);
+    canvas.Print(*beat.Text);
   }
   if (IsTrue(beat.HasChord)) {
     d.Mark -= 10;
@@ -238,13 +238,13 @@ void DrawBeatLabels(BeatDraw& d) {
     } else {
       SetFont(canvas, true, false, body.Name, 12, false, d.NoteColour);
       SetCurrentXY(canvas, d.X, y);
-      canvas.Print(beat.Chord.Name);
+      canvas.Print(beat.Chord->Name);
     }
     d.Mark -= 33;
   }
-  if (!beat.GotoPoint.empty()) {
+  if (!beat.GotoPoint->empty()) {
     d.Mark -= 30;
-    DrawGotoPointMarker(canvas, d.context, d.X, d.TabTop - 11 + d.Mark, beat.GotoPoint);
+    DrawGotoPointMarker(canvas, d.context, d.X, d.TabTop - 11 + d.Mark, *beat.GotoPoint);
   }
 }
 

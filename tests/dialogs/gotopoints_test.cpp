@@ -10,7 +10,7 @@ namespace {
 using test::MarkedSong;
 
 std::string& PointOf(Document& doc, int track, int bar) {
-  return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[0].GotoPoint;
+  return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[0].GotoPoint.mut();
 }
 
 TEST(GotoPoints, ANewNameIsCheckedInOrderAndStoredAsTyped) {

@@ -108,22 +108,28 @@ TEST(HostileFile, DamagedPiecesGiveTheirKindOfFailure) {
 }
 
 TEST(HostileFile, BeatsBeyondTheBudgetAreRefusedBeforeTheyAreMade) {
-  // One bar of 4000 beats copied into 31 more bars: 128000 beats, within the budget (copies share
-  // their beats until written, but count in full).
-  std::string tags = "<\x90" "40><\xB5" "0|0/3999>";
-  for (int b = 1; b <= 31; ++b) tags += "<TB=0\\" + std::to_string(b) + "|0>";
-  // Another 4000 beats made by a size tag are over it, and so is another copy; the failure is at
-  // that last piece, so everything before it was taken.
+  // One bar of 4000 beats copied into as many more bars as the budget takes, and a few bars of one
+  // beat: within the budget (copies share their beats until written, but count in full).
+  constexpr std::size_t kFull = kMaxSongBeats / 4000;  // bars of 4000 beats
+  constexpr std::size_t kSingle = 9;                    // bars of one beat after them
+  static_assert(kFull * 4000 + kSingle <= kMaxSongBeats && (kFull + 1) * 4000 + kSingle - 1 > kMaxSongBeats);
+  std::string tags = "<\x90" + std::to_string(kFull + kSingle - 1) + "><\xB5" "0|0/3999>";
+  for (std::size_t b = 1; b < kFull; ++b) tags += "<TB=0\\" + std::to_string(b) + "|0>";
   // (Room behind the tags for the beats they declare, so that the budget and not the room refuses.)
   const std::string room(30000, ' ');
   Document doc;
-  ReadResult r = ReadInto(WithHeader(tags + "<\xB5" "0|32/3999>" + room), doc);
+  ASSERT_TRUE(ReadInto(WithHeader(tags + room), doc).Ok());
+  // Another 4000 beats made by a size tag are over it, and so is another copy; the failure is at
+  // that last piece, so everything before it was taken.
+  const auto lastPiece = static_cast<std::int64_t>(kFull + 2);
+  const std::string next = std::to_string(kFull);
+  ReadResult r = ReadInto(WithHeader(tags + "<\xB5" "0|" + next + "/3999>" + room), doc);
   EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
-  EXPECT_EQ(r.PieceNumber, 34);
-  EXPECT_LE(doc.Tracks[0].Bars[32].Beats().size(), 1u);
-  r = ReadInto(WithHeader(tags + "<TB=0\\32|0>" + room), doc);
+  EXPECT_EQ(r.PieceNumber, lastPiece);
+  EXPECT_LE(doc.Tracks[0].Bars[kFull].Beats().size(), 1u);
+  r = ReadInto(WithHeader(tags + "<TB=0\\" + next + "|0>" + room), doc);
   EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
-  EXPECT_EQ(r.PieceNumber, 34);
+  EXPECT_EQ(r.PieceNumber, lastPiece);
 }
 
 // A small file that declares a huge song is refused at the declaring tag, before the song is made:

@@ -259,7 +259,7 @@ TEST(ReaderLocale, TempoReadsWithPointOrCommaAndIsWrittenWithAPoint) {
   Document song = PlainSong(1, 1, 1);
   song.Info.Tempo = 92.5f;
   song.Tracks[0].Bars[0].Beats()[0].Notes[0].HasBend = kTrue;
-  song.Tracks[0].Bars[0].Beats()[0].Notes[0].Bend.Curve[1] = 0.5;
+  song.Tracks[0].Bars[0].Beats()[0].Notes[0].Bend.mut().Curve[1] = 0.5;
   const std::string text = PlainText(song);
   EXPECT_TRUE(testing::Contains(text, "<\xAA" "92.5>"));
   EXPECT_TRUE(testing::Contains(text, ":0\\0.5/0\\"));

@@ -146,13 +146,13 @@ TEST(ShiftNote, OnlyTheFretTextMoves) {
   Document doc = SongWithFrets({{1, "5"}});
   Beat& beat = test::BeatOf(doc, 0, 0, 0);
   beat.Notes[1].HasBend = kTrue;
-  beat.Notes[1].Bend.Curve.fill(4);
+  beat.Notes[1].Bend.mut().Curve.fill(4);
   beat.Notes[2].Accent = kTrue;
   std::int16_t string = 1;
   EXPECT_EQ(ShiftNoteDown(doc, 0, 0, 0, string), "9");
   const Beat& after = test::BeatOf(doc, 0, 0, 0);
   EXPECT_EQ(after.Notes[1].HasBend, kTrue);
-  EXPECT_EQ(after.Notes[1].Bend.Curve[25], 4);
+  EXPECT_EQ(after.Notes[1].Bend->Curve[25], 4);
   EXPECT_EQ(after.Notes[2].Accent, kTrue);
   EXPECT_EQ(after.Notes[2].HasBend, kFalse);
 }

@@ -69,10 +69,10 @@ TEST(ChordCommands, BeatAttributes) {
        [](const Editor& e) { return B(e).ChordTechnique == 7 && B(e).Notes == Frets(2, {{0, "5"}}).Notes; }, 1, 1},
       {"Chord Manager on a beat with a diagram", [](Editor& e) {
          e.Beats()[0].HasChord = kTrue;
-         e.Beats()[0].Chord.Name = "Am";
+         e.Beats()[0].Chord.mut().Name = "Am";
        },
        [](EditCommands& c) { c.mnuChordChord_Click(); },
-       [](const Editor& e) { return !IsTrue(B(e).HasChord) && B(e).Chord.Name == "Am" && e.window.calls.empty(); }, 1,
+       [](const Editor& e) { return !IsTrue(B(e).HasChord) && B(e).Chord->Name == "Am" && e.window.calls.empty(); }, 1,
        true},
       {"Chord Manager on a beat without one", nullptr, [](EditCommands& c) { c.mnuChordChord_Click(); },
        [](const Editor& e) { return e.window.calls == std::vector<std::string>{"chords"}; }, 0, 0},
@@ -188,7 +188,7 @@ TEST(NoteCommands, InsertAndDeleteBeats) {
        [](EditCommands& c) { c.mnuNoteInsertBeat_Click(); },
        [](const Editor& e) {
          return e.Beats().size() == 3 && e.Fret(0, 1, 0).empty() && e.Fret(0, 2, 0) == "2" && e.edit.CursorBeat == 1 &&
-                e.BeatAt(0, 1).GotoPoint.empty() && e.BeatAt(0, 2).GotoPoint == "solo";
+                e.BeatAt(0, 1).GotoPoint->empty() && e.BeatAt(0, 2).GotoPoint == "solo";
        },
        1, true},
       {"Insert into a bar without room for the beat leaves it over-full", [](Editor& e) {
@@ -310,14 +310,14 @@ TEST(NoteCommands, Effects) {
       {"a technique switches off trill, bend and grace, keeping their records", [](Editor& e) {
          Nm(e).HasTrill = Nm(e).HasBend = Nm(e).HasGrace = kTrue;
          Nm(e).Trill.Fret = 7;
-         Nm(e).Bend.Amount = 3;
-         Nm(e).Grace.Fret = "4";
+         Nm(e).Bend.mut().Amount = 3;
+         Nm(e).Grace.mut().Fret = "4";
        },
        [](EditCommands& c) { c.mnuNoteEffectsTechniques_Click(0); },
        [](const Editor& e) {
          const Note& n = N(e);
          return n.Technique == 1 && !IsTrue(n.HasTrill) && !IsTrue(n.HasBend) && !IsTrue(n.HasGrace) &&
-                n.Trill.Fret == 7 && n.Bend.Amount == 3 && n.Grace.Fret == "4";
+                n.Trill.Fret == 7 && n.Bend->Amount == 3 && n.Grace->Fret == "4";
        },
        1, true},
       {"the same technique again clears it", [](Editor& e) { Nm(e).Technique = 1; },

@@ -16,7 +16,7 @@ Document LetterSong() {
   Beat named = Frets(1, {{0, "9"}});
   named.Text = "t";
   named.GotoPoint = "P0";
-  named.Notes[0].Bend.Amount = 2;
+  named.Notes[0].Bend.mut().Amount = 2;
   named.Notes[0].HasBend = kTrue;
   doc.Tracks[0].Bars[0].Beats() = {Frets(2, {{1, "5"}}), Frets(4, {}), named};
   Beat mine = Frets(2, {{3, "2"}});

@@ -51,7 +51,7 @@ Beat EffectBeat(std::initializer_list<std::pair<int, const char*>> frets) {
     n.LeftFinger = 2;
     n.RightFinger = 1;
     n.Volume = 5;
-    n.Bend.Amount = 4;
+    n.Bend.mut().Amount = 4;
   }
   b.HasTremoloBar = kTrue;
   b.Stroke = 2;
@@ -86,7 +86,7 @@ TEST(TabStaffKeys, DeadNotesAndDelete) {
     EXPECT_TRUE(EffectsCleared(b.Notes[0]));
     EXPECT_TRUE(IsTrue(b.Notes[0].Tie)) << "a fret typed later is still tied";
     EXPECT_EQ(b.Notes[0].Volume, 5);
-    EXPECT_EQ(b.Notes[0].Bend.Amount, 4) << "the record stays behind its flag";
+    EXPECT_EQ(b.Notes[0].Bend->Amount, 4) << "the record stays behind its flag";
     EXPECT_FALSE(EffectsCleared(b.Notes[1]));
     EXPECT_EQ((std::array<int, 3>{b.HasTremoloBar, b.Stroke, b.ChordTechnique}), (std::array<int, 3>{-1, 2, 3}));
   }

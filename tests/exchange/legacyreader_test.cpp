@@ -346,10 +346,10 @@ TEST(LegacyReader, BendCodes) {
     const Read r(one.file.Text());
     const Note& note = r.beat().Notes[4];
     EXPECT_EQ(note.HasBend, kTrue) << row.code;
-    EXPECT_EQ(note.Bend.Shape, row.shape) << row.code;
-    EXPECT_EQ(note.Bend.Amount, row.amount) << row.code;
-    for (int i = 0; i <= 12; ++i) EXPECT_DOUBLE_EQ(note.Bend.Curve[i], i / 12.0 * row.peak) << row.code << i;
-    for (int i = 12; i < kBendPoints; ++i) EXPECT_EQ(note.Bend.Curve[i], row.peak) << row.code << i;
+    EXPECT_EQ(note.Bend->Shape, row.shape) << row.code;
+    EXPECT_EQ(note.Bend->Amount, row.amount) << row.code;
+    for (int i = 0; i <= 12; ++i) EXPECT_DOUBLE_EQ(note.Bend->Curve[i], i / 12.0 * row.peak) << row.code << i;
+    for (int i = 12; i < kBendPoints; ++i) EXPECT_EQ(note.Bend->Curve[i], row.peak) << row.code << i;
     EXPECT_EQ(note.Technique, 0);
     EXPECT_EQ(r.beat().Notes[3].HasBend, kFalse);
   }
@@ -361,7 +361,7 @@ TEST(LegacyReader, SetLegacyNoteFieldNeedsANote) {
   MemorySettingsStore store;
   NewDocument(doc, state, store, "Arial", 10);
   SetLegacyNoteField(doc, 0, 0, 0, 6, 4, 3, 3);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Beats()[0].Notes[6].Bend.Curve[25], 4.0);
+  EXPECT_EQ(doc.Tracks[0].Bars[0].Beats()[0].Notes[6].Bend->Curve[25], 4.0);
   EXPECT_THROW(SetLegacyNoteField(doc, 0, 0, 1, 0, 4, 0, 3), IndexError);
   EXPECT_THROW(SetLegacyNoteField(doc, 0, 0, 0, 7, 4, 0, 3), IndexError);
   EXPECT_THROW(SetLegacyNoteField(doc, 1, 0, 0, 0, 4, 0, 3), IndexError);

@@ -37,7 +37,7 @@ bool DeleteGotoPoint(Document& doc, const std::string& Name) {
       const std::vector<Beat>& beats = std::as_const(track.Bars[b]).Beats();
       for (std::size_t k = 0; k < beats.size(); ++k) {
         if (beats[k].GotoPoint != Name) continue;
-        track.Bars[b].Beats()[k].GotoPoint.clear();
+        track.Bars[b].Beats()[k].GotoPoint.reset();
         return true;
       }
     }

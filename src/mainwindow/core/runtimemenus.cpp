@@ -14,7 +14,7 @@ std::vector<std::string> GotoPointNames(const Document& doc) {
   for (const Track& track : doc.Tracks) {
     for (const Bar& bar : track.Bars) {
       for (const Beat& beat : bar.Beats()) {
-        if (!beat.GotoPoint.empty()) names.push_back(beat.GotoPoint);
+        if (!beat.GotoPoint->empty()) names.push_back(beat.GotoPoint);
       }
     }
   }

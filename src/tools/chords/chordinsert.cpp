@@ -13,7 +13,7 @@ namespace fl {
 
 void WriteChordDiagram(Beat& beat, const ChordRecord& Chord, const std::string& Name) {
   beat.HasChord = kTrue;
-  ChordDiagram& d = beat.Chord;
+  ChordDiagram& d = beat.Chord.mut();
   d.Barre = ToTruth(Chord.Barre);
   d.MinFret = Chord.MinFret;
   d.StringCount = Chord.StringCount;

@@ -188,10 +188,10 @@ TEST_F(TabBeat, TrillBendAndGraceBesideTheFret) {
   N(1).HasTrill = kTrue;
   N(1).Trill.Fret = 7;
   N(1).HasGrace = kTrue;
-  N(1).Grace.Fret = "x";
+  N(1).Grace.mut().Fret = "x";
   N(1).HasBend = kTrue;
-  N(1).Bend.Shape = 2;
-  N(1).Bend.Amount = 4;
+  N(1).Bend.mut().Shape = 2;
+  N(1).Bend.mut().Amount = 4;
   Draw();
   const CanvasCall* trill = FindPrint(canvas, "(7)");
   ASSERT_NE(trill, nullptr);
@@ -291,7 +291,7 @@ TEST_F(TabBeat, WorkedStackAboveTheStaff) {
   B().ChordTechnique = 1;
   B().Text = "text";
   B().HasChord = kTrue;
-  B().Chord.Name = "Am";
+  B().Chord.mut().Name = "Am";
   Draw();
   EXPECT_TRUE(Drew([](Canvas& c, const RenderContext& ctx) { DrawStrokeArrow(c, ctx, false, kX - 1, kTabTop - 14); }));
   const auto prints = Prints(canvas);
@@ -350,7 +350,7 @@ TEST_F(TabBeat, RestBeatKeepsOnlyItsTextChordAndGotoPoint) {
   N(0, 1).Accent = kTrue;
   B(1).Text = "rest";
   B(1).HasChord = kTrue;
-  B(1).Chord.Name = "G";
+  B(1).Chord.mut().Name = "G";
   B(1).GotoPoint = "Here";
   B(1).Duration = 9;  // no rest glyph to look past
   Draw(1);
@@ -364,9 +364,9 @@ TEST_F(TabBeat, ChordChartInsteadOfTheName) {
   doc.Info.AlwaysDrawChordCharts = kTrue;
   N(0).Fret = "3";
   B().HasChord = kTrue;
-  B().Chord.StringCount = 6;
-  B().Chord.Frets = {"3", "0", "0", "0", "2", "3", ""};
-  B().Chord.Name = "G";
+  B().Chord.mut().StringCount = 6;
+  B().Chord.mut().Frets = {"3", "0", "0", "0", "2", "3", ""};
+  B().Chord.mut().Name = "G";
   Draw();
   EXPECT_TRUE(Drew([&](Canvas& c, const RenderContext&) {
     DrawChordDiagram(c, kX, kTabTop - 43, kNote, kNote, kNote, kNote, B().Chord);
@@ -377,8 +377,8 @@ TEST_F(TabBeat, TremoloBarAfterTheChordTechnique) {
   N(0).Fret = "3";
   B().ChordTechnique = 2;
   B().HasTremoloBar = kTrue;
-  B().TremoloBar.Shape = 1;
-  B().TremoloBar.Depth = "1";
+  B().TremoloBar.mut().Shape = 1;
+  B().TremoloBar.mut().Depth = "1";
   Draw();
   EXPECT_TRUE(Drew([](Canvas& c, const RenderContext& ctx) { DrawTremoloBarMark(c, ctx, kX - 1, kTabTop - 17, 1, "1"); }));
 }

@@ -226,7 +226,7 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
       {"chord and GoTo",
        [](Beat& b) {
          b.HasChord = kTrue;
-         b.Chord.StringCount = 6;
+         b.Chord.mut().StringCount = 6;
          b.GotoPoint = "A";
        },
        {{chord, Place(kX, kY + 74)}, {goTo, Place(kX, kY + 123)}}},
@@ -234,8 +234,8 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
        [](Beat& b) {
          b.ChordTechnique = 5;
          b.HasTremoloBar = kTrue;
-         b.TremoloBar.Shape = 2;
-         b.TremoloBar.Depth = "1";
+         b.TremoloBar.mut().Shape = 2;
+         b.TremoloBar.mut().Depth = "1";
        },
        {{bar, Place(kX - 1, kY + 58)}}},
   };

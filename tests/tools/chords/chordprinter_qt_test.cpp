@@ -153,7 +153,7 @@ TEST_F(ChordPrinterTest, APrinterThatDoesNotStartIsNamedInTheMessage) {
 
 TEST_F(ChordPrinterTest, TheSongsChordsArePreselectedWhileTheManagerListsThem) {
   test::BeatOf(host.song, 0, 0, 0).HasChord = kTrue;
-  test::BeatOf(host.song, 0, 0, 0).Chord.Name = "E m";
+  test::BeatOf(host.song, 0, 0, 0).Chord.mut().Name = "E m";
   manager->mnuSearchChordsInCurrentFile_Click();
   frmChordPrinter fresh(nullptr, *manager, host);
   fresh.Form_Load();
