@@ -44,6 +44,15 @@ GroupPlace PlaceGroup(const BarRhythm& bar, int g, int e, int Y, std::int16_t mi
   return {Y + noteY, noteY};
 }
 
+// The row of a tuplet bracket over or under a group: beyond its stems' ends, and clear of the staff
+// with its hooks and number (which stand 3 to 5 rows on the staff's side of it) when the beams lie
+// inside the staff.
+int TupletBracketY(const GroupPlace& place, bool stemsDown, int Y, bool IsTreble) {
+  const int staffTop = IsTreble ? Y : Y + 42;
+  if (stemsDown) return std::max(place.GroupY + 32, staffTop + 28 + 5);
+  return std::min(place.GroupY - 24, staffTop - 7);
+}
+
 }  // namespace
 
 std::vector<bool> NotationStemsDown(const BarRhythm& bar, const std::vector<BeamGroup>& groups, int MinPitch,
@@ -218,15 +227,14 @@ void DrawNotationRhythm(Canvas& canvas, const RenderContext& context, const BarR
 
     if (insideBar && rests == 0 && TupletRunIsUniform(bar, g, run.LastBeat)) {
       const int e = run.LastBeat;
-      // On the stems' side, beyond their ends.
+      // On the stems' side, beyond their ends and outside the staff.
       const bool stemsDownHere = down(g);
       const GroupPlace place = PlaceGroup(bar, g, e, Y, minPitch, maxPitch, flats, stemsDownHere, IsTreble);
+      const int bracketY = TupletBracketY(place, stemsDownHere, Y, IsTreble);
       if (!stemsDownHere) {
-        DrawTupletBracket(canvas, context, Spacing * (e - g), false, X + 5 + Spacing * g, place.GroupY - 24,
-                          run.Number);
+        DrawTupletBracket(canvas, context, Spacing * (e - g), false, X + 5 + Spacing * g, bracketY, run.Number);
       } else {
-        DrawTupletBracket(canvas, context, Spacing * (e - g), true, X - 2 + Spacing * g, place.GroupY + 32,
-                          run.Number);
+        DrawTupletBracket(canvas, context, Spacing * (e - g), true, X - 2 + Spacing * g, bracketY, run.Number);
       }
       continue;
     }
@@ -263,7 +271,7 @@ int NotationRhythmTop(const BarRhythm& bar, const std::vector<BeamGroup>& groups
     for (const TupletRun& run : ScanTupletRuns(bar)) {
       if (Beat >= run.FirstBeat && Beat <= run.LastBeat && run.LastBeat <= bar.Last() &&
           TupletRunIsUniform(bar, run.FirstBeat, run.LastBeat)) {
-        top = std::min(top, place.GroupY - 24 - 3);
+        top = std::min(top, TupletBracketY(place, false, Y, IsTreble) - 3);
       }
     }
   }

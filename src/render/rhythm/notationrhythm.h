@@ -18,8 +18,8 @@ struct BeamGroup;
 // Three passes: a rest for every beat with nothing on this staff (a note tied into a beat counts as
 // one of its notes); stems with beams or flags for every beam group, in the direction
 // NotationStemsDown gives it, every stem reaching the middle line at least; then the tuplet marks: a
-// bracket beyond the stems of a complete, uniform run with no rest in it, the small number beside
-// each tuplet note of any other run that is not all rests.
+// bracket beyond the stems of a complete, uniform run with no rest in it (and outside the staff), the
+// small number beside each tuplet note of any other run that is not all rests.
 void DrawNotationRhythm(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track,
                         std::int16_t Bar, int Spacing, int MinPitch, int MaxPitch, bool IsTreble);
 // The same on a bar already read, with its beam groups and stem directions worked out.

@@ -31,7 +31,7 @@ TEST(ScoreReading, TiesAcrossABarLineAndARowEnd) {
   // Treble staff and tablature: a tie inside the bar, one over the bar line, one over the row's end
   // into the next row, and a chord of two notes tied on.
   Picture p(Score({{true, false, true, false, 6}},
-                  {"4:67 4:69 2:72~", "4:= 4:64,67~ 4:=,60 4:65~", "2:= 4:71 4:69~", "4:= 4:67 2:64,72"}),
+                  {"4:67 4:69 2:72~", "4:= 4:64~,67~ 4:=,60 4:65~", "2:= 4:71 4:69~", "4:= 4:67 2:64,72"}),
             400, 440);
   p.Draw(360, 200);
   CompareWithGolden(kFolders, "ties", p.Canvas);
@@ -96,11 +96,15 @@ TEST(ScoreReading, ChordsWithSeconds) {
 }
 
 TEST(ScoreReading, KeySignaturesOfSevenSharpsAndSevenFlats) {
-  Document doc = Score({{true, true, false, false, 6}}, {"1:r", "1:r"});
+  // Seven sharps after the clef, seven flats at a change inside the row, and seven flats again after
+  // the clef of the next row; on both staves.
+  Document doc = Score({{true, true, false, false, 6}}, {"4:r 4:r 4:r 4:r", "4:r 4:r 4:r 4:r", "4:r 4:r 4:r 4:r"});
   doc.Tracks[0].Bars[0].Key() = 7;
   doc.Tracks[0].Bars[1].Key() = -7;
-  Picture p(std::move(doc), 440, 240);
-  p.Draw(420, 200);
+  doc.Tracks[0].Bars[2].Key() = -7;
+  Picture p(std::move(doc), 450, 460);
+  p.Draw(420, 220);
+  ASSERT_TRUE(p.Drawn.Layout.RowStart(0, 2)) << "the scene needs bar 2 at the start of the second row";
   CompareWithGolden(kFolders, "keys-7", p.Canvas);
 }
 

@@ -266,6 +266,10 @@ TEST(NotationTupletTest, UniformRunsGetABracket) {
       // Beyond the stems' ends: below C above the middle line, above G below it.
       {60, true, kX - 2, kY + 32 + GetNoteY(60, false)},
       {55, false, kX + 5, kY - 24 + GetNoteY(55, false)},
+      // Notes far from the middle line have their beams inside the staff: the bracket stays outside,
+      // its hooks and number clear of the bottom line (28) or the top line.
+      {72, true, kX - 2, kY + 28 + 5},
+      {48, false, kX + 5, kY - 7},
   };
   for (const Case& c : cases) {
     Document doc = MakeSong();
