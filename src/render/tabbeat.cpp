@@ -11,6 +11,7 @@
 #include "document/notequeries.h"
 #include "document/numbers.h"
 #include "render/bar.h"
+#include "render/barframe.h"
 #include "render/barmarks.h"
 #include "render/barmetrics.h"
 #include "render/effectmarks.h"
@@ -19,6 +20,7 @@
 #include "render/glyphs/rests.h"
 #include "render/glyphs/ties.h"
 #include "render/lyrics.h"
+#include "render/tiednotes.h"
 
 namespace fl {
 
@@ -159,7 +161,17 @@ void DrawString(BeatDraw& d, int S, int spacing) {
     canvas.Print(prefix + note.Fret + suffix);
     DrawNoteMarks(d, S, note, cell, W, gap);
   }
-  if (IsTrue(note.Tie)) DrawTie(canvas, d.context, Rounded(d.X + W), cell + 10, gap);
+  // A tie runs under the fret text to the next beat, across the bar line, or to the row's end; a
+  // note tied into the first beat of a row has the rest of its tie from the row's head.
+  if (TieStartsAt(d.doc, d.Track, d.Bar, d.Beat, static_cast<std::int16_t>(S))) {
+    const TieReach reach = ReachOfTie(d.context, d.Track, d.Bar, d.Beat, d.X);
+    DrawTieArc(canvas, d.context, Rounded(d.X + W), reach.X - 2, cell + 10, false);
+  }
+  const BarFrame* frame = d.context.Frame;
+  if (d.Beat == 0 && frame && frame->Track == d.Track && frame->Bar == d.Bar && frame->RowStart &&
+      TieRunsInto(d.doc, d.Track, d.Bar, d.Beat, static_cast<std::int16_t>(S))) {
+    DrawTieArc(canvas, d.context, frame->HeadEnd + 2, d.X - 2, cell + 10, false);
+  }
 }
 
 // Stroke, accent or harmonic label, trill sign: the first rows of the stack above the staff.
