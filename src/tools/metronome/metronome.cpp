@@ -497,7 +497,7 @@ void Metronome::StartStopPlayback() {
     s_.Sequencer.SetEnabled(false);
     controls_.mnuPlayCaption = s_.Texts.str_Play;
     controls_.PlayImage = "play";
-    s_.Midi([](MidiOut& out) { AllNotesOff(out); });
+    s_.Midi([this](MidiOut& out) { held_.ReleaseAll(out); });
     SetControlsEnabled(true);
     return;
   }
@@ -525,8 +525,8 @@ void Metronome::Click(bool firstOfBar) {
   const int velocity = firstOfBar ? Program.FirstBeatVolume : Program.BeatVolume;
   s_.Midi([&](MidiOut& out) {
     SetInstrument(out, 0, bank, program);
-    NoteOff(out, 0, pitch);
-    NoteOn(out, 0, pitch, velocity);
+    held_.ReleaseAll(out);
+    held_.On(out, 0, pitch, velocity);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/midiout.h"
 #include "platform/prompter.h"
 #include "platform/shell.h"
+#include "playback/midicommands.h"
 #include "render/canvas.h"
 #include "tools/metronome/metronomeprogram.h"
 #include "tools/metronome/metronometable.h"
@@ -190,6 +191,9 @@ class Metronome {
 
   MetronomeServices s_;
   MetronomeControls controls_;
+  // The click still sounding: the next click and the stop end it, not every channel, so a song
+  // that plays meanwhile keeps its sound.
+  HeldNotes held_;
 };
 
 }  // namespace fl

@@ -1,5 +1,6 @@
 #include "tools/rhythm/randombacking.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
@@ -107,7 +108,10 @@ bool RandomBacking::GenerateBackingTrack() {
   const double bars = static_cast<double>(s_.Doc.Tracks[static_cast<std::size_t>(track)].Bars.size());
   const std::optional<double> from = ParseNumber(txtFromBar);
   const std::optional<double> to = ParseNumber(txtToBar);
-  if (!from || !to || *from < 1 || *to < 1 || *from > bars || *to > bars || *from > *to) {
+  // A bar is a whole number: a fraction would be confirmed as typed and then rounded to another bar.
+  const auto whole = [](double v) { return std::floor(v) == v; };
+  if (!from || !to || !whole(*from) || !whole(*to) || *from < 1 || *to < 1 || *from > bars || *to > bars ||
+      *from > *to) {
     Refuse(s_.Texts.str_BadData);
     return false;
   }

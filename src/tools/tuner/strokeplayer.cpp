@@ -63,6 +63,7 @@ void TunerStrokePlayer::Stop() {
   down_.SetEnabled(false);
   wait_.SetEnabled(false);
   window_.ClearStringHighlight();
+  send_([this](MidiOut& out) { held_.ReleaseAll(out); });
 }
 
 bool TunerStrokePlayer::Playing() const { return up_.Enabled() || down_.Enabled() || wait_.Enabled(); }
@@ -80,9 +81,9 @@ void TunerStrokePlayer::StrokeTick(bool down) {
     if (window_.StringTicked(CurrentString)) {
       const int pitch = std::stoi(TuningNameToPitch(CurrentString + 1, window_.TuningText(CurrentString)));
       const bool silenceFirst = !window_.ReverbTicked();
-      send_([pitch, silenceFirst](MidiOut& out) {
-        if (silenceFirst) AllNotesOff(out);
-        NoteOn(out, 0, pitch, 127);
+      send_([this, pitch, silenceFirst](MidiOut& out) {
+        if (silenceFirst) held_.ReleaseAll(out);
+        held_.On(out, 0, pitch, 127);
       });
       window_.HighlightPlayingString(CurrentString);
     } else {
@@ -104,7 +105,7 @@ void TunerStrokePlayer::StrokeTick(bool down) {
 
 void TunerStrokePlayer::tmrWait_Timer() {
   if (window_.StrokeIndex() < 0) window_.SelectStroke(0);
-  if (!window_.ReverbTicked()) send_([](MidiOut& out) { AllNotesOff(out); });
+  if (!window_.ReverbTicked()) send_([this](MidiOut& out) { held_.ReleaseAll(out); });
   StartStroke();
   wait_.SetEnabled(false);
 }

@@ -40,9 +40,18 @@ class ChordEditorTest : public ::testing::Test {
     }
     return notes;
   }
-  bool Silenced() const {
+  // The notes ended (note-ons at velocity 0), in order.
+  std::vector<int> Ended() const {
+    std::vector<int> notes;
     for (const MidiShortMessage& m : host.sent.Messages()) {
-      if (m.Status == 0xB0 && m.Data1 == 123) return true;
+      if (m.Status == 0x90 && m.Data2 == 0) notes.push_back(m.Data1);
+    }
+    return notes;
+  }
+  // Whether a channel was silenced as a whole (controller 120 or 123), which would cut a song.
+  bool ChannelSilenced() const {
+    for (const MidiShortMessage& m : host.sent.Messages()) {
+      if ((m.Status & 0xF0) == 0xB0 && (m.Data1 == 120 || m.Data1 == 123)) return true;
     }
     return false;
   }
@@ -197,13 +206,17 @@ TEST_F(ChordEditorTest, StrummingDownPlaysTheLowestStringFirstAndPausesBetweenSt
   EXPECT_TRUE(editor->txtTab[0]->isReadOnly());
   for (int i = 0; i < 6; ++i) timers.Advance(100);
   EXPECT_EQ(Sounded(), (std::vector<int>{40, 45, 50, 55, 59, 64}));
-  EXPECT_FALSE(Silenced());
+  EXPECT_TRUE(Ended().empty());
   timers.Advance(1000);
-  EXPECT_TRUE(Silenced()) << "without reverb the pause ends in silence";
+  // Without reverb the pause ends the strum's strings: the editor's own, no channel as a whole.
+  EXPECT_EQ(Ended(), (std::vector<int>{40, 45, 50, 55, 59, 64})) << "without reverb the pause ends in silence";
+  EXPECT_FALSE(ChannelSilenced());
   host.sent.Clear();
   timers.Advance(100);
   EXPECT_EQ(Sounded(), std::vector<int>{40});
   editor->Command3_Click();
+  EXPECT_EQ(Ended(), std::vector<int>{40}) << "Stop ends the string still sounding";
+  EXPECT_FALSE(ChannelSilenced());
   EXPECT_EQ(editor->Command3->text().toStdString(), editor->str_Play);
   EXPECT_TRUE(editor->txtName->isEnabled());
   EXPECT_FALSE(editor->txtTab[0]->isReadOnly());
@@ -260,10 +273,32 @@ TEST_F(ChordEditorTest, AWaitPastAnyTimerPausesAsLongAsItCan) {
   editor->Command3_Click();
 }
 
+TEST_F(ChordEditorTest, ClosingWhileItStrumsEndsTheStringsStillSounding) {
+  for (int i = 0; i < 6; ++i) Type(i, "0");
+  host.reverb = true;  // the strings would ring on
+  editor->Command3_Click();
+  for (int i = 0; i < 2; ++i) timers.Advance(100);
+  EXPECT_EQ(Sounded(), (std::vector<int>{40, 45}));
+  editor->Command5_Click();
+  EXPECT_EQ(Ended(), (std::vector<int>{40, 45}));
+  EXPECT_FALSE(ChannelSilenced());
+  timers.Advance(5000);
+  EXPECT_EQ(Sounded().size(), 2u) << "the strum stops with the window";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  editor = nullptr;
+}
+
 TEST_F(ChordEditorTest, OneStrumThenTheEditorUnloadsItself) {
   editor->PlayChordOnce();
+  for (int i = 0; i < 6; ++i) timers.Advance(90);
+  host.sent.Clear();
+  editor->PlayChordOnce();
   editor->ThenUnload = true;
-  EXPECT_TRUE(Silenced()) << "everything silenced first";
+  // The strings of the strum before end first: the editor's own, no channel as a whole.
+  EXPECT_EQ(Ended(), (std::vector<int>{40, 45, 50, 55, 59, 64})) << "its own strings silenced first";
+  EXPECT_FALSE(ChannelSilenced());
+  host.sent.Clear();
   for (int i = 0; i < 5; ++i) timers.Advance(90);
   EXPECT_EQ(Sounded(), (std::vector<int>{40, 45, 50, 55, 59}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -271,6 +306,7 @@ TEST_F(ChordEditorTest, OneStrumThenTheEditorUnloadsItself) {
   timers.Advance(90);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
+  EXPECT_TRUE(Ended().empty()) << "the chord played as the editor closes rings out";
   editor = nullptr;
 }
 

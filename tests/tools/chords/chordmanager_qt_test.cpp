@@ -245,6 +245,7 @@ TEST_F(ChordManagerTest, PlayChordStrumsTheChordOnceAndTheHiddenEditorGoes) {
 }
 
 TEST_F(ChordManagerTest, ALeftPressOpensTheChordInTheEditor) {
+  ManualTimers timers;
   std::filesystem::create_directories(folder.Chords());
   ChordRecord bass;
   bass.StringCount = 4;
@@ -282,7 +283,8 @@ TEST_F(ChordManagerTest, ALeftPressOpensTheChordInTheEditor) {
   host.playOnLoad = true;
   m->picView_MouseDown(1, 0, 40 + m->Layout().CellWidth, 50);
   EXPECT_EQ(shownName, "Bass with a long name");
-  EXPECT_FALSE(host.sent.Messages().empty());
+  timers.Advance(90);
+  EXPECT_FALSE(host.sent.Messages().empty()) << "the strum has begun";
 }
 
 // A message box lets other events run while it is open; this one runs a step of the test's own

@@ -30,11 +30,18 @@ class MetronomePlay : public test::MetronomeRig {
     }
     return clicks;
   }
-  // When all notes were silenced (controller 123 on channel 0).
+  // When the click was ended without a next click (the stop), the metronome's own note: never a
+  // channel silenced as a whole, which would cut a song playing meanwhile.
   std::vector<std::int64_t> Silences() const {
+    EXPECT_EQ(tools.CountOfController(120) + tools.CountOfController(123), 0) << "no channel silenced";
+    // A click ends the one before right before it sounds: an end not followed at once by a click
+    // is a stop's.
     std::vector<std::int64_t> at;
-    for (const test::TimedMessage& t : tools.sent) {
-      if (t.Message.Status == 0xB0 && t.Message.Data1 == 123) at.push_back(t.Ms);
+    for (std::size_t i = 0; i < tools.sent.size(); ++i) {
+      const MidiShortMessage& m = tools.sent[i].Message;
+      const bool clickFollows = i + 1 < tools.sent.size() && tools.sent[i + 1].Message.Status == 0x90 &&
+                                tools.sent[i + 1].Message.Data2 > 0;
+      if (m.Status == 0x90 && m.Data2 == 0 && !clickFollows) at.push_back(tools.sent[i].Ms);
     }
     return at;
   }
@@ -75,10 +82,12 @@ TEST_F(MetronomePlay, EachClickEndsTheLastOnChannelZero) {
   program().BeatPitch = 77;
   c().chkLoop = false;
   Play();
-  Run(260);
+  Run(510);
   std::vector<MidiShortMessage> wire;
   for (const auto& t : tools.sent) wire.push_back(t.Message);
-  EXPECT_EQ(wire, (std::vector<MidiShortMessage>{{0xB0, 0, 127}, {0xC0, 12, 0}, {0x90, 77, 0}, {0x90, 77, 127}}));
+  // The first click has no click before it to end; the second ends the first.
+  EXPECT_EQ(wire, (std::vector<MidiShortMessage>{{0xB0, 0, 127}, {0xC0, 12, 0}, {0x90, 77, 127},
+                                                 {0xB0, 0, 127}, {0xC0, 12, 0}, {0x90, 77, 0}, {0x90, 77, 90}}));
 }
 
 TEST_F(MetronomePlay, LoopingRepeatsWithoutAGap) {
@@ -130,7 +139,7 @@ TEST_F(MetronomePlay, PlayAgainStopsAtOnceAndTheControlsComeBack) {
   Run(600);
   Play();
   EXPECT_EQ(Silences(), std::vector<std::int64_t>{600});
-  EXPECT_EQ(tools.CountOf(0xB0 + 15), 2);  // every channel
+  EXPECT_EQ(tools.CountOf(0xB0 + 15), 0);  // the metronome's own click ends, no other channel is touched
   Run(1000);
   EXPECT_EQ(Clicks().size(), 2u);
   EXPECT_TRUE(c().picDocumentEnabled);

@@ -363,7 +363,11 @@ void frmChordEditor::cmdLoadTuning_Click() {
 void frmChordEditor::Unload() {
   if (unloading_) return;
   unloading_ = true;
+  // Closed while it strums: the strings still sounding end with it. A chord played once as the
+  // editor closes (ThenUnload) rings out as it was meant to.
+  const bool strumming = tmrPlayUp->Enabled() || tmrPlayDown->Enabled() || tmrWait->Enabled();
   for (ctlHiPreTimer* t : {tmrPlayUp, tmrPlayDown, tmrWait, tmrPlayOnce}) t->SetEnabled(false);
+  if (strumming) host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
   if (isVisible()) done(QDialog::Rejected);
   deleteLater();
 }
@@ -386,7 +390,7 @@ void frmChordEditor::SoundString(int Row) {
   const std::string tuning = S(cmbTuning[s]->currentText());
   const std::string fret = S(txtTab[s]->text());
   const std::int16_t bank = host_.OutputProgram();
-  host_.SendMidi([&](MidiOut& out) { SoundChordString(out, bank, Row, tuning, fret); });
+  host_.SendMidi([&](MidiOut& out) { SoundChordString(out, held_, bank, Row, tuning, fret); });
 }
 
 void frmChordEditor::Command3_Click() {
@@ -394,7 +398,7 @@ void frmChordEditor::Command3_Click() {
   // give another text than str_Play.
   if (tmrPlayDown->Enabled() || tmrPlayUp->Enabled() || tmrWait->Enabled()) {
     SetPlaying(false);
-    host_.SendMidi([](MidiOut& out) { AllNotesOff(out); });
+    host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
     ClearStringHighlight();
     return;
   }
@@ -493,7 +497,7 @@ void frmChordEditor::tmrPlayDown_Timer() {
 
 void frmChordEditor::tmrWait_Timer() {
   if (cmbPattern->currentIndex() < 0) cmbPattern->setCurrentIndex(0);
-  if (!host_.ChordReverb()) host_.SendMidi([](MidiOut& out) { AllNotesOff(out); });
+  if (!host_.ChordReverb()) host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
   if (cmbPattern->currentIndex() == 1) {
     CurrentString_ = 0;
     tmrPlayDown->SetEnabled(true);
@@ -506,7 +510,7 @@ void frmChordEditor::tmrWait_Timer() {
 
 void frmChordEditor::PlayChordOnce() {
   if (cmbStrings->currentIndex() < 0) cmbStrings->setCurrentIndex(2);
-  host_.SendMidi([](MidiOut& out) { AllNotesOff(out); });
+  host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
   CurrentString_ = static_cast<std::int16_t>(StringCount() - 1);
   tmrPlayOnce->SetEnabled(true);
 }

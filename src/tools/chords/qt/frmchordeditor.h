@@ -22,6 +22,7 @@
 
 #include "common/widgets/ctlhipretimer.h"
 #include "language/generated/messages.h"
+#include "playback/midicommands.h"
 #include "tools/chords/chordeditorrules.h"
 #include "tools/chords/qt/chordtoolshost.h"
 
@@ -118,6 +119,9 @@ class frmChordEditor : public QDialog, public frmChordEditorMessages {
   bool AdjustingFrets_ = false;
   std::int16_t CurrentString_ = 0;
   bool unloading_ = false;
+  // The strings sounding: the editor ends these, never every channel, so a song that plays
+  // meanwhile keeps its sound.
+  HeldNotes held_;
 };
 
 }  // namespace fl
