@@ -413,7 +413,7 @@ void DocumentReader::ReadBeatCount() {
 }
 
 // Makes the beat lists of a run of "<µ" tags. Most of the time goes into the fresh memory that the
-// zeroed beats fill (a beat record is over 3 KB), so a large run is spread over a few threads; every
+// new beats fill (some 800 bytes a beat), so a large run is spread over a few threads; every
 // list is its own, and nothing else runs meanwhile.
 void DocumentReader::ApplyBeatCounts() {
   if (pendingCounts_.empty()) return;
