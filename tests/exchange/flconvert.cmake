@@ -10,3 +10,7 @@ if(FL_SYSTEM_PYTHON3)
            COMMAND ${FL_SYSTEM_PYTHON3} ${CMAKE_CURRENT_SOURCE_DIR}/flconvert_midi_test.py $<TARGET_FILE:flconvert>)
   set_tests_properties(flconvert_midi_roundtrip PROPERTIES SKIP_RETURN_CODE 77)
 endif()
+# The program draws its pages only when it is built with Qt; without it, --draw says so.
+if(FL_WITH_QT)
+  target_compile_definitions(fl_flconvert_tests PRIVATE FLCONVERT_WITH_QT)
+endif()

@@ -219,6 +219,9 @@ std::pair<int, int> PngSize(const std::string& bytes) {
 }
 
 TEST(FlconvertDraw, EveryPageOfEveryTrackAsAPictureOfThePrintersPage) {
+#ifndef FLCONVERT_WITH_QT
+  GTEST_SKIP() << "this flconvert is built without Qt and draws no pages";
+#endif
   Folder folder;
   // Two tracks, the second long enough for more than one page.
   Document doc = texttabtest::Song(2, 120);
@@ -249,6 +252,9 @@ TEST(FlconvertDraw, EveryPageOfEveryTrackAsAPictureOfThePrintersPage) {
 }
 
 TEST(FlconvertDraw, AFailureIsOneLineAndLeavesTheFolderAsItWas) {
+#ifndef FLCONVERT_WITH_QT
+  GTEST_SKIP() << "this flconvert is built without Qt and draws no pages";
+#endif
   Folder folder;
   Write(folder.Path("bad.flm"), "this is no document\r\n");
   Write(folder.Path("in.tab"), kTab);
