@@ -132,7 +132,9 @@ class frmFileProperties : public QDialog, public frmFilePropertiesMessages {
   std::int32_t defaultLineColour_ = 0;
   PasswordBox password_;
   std::int32_t lastDialogColour_ = 0;  // the colour chooser opened from a sample label starts here
-  std::optional<UndoRecord> before_;
+  // The window's one change of the song, from its loading to its closing: no menu command keeps a
+  // step of what Apply and OK write.
+  std::optional<SongChange> session_;
   bool closed_ = false;
   // The defaults page as it was shown, or as Apply last wrote it: only a page that differs from it
   // is written, so that a window closed without a change of the page leaves the settings alone.

@@ -147,11 +147,11 @@ void kvex_frmBatch::Command1_Click() {
   const auto op = static_cast<BatchOperation>(cmbOp->currentIndex());
   QComboBox* values = op == BatchOperation::Volume ? cmbVolume : op == BatchOperation::Value ? cmbValue : cmbBoolean;
   if (values->currentIndex() < 0) ShowEntry(*values, 0);
-  WindowUndoStep step(c_, storeUndoStep_);
-  const int kept = ApplyBatchOperation(c_.Doc, track, *range, op, values->currentIndex());
-  step.Keep();
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
+  int kept = 0;
+  ChangeSong(c_.Song(storeUndoStep_), [&] {
+    kept = ApplyBatchOperation(c_.Doc, track, *range, op, values->currentIndex());
+    return SongChanged::IfDiffers;
+  }, {.Layout = Relayout::Always});
   if (kept > 0) {
     c_.Ask.message(std::to_string(kept) + (kept == 1 ? " note stays" : " notes stay") +
                        " as it was: its fret would have left 0 to 29.",

@@ -11,6 +11,7 @@
 #include "common/numbertext.h"
 #include "docfile/atomicfile.h"
 #include "document/songlists.h"
+#include "document/truth.h"
 #include "mainwindow/core/inifile.h"
 
 namespace fl {
@@ -197,6 +198,16 @@ HiddenCommand ParseHiddenCommand(std::string_view answer) {
   if (answer == "ncurrenttrack=drumtrack") return HiddenCommand::DrumTrack;
   if (answer == "ncurrenttrack=insttrack") return HiddenCommand::InstrumentTrack;
   return HiddenCommand::None;
+}
+
+bool RunHiddenCommand(const SongChangeTarget& song, HiddenCommand command) {
+  if (command == HiddenCommand::None) return false;
+  return ChangeSong(song, [&] {
+    const auto track = static_cast<std::size_t>(song.Edit.CursorTrack);
+    if (track >= song.Doc.Tracks.size()) return SongChanged::Refused;
+    song.Doc.Tracks[track].IsPercussion = ToTruth(command == HiddenCommand::DrumTrack);
+    return SongChanged::Yes;
+  });
 }
 
 }  // namespace fl

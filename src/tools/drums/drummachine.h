@@ -299,7 +299,6 @@ class DrumMachine {
   void ShowError(const std::string& text);
   void ShowInformation(const std::string& text, const std::string& title);
   bool ValidSelection() const;
-  std::optional<UndoRecord> SongStep() const;
   bool WriteIntoSong(const std::function<void()>& write);
   // Sends a note-on on the percussion channel for each row, in their order.
   void PlayRows(const std::vector<int>& rows);

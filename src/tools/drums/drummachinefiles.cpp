@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/folders.h"
+#include "document/songchange.h"
 #include "tools/drums/drumfiles.h"
 #include "tools/drums/drummachine.h"
 #include "tools/drums/drummidi.h"
@@ -160,32 +161,19 @@ void DrumMachine::mnuHelp_Click() {
   if (s_.Desktop != nullptr) s_.Desktop->Open((DataFolder() / "Help" / "drummachine.htm").string());
 }
 
-std::optional<UndoRecord> DrumMachine::SongStep() const {
-  UndoRecord step;
-  step.Snapshot = song_.Doc;
-  step.CursorDrumRow = song_.Edit.CursorDrumRow;
-  step.CursorString = song_.Edit.CursorString;
-  step.CursorBeat = song_.Edit.CursorBeat;
-  step.CursorBar = song_.Edit.CursorBar;
-  step.CursorTrack = song_.Edit.CursorTrack;
-  step.InUse = 1;
-  return step;
-}
-
 bool DrumMachine::WriteIntoSong(const std::function<void()>& write) {
-  std::optional<UndoRecord> before = SongStep();
-  const EditState edit = song_.Edit;
   try {
-    write();
+    ChangeSong(SongChangeTarget{song_.Doc, song_.Edit, song_.StoreUndoStep, song_.DrawDocument, {}},
+               [&] {
+                 write();
+                 return SongChanged::Yes;
+               },
+               {.MayFail = true});
   } catch (const std::exception& e) {
     // A song that cannot take the beat (it would outgrow its bar limit) stays as it was.
-    song_.Doc = before->Snapshot;
-    song_.Edit = edit;
     s_.Ask.message(e.what(), s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
     return false;
   }
-  if (song_.StoreUndoStep) song_.StoreUndoStep(std::move(*before));
-  if (song_.DrawDocument) song_.DrawDocument();
   return true;
 }
 

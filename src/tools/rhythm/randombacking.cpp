@@ -5,6 +5,7 @@
 #include <set>
 
 #include "document/numbers.h"
+#include "document/songchange.h"
 #include "document/songlists.h"
 #include "document/truth.h"
 
@@ -130,34 +131,22 @@ bool RandomBacking::GenerateBackingTrack() {
     return false;
   }
 
-  UndoRecord before;
-  before.Snapshot = s_.Doc;
-  before.CursorDrumRow = s_.Edit.CursorDrumRow;
-  before.CursorString = s_.Edit.CursorString;
-  before.CursorBeat = s_.Edit.CursorBeat;
-  before.CursorBar = s_.Edit.CursorBar;
-  before.CursorTrack = s_.Edit.CursorTrack;
-  before.InUse = 1;
-  const std::string error = WriteBackingBars(
-      s_.Doc, s_.Edit, track, *first, *last, Pattern.Pattern(), Mode,
-      [this](ChordRecord& chord, std::string& why) { return PickRandomChord(chord, why); }, s_.Random);
+  std::string error;
+  // A run that cannot finish leaves the song as it was: the bars it cleared and half wrote are put
+  // back. The pool can be mended and the run made again.
+  ChangeSong(
+      SongChangeTarget{s_.Doc, s_.Edit, s_.StoreUndoStep, s_.DrawDocument, {}},
+      [&] {
+        error = WriteBackingBars(
+            s_.Doc, s_.Edit, track, *first, *last, Pattern.Pattern(), Mode,
+            [this](ChordRecord& chord, std::string& why) { return PickRandomChord(chord, why); }, s_.Random);
+        return error.empty() ? SongChanged::Yes : SongChanged::Failed;
+      },
+      {.MayFail = true});
   if (!error.empty()) {
-    // A run that cannot finish leaves the song as it was: the bars it cleared and half wrote are
-    // put back. The pool can be mended and the run made again.
-    s_.Doc = std::move(before.Snapshot);
-    s_.Edit.CursorDrumRow = before.CursorDrumRow;
-    s_.Edit.CursorString = before.CursorString;
-    s_.Edit.CursorBeat = before.CursorBeat;
-    s_.Edit.CursorBar = before.CursorBar;
-    s_.Edit.CursorTrack = before.CursorTrack;
-    s_.Edit.RelayoutNeeded = 1;
-    if (s_.DrawDocument) s_.DrawDocument();
     Refuse(error);
     return false;
   }
-  s_.Edit.RelayoutNeeded = 1;
-  if (s_.StoreUndoStep) s_.StoreUndoStep(std::move(before));
-  if (s_.DrawDocument) s_.DrawDocument();
   return true;
 }
 
