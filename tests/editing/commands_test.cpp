@@ -474,5 +474,46 @@ TEST(Commands, ACursorOutsideTheSongMakesThemDoNothing) {
   EXPECT_EQ(e.doc, before);
 }
 
+// Undo takes the song and the cursor back to where the change began, not to where the cursor
+// stands when Undo is chosen; whichever way the change came.
+TEST(Commands, UndoBringsBackTheSongAndTheCursorOfBeforeTheChange) {
+  struct Case {
+    const char* name;
+    std::function<void(Editor&)> change;
+  };
+  const Case cases[] = {
+      {"a menu command that moves the cursor", [](Editor& e) { e.commands.mnuNoteShiftDown_Click(); }},
+      {"a key", [](Editor& e) { e.Key(kKey0 + 7); }},
+      {"a window opened from a menu", [](Editor& e) {
+         e.window.available.insert(EditDialog::TimeSignature);
+         e.window.onDialog = [&e](EditDialog) {
+           e.Beats()[0].Notes[2].Fret = "9";
+           e.Place(0, 0, 2);
+           e.edit.RelayoutNeeded = 1;
+           e.window.DrawDocument();
+         };
+         e.commands.mnuBarTimeSignature_Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor e;
+    e.Beats() = {Frets(2, {{0, "3"}}), Frets(2, {{0, "4"}})};
+    e.Place(0, 1, 0);
+    e.edit.CursorDrumRow = 3;
+    const Document before = e.doc;
+    c.change(e);
+    ASSERT_EQ(e.Steps(), 1);
+    EXPECT_NE(e.doc, before);
+    e.Place(0, 0, 5);
+    e.edit.CursorDrumRow = 8;
+    e.files.mnuEditUndo_Click();
+    EXPECT_EQ(e.doc, before);
+    const EditState& x = e.edit;
+    EXPECT_EQ((std::vector<int>{x.CursorTrack, x.CursorBar, x.CursorBeat, x.CursorString, x.CursorDrumRow}),
+              (std::vector<int>{0, 0, 1, 0, 3}));
+  }
+}
+
 }  // namespace
 }  // namespace fl
