@@ -8,6 +8,7 @@
 #include "common/drawing.h"
 #include "common/folders.h"
 #include "common/helpers.h"
+#include "common/launcherwindows.h"
 #include "common/toolbar.h"
 #include "document/current.h"
 #include "document/songlists.h"

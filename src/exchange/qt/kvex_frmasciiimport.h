@@ -23,7 +23,6 @@
 #include "document/editstate.h"
 #include "exchange/texttabimport.h"
 #include "language/generated/messages.h"
-#include "mainwindow/formregistry.h"
 #include "platform/internet.h"
 #include "platform/prompter.h"
 
