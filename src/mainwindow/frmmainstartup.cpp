@@ -13,7 +13,7 @@
 #include "document/current.h"
 #include "document/songlists.h"
 #include "language/qt/languageloader.h"
-#include "mainwindow/core/diary.h"
+#include "tools/practice/diary.h"
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/documentview.h"
