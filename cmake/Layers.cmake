@@ -74,10 +74,10 @@ function(fl_check_layers table source_folder)
     if(_interface)
       list(APPEND _links ${_interface})
     endif()
+    # $<LINK_ONLY:x> and the like name their target inside.
+    list(TRANSFORM _links REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1")
     list(REMOVE_DUPLICATES _links)
     foreach(_l IN LISTS _links)
-      # $<LINK_ONLY:x> and the like name their target inside.
-      string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" _l "${_l}")
       if(DEFINED _fl_layer_rank_${_l} AND _fl_layer_rank_${_l} GREATER _fl_layer_rank_${_t})
         list(APPEND _faults
              "${_t} (layer ${_fl_layer_name_${_t}}) links ${_l} of layer ${_fl_layer_name_${_l}}, which lies above it")
