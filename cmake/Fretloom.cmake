@@ -51,17 +51,6 @@ function(fl_bench name)
   target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark)
 endfunction()
 
-# Adds every immediate sub-folder of the current folder that has a CMakeLists.txt, in name order.
-# Targets may link targets of folders added later; CMake resolves them when it generates.
-macro(fl_add_child_folders)
-  file(GLOB _fl_children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
-  list(SORT _fl_children)
-  foreach(_fl_child ${_fl_children})
-    get_filename_component(_fl_dir ${_fl_child} DIRECTORY)
-    add_subdirectory(${_fl_dir})
-  endforeach()
-endmacro()
-
 # fl_test_alias(program name filter): runs the tests of a test program that match a GoogleTest
 # filter once more under a CTest name of their own, so that they can be picked with ctest -R.
 function(fl_test_alias program name filter)

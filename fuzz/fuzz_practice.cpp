@@ -1,7 +1,7 @@
 // The practice tools' files: band diary entries, the start-up diary reminder and lesson pages.
 #include "fuzzsupport.h"
-#include "mainwindow/core/diary.h"
 #include "tools/practice/banddiary.h"
+#include "tools/practice/diary.h"
 #include "tools/practice/richtext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -17,12 +17,12 @@
 
 #include <array>
 
+#include "common/launcherwindows.h"
 #include "common/widgets/valbox.h"
 #include "dialogs/songdialogshost.h"
 #include "editing/trackproperties.h"
 #include "editing/trackpropertiesapply.h"
 #include "language/generated/messages.h"
-#include "mainwindow/launcherwindows.h"
 
 class QComboBox;
 

@@ -13,10 +13,10 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "common/launcherwindows.h"
 #include "dialogs/bardialogcontext.h"
 #include "dialogs/core/barclipboard.h"
 #include "language/generated/messages.h"
-#include "mainwindow/launcherwindows.h"
 
 namespace fl {
 

@@ -5,7 +5,6 @@
 
 #include "dialogs/core/gotopoints.h"
 #include "language/qt/languageloader.h"
-#include "mainwindow/core/runtimemenus.h"
 
 namespace fl {
 

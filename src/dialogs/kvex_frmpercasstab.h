@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "mainwindow/launcherwindows.h"
+#include "common/launcherwindows.h"
 #include "platform/settingsstore.h"
 
 namespace fl {

@@ -1,5 +1,7 @@
 #include "document/stringnotes.h"
 
+#include <algorithm>
+
 #include "document/access.h"
 #include "document/errors.h"
 
@@ -32,6 +34,13 @@ std::int16_t GetPercussionNote(const Document& doc, std::int16_t Track, std::int
   const auto index = HitSymbolIndex(Letter);
   if (!index) return 0;
   return header.PercussionLines[static_cast<std::size_t>(String)].DrumNote[static_cast<std::size_t>(*index)];
+}
+
+bool PercNoteIsOnThisString(const Document& doc, std::int16_t NoteCode, std::int16_t Track, std::int16_t StringIndex) {
+  const TrackHeader& header = TrackAt(doc, Track).Header;
+  if (StringIndex < 0 || StringIndex >= static_cast<std::int16_t>(header.PercussionLines.size())) return false;
+  const auto& drums = header.PercussionLines[static_cast<std::size_t>(StringIndex)].DrumNote;
+  return std::find(drums.begin(), drums.end(), NoteCode) != drums.end();
 }
 
 }  // namespace fl

@@ -1,5 +1,5 @@
 #pragma once
-// Open-string pitches and the drum codes of percussion hit symbols.
+// Open-string pitches, the drum codes of percussion hit symbols and the drums a percussion line plays.
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -27,5 +27,10 @@ std::optional<int> HitSymbolIndex(std::string_view letter);
 // DrumNote entry for it), 0 for a text that is no hit symbol. IndexError for a missing track or a
 // line outside 0..6.
 std::int16_t GetPercussionNote(const Document& doc, std::int16_t Track, std::int16_t String, std::string_view Letter);
+
+// True when one of the twelve hit letters of line StringIndex of the track plays drum NoteCode (all
+// twelve entries count alike, also two letters that share a drum). Code 0 matches a line that leaves a
+// letter without a drum. IndexError for a missing track; false for a line outside 0..6.
+bool PercNoteIsOnThisString(const Document& doc, std::int16_t NoteCode, std::int16_t Track, std::int16_t StringIndex);
 
 }  // namespace fl

@@ -1,7 +1,4 @@
-// Percussion tracks: which drums a line can play, the hit letters of the tablature staff and the
-// Enter toggle of the drum staff.
-#include "editing/percussionentry.h"
-
+// Percussion tracks: the hit letters of the tablature staff and the Enter toggle of the drum staff.
 #include <algorithm>
 #include <optional>
 
@@ -27,13 +24,6 @@ std::string PercussionLetterOf(const PercussionLine& line, std::int16_t Code) {
 }
 
 }  // namespace
-
-bool PercNoteIsOnThisString(const Document& doc, std::int16_t NoteCode, std::int16_t Track, std::int16_t StringIndex) {
-  const TrackHeader& header = TrackAt(doc, Track).Header;
-  if (StringIndex < 0 || StringIndex >= static_cast<std::int16_t>(header.PercussionLines.size())) return false;
-  const auto& drums = header.PercussionLines[static_cast<std::size_t>(StringIndex)].DrumNote;
-  return std::find(drums.begin(), drums.end(), NoteCode) != drums.end();
-}
 
 void KeyboardEntry::HandlePercussionTabKey(std::int16_t KeyCode, std::int16_t Shift) {
   // Only no modifier and Shift alone do anything; the case of a written letter follows the mask.

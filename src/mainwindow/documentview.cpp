@@ -15,12 +15,12 @@
 #include <QWheelEvent>
 
 #include "common/drawing.h"
+#include "common/launcherwindows.h"
 #include "common/widgets/wheelhook.h"
 #include "document/access.h"
 #include "document/current.h"
 #include "mainwindow/core/viewglobals.h"
 #include "mainwindow/frmmain.h"
-#include "mainwindow/launcherwindows.h"
 #include "playback/engine.h"
 #include "render/barhead.h"
 #include "render/barmetrics.h"

@@ -17,24 +17,6 @@
 
 namespace fl {
 
-// What the main window's start-up hands the text-tab import window: the address to import. The
-// window downloads nothing until the user starts the import.
-class AddressImportWindow {
- public:
-  virtual ~AddressImportWindow() = default;
-  // Switches the window to its web-address panel.
-  virtual void ImportHTTP() = 0;
-  // Puts the address into the window's address box.
-  virtual void SetImportAddress(const std::string& address) = 0;
-};
-
-// What the diary reminder asks of the band manager once it is open: to show its diary.
-class DiaryPageWindow {
- public:
-  virtual ~DiaryPageWindow() = default;
-  virtual void ShowDiaryPage() = 0;
-};
-
 class FormRegistry {
  public:
   // Makes the form's window; owner is the main window.

@@ -27,7 +27,7 @@
 #include "mainwindow/frmmainforms_drums.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/keyboard.h"
-#include "mainwindow/launcherwindows.h"
+#include "common/launcherwindows.h"
 #include "mainwindow/mainplaybackview.h"
 #include "playback/engine.h"
 #include "playback/timerhost.h"

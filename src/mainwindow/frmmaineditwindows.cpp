@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 
+#include "common/launcherwindows.h"
 #include "document/current.h"
 #include "editing/trackproperties.h"
 #include "language/qt/languageloader.h"
@@ -15,7 +16,6 @@
 #include "mainwindow/formregistry.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/keyboard.h"
-#include "mainwindow/launcherwindows.h"
 
 namespace fl {
 

@@ -8,13 +8,13 @@
 #include <ostream>
 
 #include "common/folders.h"
+#include "common/launcherwindows.h"
 #include "document/current.h"
 #include "language/qt/languageloader.h"
 #include "mainwindow/core/launchers.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmoptions.h"
 #include "mainwindow/keyboard.h"
-#include "mainwindow/launcherwindows.h"
 #include "mainwindow/playbacksettingsof.h"
 #include "playback/engine.h"
 

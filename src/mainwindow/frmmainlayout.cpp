@@ -6,12 +6,12 @@
 
 #include <cmath>
 
+#include "common/launcherwindows.h"
 #include "document/current.h"
 #include "mainwindow/core/layout.h"
 #include "mainwindow/documentview.h"
 #include "mainwindow/eventhook.h"
 #include "mainwindow/frmmain.h"
-#include "mainwindow/launcherwindows.h"
 #include "playback/engine.h"
 
 namespace fl {

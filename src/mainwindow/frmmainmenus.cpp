@@ -6,9 +6,10 @@
 
 #include "common/folders.h"
 #include "common/helpers.h"
+#include "dialogs/core/gotopoints.h"
 #include "document/current.h"
-#include "mainwindow/core/runtimemenus.h"
 #include "mainwindow/frmmain.h"
+#include "tools/practice/bookmarklist.h"
 
 namespace fl {
 namespace {

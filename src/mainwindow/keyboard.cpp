@@ -5,13 +5,13 @@
 
 #include <utility>
 
+#include "common/launcherwindows.h"
 #include "dialogs/kvex_frmpassword.h"
 #include "dialogs/kvex_frmtext.h"
 #include "document/current.h"
 #include "editing/keycodes.h"
 #include "mainwindow/core/viewglobals.h"
 #include "mainwindow/frmmain.h"
-#include "mainwindow/launcherwindows.h"
 #include "playback/engine.h"
 
 namespace fl {

@@ -7,7 +7,6 @@
 #include "common/helpers.h"
 #include "document/access.h"
 #include "document/stringnotes.h"
-#include "editing/percussionentry.h"
 #include "render/bar.h"
 #include "render/barmetrics.h"
 #include "render/glyphs/markers.h"

@@ -1,4 +1,5 @@
-// Go-to points: naming the cursor beat, the checks of a new name, deleting a point.
+// Go-to points: their list in song order, naming the cursor beat, the checks of a new name,
+// deleting a point.
 #include <gtest/gtest.h>
 
 #include "barsongs.h"
@@ -11,6 +12,25 @@ using test::MarkedSong;
 
 std::string& PointOf(Document& doc, int track, int bar) {
   return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[0].GotoPoint.mut();
+}
+
+void Point(Document& doc, int track, int bar, int beat, const char* name) {
+  doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[static_cast<std::size_t>(beat)].GotoPoint =
+      name;
+}
+
+TEST(GotoPoints, ListedTrackByTrackThenBarByBarWithRepeatsKept) {
+  Document doc = MarkedSong(2, 2);
+  for (Track& track : doc.Tracks) {
+    for (Bar& bar : track.Bars) bar.Beats().resize(8);
+  }
+  EXPECT_EQ(NumberOfGotoPoints(doc), 0);
+  Point(doc, 1, 0, 0, "Bridge");  // the second track's first bar
+  Point(doc, 0, 1, 3, "Chorus");  // the first track's second bar
+  Point(doc, 0, 0, 5, "Verse");
+  Point(doc, 0, 1, 7, "Verse");
+  EXPECT_EQ(GotoPointNames(doc), (std::vector<std::string>{"Verse", "Chorus", "Verse", "Bridge"}));
+  EXPECT_EQ(NumberOfGotoPoints(doc), 4);
 }
 
 TEST(GotoPoints, ANewNameIsCheckedInOrderAndStoredAsTyped) {

@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/launcherwindows.h"
 #include "document/current.h"
 #include "document/songlists.h"
 #include "mainwindow/frmsplash.h"
 #include "mainwindow/keyboard.h"
-#include "mainwindow/launcherwindows.h"
 #include "playback/engine.h"
 #include "qtfixture.h"
 

@@ -13,12 +13,12 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/core/gotopoints.h"
 #include "document/model.h"
 #include "editing/editcommands.h"
 #include "editing/keyboardentry.h"
 #include "editing/keycodes.h"
 #include "mainwindow/core/filecommands.h"
-#include "mainwindow/core/runtimemenus.h"
 #include "mainwindow/core/settings.h"
 #include "mainwindow/core/undoring.h"
 #include "platform/settingsstore.h"

@@ -2,7 +2,7 @@
 // the test whether a line carries a drum.
 #include <gtest/gtest.h>
 
-#include "editing/percussionentry.h"
+#include "document/stringnotes.h"
 #include "editortest.h"
 
 namespace fl {

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/launcherwindows.h"
 #include "common/widgets/picturebox.h"
 #include "document/current.h"
 #include "mainwindow/core/inifile.h"
 #include "mainwindow/frmsplash.h"
-#include "mainwindow/launcherwindows.h"
 #include "playback/midicommands.h"
 #include "qtfixture.h"
 #include "tools/drums/drumfiles.h"

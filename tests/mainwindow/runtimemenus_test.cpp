@@ -1,61 +1,13 @@
-// The go-to points and bookmarks the run-time submenus list, the selectors' key shifts and scale
-// list, and the launchers' own rules.
+// The selectors' key shifts and scale list, and the launchers' own rules.
 #include <gtest/gtest.h>
 
 #include "mainwindow/core/launchers.h"
-#include "mainwindow/core/runtimemenus.h"
 #include "mainwindow/core/selectors.h"
 #include "mainwindowtest.h"
 #include "platform/settingsstore.h"
 
 namespace fl {
 namespace {
-
-void Point(Document& doc, int track, int bar, int beat, const char* name) {
-  doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[static_cast<std::size_t>(beat)].GotoPoint =
-      name;
-}
-
-TEST(GotoPoints, ListedTrackByTrackThenBarByBarWithRepeatsKept) {
-  Document doc = test::RiffSong();
-  EXPECT_EQ(NumberOfGotoPoints(doc), 0);
-  doc.Tracks.push_back(doc.Tracks[0]);
-  Point(doc, 1, 0, 0, "Bridge");  // the second track's first bar
-  Point(doc, 0, 1, 3, "Chorus");  // the first track's second bar
-  Point(doc, 0, 0, 5, "Verse");
-  Point(doc, 0, 1, 7, "Verse");
-  EXPECT_EQ(GotoPointNames(doc), (std::vector<std::string>{"Verse", "Chorus", "Verse", "Bridge"}));
-  EXPECT_EQ(NumberOfGotoPoints(doc), 4);
-}
-
-TEST(Bookmarks, NamesSortedIgnoringCaseAddressFromTheFirstLine) {
-  test::TempFolder folder;
-  const std::filesystem::path sites = folder.path() / "My Websites";
-  EXPECT_TRUE(ListBookmarks(sites).empty()) << "a missing folder lists nothing";
-  std::filesystem::create_directories(sites / "a folder");
-  test::WriteBytes(sites / "zebra", "https://zebra.invalid/\r\nsecond line\r\n");
-  test::WriteBytes(sites / "Apple", "http://apple.invalid/");
-  test::WriteBytes(sites / "banana", "");
-  test::WriteBytes(sites / "apple", "https://lower.invalid/\n");
-  const std::vector<Bookmark> list = ListBookmarks(sites);
-  EXPECT_EQ(list, (std::vector<Bookmark>{{"Apple", "http://apple.invalid/"},
-                                         {"apple", "https://lower.invalid/"},
-                                         {"banana", ""},
-                                         {"zebra", "https://zebra.invalid/"}}));
-}
-
-TEST(Bookmarks, OnlyWebAddressesWithAHostOpen) {
-  const struct {
-    const char* address;
-    bool opens;
-  } rows[] = {{"https://example.invalid/", true}, {"http://example.invalid/a?b=c", true},
-              {" https://example.invalid/ ", true}, {"HTTPS://EXAMPLE.INVALID", true},
-              {"/bin/sh", false},                 {"file:///bin/sh", false},
-              {"javascript:alert(1)", false},     {"https://", false},
-              {"ftp://example.invalid/", false},  {"mailto:someone@example.invalid", false},
-              {"", false},                        {"https://exa mple.invalid/", false}};
-  for (const auto& r : rows) EXPECT_EQ(IsOpenableBookmark(r.address), r.opens) << r.address;
-}
 
 TEST(Selectors, KeyShiftsAboveE) {
   const int offsets[12] = {5, 6, 7, 8, 9, 10, 11, 0, 1, 2, 3, 4};

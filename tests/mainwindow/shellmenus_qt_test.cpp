@@ -10,11 +10,11 @@
 
 #include <stdexcept>
 
+#include "common/launcherwindows.h"
 #include "document/current.h"
 #include "document/songlists.h"
 #include "mainwindow/core/launchers.h"
 #include "mainwindow/frmsplash.h"
-#include "mainwindow/launcherwindows.h"
 #include "playback/engine.h"
 #include "qtfixture.h"
 

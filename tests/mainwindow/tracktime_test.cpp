@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "mainwindow/core/tracktime.h"
-#include "render/playingtime.h"
+#include "playback/playingtime.h"
 #include "viewfixtures.h"
 
 namespace fl {

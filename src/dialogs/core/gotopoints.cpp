@@ -1,7 +1,6 @@
 #include "dialogs/core/gotopoints.h"
 
 #include "document/access.h"
-#include "mainwindow/core/runtimemenus.h"
 
 namespace fl {
 
@@ -10,6 +9,20 @@ namespace {
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
+
+std::vector<std::string> GotoPointNames(const Document& doc) {
+  std::vector<std::string> names;
+  for (const Track& track : doc.Tracks) {
+    for (const Bar& bar : track.Bars) {
+      for (const Beat& beat : bar.Beats()) {
+        if (!beat.GotoPoint->empty()) names.push_back(beat.GotoPoint);
+      }
+    }
+  }
+  return names;
+}
+
+int NumberOfGotoPoints(const Document& doc) { return static_cast<int>(GotoPointNames(doc).size()); }
 
 GotoPointRefusal CheckNewGotoPoint(const Document& doc, const std::string& Name) {
   if (IsBlankName(Name)) return GotoPointRefusal::NoName;

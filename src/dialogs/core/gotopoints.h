@@ -5,11 +5,17 @@
 // of the points window are the k-th point.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "document/document.h"
 #include "document/editstate.h"
 
 namespace fl {
+
+// The number of points in the whole song, and their names in song order. Names are kept as stored:
+// no sorting, repeats stay.
+int NumberOfGotoPoints(const Document& doc);
+std::vector<std::string> GotoPointNames(const Document& doc);
 
 // A song may gain points while it holds fewer than this (copied bars can carry points, so a song
 // may hold more; it then gains none).

@@ -18,12 +18,11 @@
 #include <functional>
 #include <string>
 
+#include "common/launcherwindows.h"
 #include "document/document.h"
 #include "document/editstate.h"
 #include "exchange/texttabimport.h"
 #include "language/generated/messages.h"
-#include "mainwindow/formregistry.h"
-#include "mainwindow/launcherwindows.h"
 #include "platform/internet.h"
 #include "platform/prompter.h"
 

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "common/launcherwindows.h"
 #include "common/widgets/valbox.h"
 #include "document/document.h"
 #include "document/editstate.h"
@@ -30,7 +31,6 @@
 #include "exchange/printing/pagepass.h"
 #include "exchange/printing/waveexport.h"
 #include "language/generated/messages.h"
-#include "mainwindow/launcherwindows.h"
 #include "platform/prompter.h"
 #include "platform/settingsstore.h"
 #include "platform/wavecapture.h"

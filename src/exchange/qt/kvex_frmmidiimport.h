@@ -20,12 +20,12 @@
 #include <functional>
 #include <string>
 
+#include "common/launcherwindows.h"
 #include "document/document.h"
 #include "document/editstate.h"
 #include "exchange/midifile.h"
 #include "exchange/midiimport.h"
 #include "language/generated/messages.h"
-#include "mainwindow/launcherwindows.h"
 #include "platform/prompter.h"
 
 namespace fl {

@@ -13,6 +13,7 @@
 #include "document/songlists.h"
 #include "document/truth.h"
 #include "mainwindow/core/inifile.h"
+#include "tools/practice/notegame.h"
 
 namespace fl {
 
@@ -124,17 +125,6 @@ void ApplyOptions(OptionsForm& form, Settings& s, Prompter& ask, const frmOption
     s.*box.Field = std::clamp(form.Values[i], box.Min, box.Max);
   }
 }
-
-const std::array<StatisticsKey, 8> kStatisticsKeys = {{
-    {"TotalRounds", "0"},
-    {"CorrectAttempts", "0"},
-    {"TotalAttempts", "0"},
-    {"FailedAttempts", "0"},
-    {"RoundsWon", "0"},
-    {"RoundsLost", "0"},
-    {"SkillLevel", "0"},
-    {"Category", "Absolute Novice"},
-}};
 
 void ResetTrainingStatistics(SettingsStore& store, std::string_view prefix) {
   for (const StatisticsKey& k : kStatisticsKeys) {

@@ -84,14 +84,9 @@ std::optional<double> ParseEffectValue(std::string_view text);
 // undo history to the new number of levels.
 void ApplyOptions(OptionsForm& form, Settings& s, Prompter& ask, const frmOptionsMessages& texts);
 
-// The statistics keys of an ear-training game in section Tools: "FB" the fretboard-knowledge
-// trainer, "PP" the pitch game. Each is reset to "0", the category to "Absolute Novice".
-inline constexpr const char* kToolsSection = "Tools";
-struct StatisticsKey {
-  std::string_view Key;  // without the game's prefix
-  std::string_view Reset;
-};
-extern const std::array<StatisticsKey, 8> kStatisticsKeys;
+// The statistics of an ear-training game (kStatisticsKeys, tools/practice/notegame.h): "FB" the
+// fretboard-knowledge trainer, "PP" the pitch game. Each is reset to "0", the category to
+// "Absolute Novice".
 void ResetTrainingStatistics(SettingsStore& store, std::string_view prefix);
 
 // The files of the languages folder, by name; a missing folder gives none.

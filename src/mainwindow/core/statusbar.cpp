@@ -6,7 +6,7 @@
 
 #include "document/barlength.h"
 #include "document/songlists.h"
-#include "render/playingtime.h"
+#include "playback/playingtime.h"
 
 namespace fl {
 

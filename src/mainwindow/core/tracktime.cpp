@@ -1,8 +1,8 @@
 #include "mainwindow/core/tracktime.h"
 
 #include "document/access.h"
+#include "playback/playingtime.h"
 #include "playback/playqueries.h"
-#include "render/playingtime.h"
 
 namespace fl {
 

@@ -5,7 +5,7 @@
 
 #include "common/folders.h"
 #include "common/numbertext.h"
-#include "mainwindow/core/diary.h"
+#include "tools/practice/diary.h"
 #include "tools/practice/practicefiles.h"
 #include "tools/scales/library.h"
 

@@ -4,7 +4,7 @@
 // rows of subject and date; the entry editor's day list and year rule; saving and deleting with the
 // user's consent.
 //
-// The start-up reminder reads the same files (mainwindow/core/diary.h): the list here is that
+// The start-up reminder reads the same files (tools/practice/diary.h): the list here is that
 // reader's list, and the dates are its dates.
 #include <filesystem>
 #include <optional>

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "common/folders.h"
-#include "mainwindow/core/runtimemenus.h"
+#include "tools/practice/bookmarklist.h"
 #include "tools/scales/library.h"
 
 namespace fl {

@@ -1,7 +1,7 @@
 #pragma once
 // The web-site bookmarks: one file per bookmark in Data/My Websites, named by the bookmark's name
 // (blanks around it kept), holding the address as one line. The main window's Websites menu lists
-// the folder with the same reader (ListBookmarks, mainwindow/core/runtimemenus.h), so that entry k
+// the folder with the same reader (ListBookmarks, tools/practice/bookmarklist.h), so that entry k
 // of the window and item k of the menu are one bookmark.
 #include <filesystem>
 #include <optional>

@@ -9,7 +9,6 @@
 
 #include "document/numbers.h"
 #include "document/songlists.h"
-#include "mainwindow/core/options.h"
 #include "playback/midicommands.h"
 
 namespace fl {
@@ -47,6 +46,17 @@ GameRandom ClockSeededRandom() {
       (static_cast<std::uint64_t>(std::random_device{}()) << 32));
   return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
+
+const std::array<StatisticsKey, 8> kStatisticsKeys = {{
+    {"TotalRounds", "0"},
+    {"CorrectAttempts", "0"},
+    {"TotalAttempts", "0"},
+    {"FailedAttempts", "0"},
+    {"RoundsWon", "0"},
+    {"RoundsLost", "0"},
+    {"SkillLevel", "0"},
+    {"Category", "Absolute Novice"},
+}};
 
 NoteGameStatistics LoadNoteGameStatistics(const SettingsStore& store, std::string_view prefix) {
   NoteGameStatistics stats;

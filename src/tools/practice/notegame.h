@@ -55,6 +55,15 @@ struct NoteGameStatistics {
   bool operator==(const NoteGameStatistics&) const = default;
 };
 
+// The keys of a game's statistics in section Tools of the program's settings, without the game's
+// prefix, in the order of NoteGameStatistics, and the value each starts from.
+inline constexpr const char* kToolsSection = "Tools";
+struct StatisticsKey {
+  std::string_view Key;
+  std::string_view Reset;
+};
+extern const std::array<StatisticsKey, 8> kStatisticsKeys;
+
 // The statistics of a game from section Tools of the program's settings; prefix "FB" (fretboard) or
 // "PP" (pitch). A missing key reads as its default.
 NoteGameStatistics LoadNoteGameStatistics(const SettingsStore& store, std::string_view prefix);

@@ -9,7 +9,6 @@
 #include "common/drumnames.h"
 #include "document/errors.h"
 #include "document/stringnotes.h"
-#include "editing/percussionentry.h"
 #include "notationtest.h"
 #include "render/glyphs/markers.h"
 #include "render/glyphs/noteheads.h"

@@ -7,11 +7,11 @@
 
 #include <chrono>
 
-#include "mainwindow/core/diary.h"
 #include "practicetest.h"
 #include "testprompter.h"
 #include "tools/practice/banddiary.h"
 #include "tools/practice/bandmembers.h"
+#include "tools/practice/diary.h"
 
 namespace fl {
 namespace {

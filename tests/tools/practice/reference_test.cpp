@@ -2,9 +2,9 @@
 // lessons' folders.
 #include <gtest/gtest.h>
 
-#include "mainwindow/core/runtimemenus.h"
 #include "practicetest.h"
 #include "testprompter.h"
+#include "tools/practice/bookmarklist.h"
 #include "tools/practice/bookmarks.h"
 #include "tools/practice/glossary.h"
 #include "tools/practice/hangman.h"

@@ -25,10 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "common/launcherwindows.h"
 #include "common/widgets/picturebox.h"
 #include "common/widgets/wheelhook.h"
 #include "language/generated/messages.h"
-#include "mainwindow/launcherwindows.h"
 #include "tools/chords/chorddrawing.h"
 #include "tools/chords/chordfile.h"
 #include "tools/chords/chordgrid.h"

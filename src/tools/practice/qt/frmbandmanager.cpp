@@ -13,9 +13,9 @@
 #include "common/folders.h"
 #include "common/helpers.h"
 #include "language/qt/languageloader.h"
-#include "mainwindow/core/diary.h"
 #include "tools/practice/banddiary.h"
 #include "tools/practice/bandpages.h"
+#include "tools/practice/diary.h"
 
 namespace fl {
 namespace {

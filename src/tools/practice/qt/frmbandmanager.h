@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "common/launcherwindows.h"
 #include "common/widgets/picturebox.h"
 #include "common/widgets/wheelhook.h"
 #include "language/generated/messages.h"
-#include "mainwindow/formregistry.h"
 #include "tools/practice/bandmembers.h"
 #include "tools/practice/qt/loadsagain.h"
 #include "tools/practice/qt/practicewindowhost.h"

@@ -6,7 +6,7 @@
 
 #include "common/helpers.h"
 #include "language/qt/languageloader.h"
-#include "mainwindow/core/runtimemenus.h"
+#include "tools/practice/bookmarklist.h"
 #include "tools/practice/bookmarks.h"
 
 namespace fl {

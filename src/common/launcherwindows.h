@@ -1,7 +1,8 @@
 #pragma once
 // What the main window's launchers ask of the windows they open, beyond showing them. Each window
 // implements the interface of its role when it is built and registers its form; until then the
-// launcher's menu item stays disabled.
+// launcher's menu item stays disabled. The interfaces live here, below every library of windows, so
+// that a window implements its role without knowing the main window.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,17 @@ class TextImportWindow {
   virtual ~TextImportWindow() = default;
   virtual void ImportASCII() = 0;      // a text file
   virtual void ImportCLIPBOARD() = 0;  // the clipboard's text
+};
+
+// What the main window's start-up hands the text-tab import window: the address to import. The
+// window downloads nothing until the user starts the import.
+class AddressImportWindow {
+ public:
+  virtual ~AddressImportWindow() = default;
+  // Switches the window to its web-address panel.
+  virtual void ImportHTTP() = 0;
+  // Puts the address into the window's address box.
+  virtual void SetImportAddress(const std::string& address) = 0;
 };
 
 // kvex_frmMIDIImport: whole file as new tracks, or one MIDI track into the current track; whether
@@ -62,6 +74,13 @@ class PercussionAssistantWindow {
  public:
   virtual ~PercussionAssistantWindow() = default;
   virtual void SetStrings(const std::array<std::int16_t, 12>& DrumNotes) = 0;
+};
+
+// What the diary reminder asks of the band manager once it is open: to show its diary.
+class DiaryPageWindow {
+ public:
+  virtual ~DiaryPageWindow() = default;
+  virtual void ShowDiaryPage() = 0;
 };
 
 // frmChordManager: its search for the chords used in the open song (File > Chordbook), and its

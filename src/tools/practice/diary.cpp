@@ -1,4 +1,4 @@
-#include "mainwindow/core/diary.h"
+#include "tools/practice/diary.h"
 
 #include <algorithm>
 #include <cctype>

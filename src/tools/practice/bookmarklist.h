@@ -1,25 +1,14 @@
 #pragma once
-// The two submenus that follow the data: Go > Go To lists the song's go-to points, Websites > My
-// Websites the user's bookmarks.
-//
-// A go-to point is a beat whose GotoPoint text is not empty; the text is its name. A bookmark is a
-// file of the folder Data/My Websites: the file's name is the site's name, its first line the
-// address. The bookmark window lists the folder the same way (ListBookmarks), so the menu and the
-// window always agree on what entry k is.
+// The reader of the bookmark folder. A bookmark is a file of the folder Data/My Websites: the file's
+// name is the site's name, its first line the address. The main window's Websites > My Websites menu
+// and the bookmark window both list the folder with ListBookmarks, so they always agree on what
+// entry k is.
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "document/document.h"
-
 namespace fl {
-
-// The number of go-to points in the whole song.
-int NumberOfGotoPoints(const Document& doc);
-// Their names in song order: track by track, each track bar by bar, each bar beat by beat. Names
-// are kept as stored: no sorting, repeats stay.
-std::vector<std::string> GotoPointNames(const Document& doc);
 
 struct Bookmark {
   std::string Name;     // the file's name

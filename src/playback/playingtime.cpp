@@ -1,4 +1,4 @@
-#include "render/playingtime.h"
+#include "playback/playingtime.h"
 
 #include <cmath>
 #include <cstdint>

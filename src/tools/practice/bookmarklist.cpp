@@ -1,4 +1,4 @@
-#include "mainwindow/core/runtimemenus.h"
+#include "tools/practice/bookmarklist.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,20 +8,6 @@
 #include "platform/shell.h"
 
 namespace fl {
-
-std::vector<std::string> GotoPointNames(const Document& doc) {
-  std::vector<std::string> names;
-  for (const Track& track : doc.Tracks) {
-    for (const Bar& bar : track.Bars) {
-      for (const Beat& beat : bar.Beats()) {
-        if (!beat.GotoPoint->empty()) names.push_back(beat.GotoPoint);
-      }
-    }
-  }
-  return names;
-}
-
-int NumberOfGotoPoints(const Document& doc) { return static_cast<int>(GotoPointNames(doc).size()); }
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "document/errors.h"
-#include "notationtest.h"
-#include "render/playingtime.h"
+#include "playback/playingtime.h"
+#include "playtest.h"
 
 namespace fl::test {
 namespace {
@@ -34,7 +34,8 @@ TEST(PlayingTime, NoTimeWithoutATempo) {
 
 TEST(PlayingTime, OfTheTracksBeatsAtTheSongsTempo) {
   // 32 bars of four quarter notes (rests count alike) at 120: 1.0667 minutes.
-  Document doc = MakeSong({}, 32, 4);
+  Document doc = WholeNoteBars(32);
+  for (int b = 0; b < 32; ++b) BeatsOf(doc, 0, b).assign(4, FretBeat(2, {}));
   doc.Info.Tempo = 120;
   EXPECT_EQ(GetTrackPlayingTime(doc, 0), " (1:04)");
   // A second track of dotted halves and eighth triplets: 3 × 32 + 3 × 16 / 3 × 2 per bar.

@@ -9,8 +9,7 @@ namespace fl {
 
 // The playing time of track Track at the song's tempo, as PlayingTimeText writes it: every beat of
 // every bar once, rests included; repeats, jumps and tempo changes in beat texts are not followed.
-// IndexError for a track the song does not have. (The beat lengths come from the player's
-// GetNumOf64ths: a caller links fl_playback.)
+// IndexError for a track the song does not have. The beat lengths are the player's (GetNumOf64ths).
 std::string GetTrackPlayingTime(const Document& doc, std::int16_t Track);
 
 // " (m:ss)" for Total64ths sixty-fourths at Tempo quarter notes per minute: the time rounded to whole
