@@ -26,7 +26,7 @@ namespace fl {
 std::int32_t ShorterDuration(std::int32_t Code);
 std::int32_t LongerDuration(std::int32_t Code);
 
-// Whether two songs hold the same music: everything but the view's layout state of their bars.
+// Whether two songs hold the same music, without a look inside the bars they still share.
 bool SameSong(const Document& a, const Document& b);
 
 class EditCommands {

@@ -6,6 +6,7 @@
 #include "render/bar.h"
 #include "render/barmetrics.h"
 #include "render/pixelcanvas.h"
+#include "render/tracklayout.h"
 
 namespace fl::test {
 namespace {
@@ -140,15 +141,16 @@ TEST(DrawBar, SpacingGoesToTheCallersLayoutAndTheSongStaysAsItWas) {
 TEST(DrawBar, AnExportLeavesTheViewsLayoutAlone) {
   Document doc = SongWithFrets({}, 4);
   Document copy = doc;  // shares the bars' content
-  ViewBarLayout view(doc);
+  TrackLayout view;
+  view.Show(0, doc.Tracks[0].Bars.size());
   {
     Scene screen(doc);
     screen.Context.Layout = &view;
     RecordingCanvas canvas;
     DrawBar(canvas, screen.Context, 50, 100, 0, 0, 129);
   }
-  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29) << "the view's spacing lives in the bar";
-  EXPECT_TRUE(doc.Tracks[0].Bars[0].SharesContentWith(copy.Tracks[0].Bars[0])) << "writing it unshares nothing";
+  EXPECT_EQ(view.BeatSpacing(0, 0), 29) << "the view's spacing lives in the view's layout";
+  EXPECT_TRUE(doc.Tracks[0].Bars[0].SharesContentWith(copy.Tracks[0].Bars[0])) << "drawing unshares nothing";
 
   // The bitmap export draws the same bar alone, far wider, with a layout of its own.
   Scene exported(doc);
@@ -156,12 +158,12 @@ TEST(DrawBar, AnExportLeavesTheViewsLayoutAlone) {
   DrawBar(picture, exported.Context, 50, 100, 0, 0, 700);
   EXPECT_EQ(exported.Layout.BeatSpacing(0, 0), 80);
   EXPECT_EQ(view.BeatSpacing(0, 0), 29);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29);
 
   // So does a caller that passes no layout at all.
   RenderContext bare{doc};
   DrawBar(picture, bare, 50, 100, 0, 0, 400);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29);
+  EXPECT_EQ(view.BeatSpacing(0, 0), 29);
+  EXPECT_EQ(doc, copy);
 }
 
 TEST(DrawBar, ValuesFromADamagedFileDrawWithoutFailing) {
@@ -219,17 +221,21 @@ TEST(DrawBar, ValuesFromADamagedFileDrawWithoutFailing) {
   }
 }
 
-TEST(ViewBarLayout, KeepsItsValuesInTheBarsAndIgnoresMissingOnes) {
+TEST(TrackLayout, KeepsTheValuesOfTheTracksBarsAndIgnoresMissingOnes) {
   Document doc = MakeSong({}, 2, 1);
-  ViewBarLayout view(doc);
+  const Document before = doc;
+  TrackLayout view;
+  view.Show(0, doc.Tracks[0].Bars.size());
   view.SetRowStart(0, 1, true);
   view.SetBeatSpacing(0, 1, 70000);
-  EXPECT_TRUE(IsTrue(doc.Tracks[0].Bars[1].RowStart));
-  EXPECT_EQ(doc.Tracks[0].Bars[1].BeatSpacing, 32767);
+  EXPECT_TRUE(view.RowStart(0, 1));
+  EXPECT_EQ(view.BeatSpacing(0, 1), 32767);
   view.SetBeatSpacing(0, 5, 3);
   view.SetRowStart(3, 0, true);
   EXPECT_FALSE(view.RowStart(0, 5));
+  EXPECT_FALSE(view.RowStart(3, 0)) << "a track the layout does not show";
   EXPECT_EQ(view.BeatSpacing(-1, 0), 0);
+  EXPECT_EQ(doc, before);
 }
 
 TEST(PreviousBeat, CrossesIntoTheBarBeforeAndIsEmptyAtTheStart) {
