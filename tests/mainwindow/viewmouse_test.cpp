@@ -192,6 +192,32 @@ TEST_F(MouseTest, TheHeaderOpensTheLinkOrTheProperties) {
   }
 }
 
+TEST_F(MouseTest, TheLinkOpensWhereTheHeaderDrewItWhereverThatIs) {
+  const std::string url = "https://tabs.example/riff";
+  for (int textTop : {54, 90}) {
+    SongHeaderTextTop = static_cast<std::int16_t>(textTop);
+    Document song = QuarterNoteSong(8);
+    song.LinkAddress = url;
+    View(std::move(song));
+    double linkY = 0;
+    for (const CanvasCall& c : host.canvas.Calls()) {
+      if (c.Op == CanvasCall::Kind::Print && c.Text == url) linkY = c.Args[1];
+    }
+    ASSERT_NE(linkY, 0) << textTop;
+    // The link line's band: from 5 below the top of its text, 18 high, open at both ends.
+    const struct {
+      double dy;
+      std::vector<std::string> calls;
+    } cases[] = {
+        {5, {"TrackProperties"}}, {6, {"open " + url}}, {22, {"open " + url}}, {23, {"TrackProperties"}}};
+    for (const auto& c : cases) {
+      host.calls.clear();
+      view->picDocument_MouseDown(1, 0, 100, linkY + c.dy);
+      EXPECT_EQ(host.calls, c.calls) << textTop << " " << c.dy;
+    }
+  }
+}
+
 TEST_F(MouseTest, APressBetweenTwoPagesIsOnTheHeaderOfTheLowerOne) {
   DocumentView& v = View(QuarterNoteSong(40));
   v.SetVScrollValue(80);  // the foot of page 0, the top of page 1's frame and the gap between them

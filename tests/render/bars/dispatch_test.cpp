@@ -238,6 +238,51 @@ TEST(TrackLayout, KeepsTheValuesOfTheTracksBarsAndIgnoresMissingOnes) {
   EXPECT_EQ(doc, before);
 }
 
+TEST(TrackLayout, OnlyTheLatestPassCountsAsPlacedAndAnotherTrackStartsAfresh) {
+  TrackLayout view;
+  view.Show(0, 3);
+  EXPECT_FALSE(view.IsPlaced(0, 0)) << "no pass yet";
+  view.BeginPass();
+  view.Place(0, {10, 20, 30});
+  view.Place(1, {40, 20, 50});
+  view.Place(7, {1, 2, 3});  // a bar the track does not have
+  view.SetBeatSpacing(0, 1, 12);
+  EXPECT_TRUE(view.IsPlaced(0, 1));
+  EXPECT_FALSE(view.IsPlaced(0, 2));
+  EXPECT_FALSE(view.IsPlaced(0, 7));
+  EXPECT_EQ(view.PlaceOf(0, 1), (BarPlace{40, 20, 50}));
+  EXPECT_EQ(view.PlaceOf(1, 1), BarPlace{}) << "another track";
+
+  // A pass that stops after bar 0: bar 1 keeps its older place, which no longer counts.
+  view.BeginPass();
+  view.Place(0, {10, 300, 30});
+  EXPECT_TRUE(view.IsPlaced(0, 0));
+  EXPECT_FALSE(view.IsPlaced(0, 1));
+  EXPECT_EQ(view.PlaceOf(0, 1), (BarPlace{40, 20, 50}));
+  view.ForgetPlacements();
+  EXPECT_FALSE(view.IsPlaced(0, 0));
+
+  // Bars taken from the end are dropped; bars added start empty.
+  view.BeginPass();
+  view.Place(1, {40, 20, 50});
+  view.Show(0, 1);
+  view.Show(0, 3);
+  EXPECT_FALSE(view.IsPlaced(0, 1));
+  EXPECT_EQ(view.PlaceOf(0, 1), BarPlace{});
+  EXPECT_EQ(view.BeatSpacing(0, 1), 0);
+
+  // Another track: nothing of the first one is left.
+  view.BeginPass();
+  view.Place(0, {10, 20, 30});
+  view.SetRowStart(0, 0, true);
+  view.Show(1, 3);
+  EXPECT_EQ(view.Track(), 1);
+  EXPECT_FALSE(view.IsPlaced(1, 0));
+  EXPECT_FALSE(view.IsPlaced(0, 0));
+  EXPECT_FALSE(view.RowStart(1, 0));
+  EXPECT_EQ(view.PlaceOf(1, 0), BarPlace{});
+}
+
 TEST(PreviousBeat, CrossesIntoTheBarBeforeAndIsEmptyAtTheStart) {
   Document doc = MakeSong({false, false, true, false, 4}, 4, 3);
   BeatOf(doc, 2, 2).Text = "last of bar 2";
