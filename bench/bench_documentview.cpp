@@ -33,7 +33,6 @@
 #include "mainwindow/core/documentview.h"
 #include "mainwindow/core/undoring.h"
 #include "mainwindow/core/viewglobals.h"
-#include "render/barlayout.h"
 #include "pagebench.h"
 #include "render/pagelayout.h"
 #include "platform/clock.h"
@@ -43,6 +42,7 @@
 #include "playback/playbackview.h"
 #include "playback/timerhost.h"
 #include "render/qt/qtcanvas.h"
+#include "render/tracklayout.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ Document ViewSong(int bars) {
 
 void BM_PageLayout300(benchmark::State& state) {
   Document doc = ViewSong(300);
-  ViewBarLayout layout(doc);
+  TrackLayout layout;
+  layout.Show(0, doc.Tracks[0].Bars.size());
   const PageGeometry page;
   const int cursorBar = 299;
   for (auto _ : state) {

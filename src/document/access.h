@@ -17,8 +17,8 @@ namespace fl {
 const Track& TrackAt(const Document& doc, std::int16_t track);
 Track& TrackAt(Document& doc, std::int16_t track);
 
-// Bar of a track; the bar's view state may be written through the non-const form without
-// unsharing its content.
+// Bar of a track. The non-const form unshares nothing by itself; writing the bar's content through
+// it does.
 const Bar& BarAt(const Document& doc, std::int16_t track, std::int16_t bar);
 Bar& BarAt(Document& doc, std::int16_t track, std::int16_t bar);
 

@@ -19,17 +19,10 @@ struct BarContent {
   bool operator==(const BarContent&) const = default;
 };
 
-// A bar: its content (shared on copy) and the document view's layout state of it (its own, so that
-// laying the view out never unshares a bar).
+// A bar of the song: its content, shared on copy. Where a bar is drawn is no part of it: each
+// drawing keeps its own layout (render/tracklayout.h).
 class Bar {
  public:
-  // View state: not song content; no file stores it.
-  std::int16_t Left = 0;
-  std::int32_t Top = 0;
-  TruthValue RowStart = kFalse;
-  std::int16_t BeatSpacing = 0;
-  std::int16_t ViewWidth = 0;  // the width the view last drew the bar at
-
   const std::vector<Beat>& Beats() const { return content_->Beats; }
   std::vector<Beat>& Beats() { return content_.mut().Beats; }
   std::int32_t Key() const { return content_->Key; }

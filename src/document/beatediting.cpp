@@ -69,7 +69,7 @@ void RemoveBar(Document& doc, EditState& state, std::int16_t Track, std::int16_t
   BarAt(std::as_const(doc), Track, Bar);
   auto& bars = TrackAt(doc, Track).Bars;
   // Copying a bar shares its content: no beat is copied here. The last bar keeps the value of the
-  // former last bar (its key and view state) and is then cleared to one reset beat.
+  // former last bar (its key) and is then cleared to one reset beat.
   for (std::size_t i = Index(Bar); i + 1 < bars.size(); ++i) bars[i] = bars[i + 1];
   ClearBar(doc, state, Track, static_cast<std::int16_t>(bars.size() - 1));
 }

@@ -113,7 +113,6 @@ void NewDocument(Document& doc, EditState& state, const SettingsStore& settings,
   track.ShowTreble = kTrue;
   SetTrackTuning(fresh, 0, 0, 0, 0, 0, 0, 0, 0, 6);
   SetTimeSignature(fresh, 0, 0, 4, 4);
-  track.Bars[0].RowStart = kTrue;
   InitBeat(fresh, 0, 0, 0);
   track.Bars[0].Beats()[0].Duration = 2;
 

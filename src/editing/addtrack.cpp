@@ -43,7 +43,6 @@ Track NewTrackRecord(const Document& doc, bool Percussion, const std::string& Na
   Beat& first = track.Bars[0].Beats()[0];
   InitBeat(first);
   first.Duration = 2;
-  track.Bars[0].RowStart = kTrue;
   return track;
 }
 

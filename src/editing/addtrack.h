@@ -21,7 +21,7 @@ extern const std::array<std::array<std::int16_t, 12>, 7> kNewPercussionLines;
 // The track record the window builds: named Name, "A. Guitar (Nylon)" at volume 50 and chord
 // volume 30, treble and tab staves, 6 strings at standard tuning (a percussion track: 5 lines with
 // the default drums, on channel 9); one bar per bar of track 0, the first holding an empty quarter,
-// the others an empty whole, the first bar starting a row.
+// the others an empty whole.
 Track NewTrackRecord(const Document& doc, bool Percussion, const std::string& Name);
 
 // Places the new track as Position says (Prev and Next relative to the cursor track), puts the

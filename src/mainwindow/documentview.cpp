@@ -270,10 +270,13 @@ void QtDocumentView::SetPlayPosition(const PlayPosition& position) {
 
 void QtDocumentView::MovePlayMarker(const PlayMarkerRequest& request) {
   try {
-    const Bar& bar = BarAt(CurrentDocument, request.Track, request.Bar);
-    const PlayMarkerPlace place =
-        PlaceOfPlayMarker(bar, request.Beat, request.PastLastBeat, GetTrackRowHeight(CurrentDocument, request.Track),
-                          BarHeadWidth(CurrentDocument, request.Track, request.Bar, IsTrue(bar.RowStart)));
+    BarAt(CurrentDocument, request.Track, request.Bar);  // a bar the song does not have hides the marker
+    const TrackLayout& layout = core_->Layout();
+    const BarPlace& drawn = layout.PlaceOf(request.Track, request.Bar);
+    const PlayMarkerPlace place = PlaceOfPlayMarker(
+        DrawnBar{drawn.Left, drawn.Top, layout.BeatSpacing(request.Track, request.Bar)}, request.Beat,
+        request.PastLastBeat, GetTrackRowHeight(CurrentDocument, request.Track),
+        BarHeadWidth(CurrentDocument, request.Track, request.Bar, layout.RowStart(request.Track, request.Bar)));
     picPlayMarker->move(place.Left, place.Top);
     picPlayMarker->setVisible(place.Visible);
     if (place.Visible) picPlayMarker->raise();

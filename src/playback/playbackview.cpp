@@ -5,7 +5,7 @@
 
 namespace fl {
 
-PlayMarkerPlace PlaceOfPlayMarker(const Bar& drawnBar, std::int16_t Beat, bool PastLastBeat,
+PlayMarkerPlace PlaceOfPlayMarker(const DrawnBar& drawnBar, std::int16_t Beat, bool PastLastBeat,
                                   std::int32_t TrackRowHeight, std::int32_t HeadWidth) {
   PlayMarkerPlace place;
   place.Top = drawnBar.Top + TrackRowHeight + 20;

@@ -16,8 +16,6 @@
 #include <mutex>
 #include <vector>
 
-#include "document/bar.h"
-
 namespace fl {
 
 enum class PlaybackState { Idle, CountIn, Playing };
@@ -46,11 +44,17 @@ struct PlayMarkerPlace {
   bool operator==(const PlayMarkerPlace&) const = default;
 };
 
-// Where the play marker goes, from the bar as the view last drew it (its left edge and the top of
-// its row, its beat spacing), the width of its head as drawn (0 for a bar without one) and the
-// height of the track's row: 20 pixels below the row, under the beat (11 pixels in and the head's
-// width more). Hidden once the track has run out of beats.
-PlayMarkerPlace PlaceOfPlayMarker(const Bar& drawnBar, std::int16_t Beat, bool PastLastBeat,
+// A bar as the view last drew it: its left edge, the top of its row and its beat spacing.
+struct DrawnBar {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t BeatSpacing = 0;
+};
+
+// Where the play marker goes, from the bar as the view last drew it, the width of its head as drawn
+// (0 for a bar without one) and the height of the track's row: 20 pixels below the row, under the
+// beat (11 pixels in and the head's width more). Hidden once the track has run out of beats.
+PlayMarkerPlace PlaceOfPlayMarker(const DrawnBar& drawnBar, std::int16_t Beat, bool PastLastBeat,
                                   std::int32_t TrackRowHeight, std::int32_t HeadWidth);
 
 class PlaybackView {

@@ -2,10 +2,11 @@
 // Where a caller has laid its bars out: which bars begin a row (and so carry the row's head: clef and
 // signatures, barhead.h) and the beat spacing each bar was last drawn with.
 //
-// Every drawing target keeps its own layout. The document view's mouse code maps a click to a beat
-// with the spacing the view last drew, so a print, preview or picture export, which draws the same
-// bars at other widths, must never write into the view's values: each of them passes a layout of its
-// own to the bar renderer.
+// Every drawing target keeps its own layout, apart from the song. The document view's mouse code maps
+// a click to a beat with the spacing the view last drew, so a print, preview or picture export, which
+// draws the same bars at other widths, must never write into the view's values: each of them passes a
+// layout of its own to the bar renderer. The view's and the print passes' is a TrackLayout
+// (tracklayout.h), which also keeps where each bar was placed.
 #include <cstdint>
 #include <unordered_map>
 
@@ -26,25 +27,7 @@ class BarLayout {
   virtual void SetBeatSpacing(std::int16_t Track, std::int16_t Bar, int Spacing) = 0;
 };
 
-// The document view's layout: its values live in the view-state fields of the song's own bars
-// (Bar.RowStart, Bar.BeatSpacing), where the view's mouse code reads them. Writing them never
-// unshares a bar's content. A bar the song does not have reads as no head and spacing 0, and
-// writes to it are dropped.
-class ViewBarLayout final : public BarLayout {
- public:
-  explicit ViewBarLayout(Document& doc) : doc_(doc) {}
-
-  bool RowStart(std::int16_t Track, std::int16_t Bar) const override;
-  void SetRowStart(std::int16_t Track, std::int16_t Bar, bool RowStart) override;
-  int BeatSpacing(std::int16_t Track, std::int16_t Bar) const override;
-  // Bar.BeatSpacing is 16-bit: a spacing beyond that range is kept at its nearest end.
-  void SetBeatSpacing(std::int16_t Track, std::int16_t Bar, int Spacing) override;
-
- private:
-  Document& doc_;
-};
-
-// A layout of its own, for print, preview, export and tests: nothing of the song is written.
+// A layout of any bars of any tracks, for the picture export of single bars and for tests.
 class OwnBarLayout final : public BarLayout {
  public:
   bool RowStart(std::int16_t Track, std::int16_t Bar) const override;

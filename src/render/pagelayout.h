@@ -10,8 +10,8 @@
 // The first bar of every row begins it (BarLayout::RowStart) and carries the row's head: clef and key
 // signature, and the time signature where it changes (barhead.h). Every pass that forms rows writes
 // that flag into the caller's BarLayout for each bar it looks at, before it reads it, so a layout
-// never depends on what an earlier pass left behind. Each caller passes its own layout: the view its
-// ViewBarLayout, printing one of its own.
+// never depends on what an earlier pass left behind. Each caller passes its own layout: the view and
+// each print pass a TrackLayout of their own (tracklayout.h), none of them part of the song.
 #include <cstdint>
 
 #include "document/document.h"

@@ -11,8 +11,8 @@
 // in pagerows.cpp.
 //
 // The row-start flags in the caller's layout are left as forming every row in order leaves them: a
-// row kept puts back the flags its forming gave, as something else (an undo that brought older bars
-// back, a new track) may have written the song's own flags meanwhile.
+// row kept puts back the flags its forming gave, in case something else wrote the layout's flags
+// meanwhile (the view's TrackLayout, tracklayout.h, holds these rows and is written by them alone).
 #include <cstdint>
 #include <vector>
 

@@ -14,6 +14,7 @@
 namespace fl {
 
 class BarLayout;
+class HitRegions;
 class LyricIndex;
 struct BarFrame;
 
@@ -37,6 +38,10 @@ struct RenderContext {
   // drew each bar with. The per-beat renderers read the spacing back from here. Without one, the bar
   // renderer draws with a layout of its own that is dropped afterwards.
   BarLayout* Layout = nullptr;
+
+  // Where the renderers record the parts of the drawing that a press can find (the song header its
+  // link line), for the hit test to read; none where nothing is pressed (paper, pictures, tests).
+  HitRegions* Regions = nullptr;
 
   // The bar being drawn and its place in the row, set by the bar renderer for the renderers of the
   // bar's contents (barframe.h); none outside a bar's drawing.

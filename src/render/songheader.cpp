@@ -11,6 +11,7 @@
 #include "common/midinotes.h"
 #include "document/access.h"
 #include "document/stringnotes.h"
+#include "render/hitregions.h"
 
 namespace fl {
 
@@ -171,10 +172,15 @@ void DrawSongHeader(Canvas& canvas, const RenderContext& context, int PageX, int
 
   if (DrawSheet) DrawShadowedBox(canvas, PageX, PageY, context.PageWidth, context.PageHeight);
 
+  // The link line. A press opens the link in a band of 18 pixels from 5 below the top of its text;
+  // the band is recorded for the hit test whether or not the song has a link (a press there on a
+  // song without one does nothing).
+  const int linkY = PageY + T - 19;
+  if (context.Regions) context.Regions->AddLinkLine(PageIndex, linkY + 5, linkY + 23);
   if (!doc.LinkAddress.empty()) {
     Apply(canvas, {false, false, "Trebuchet MS", 8, true, kLinkBlue});
     const std::string& link = doc.LinkText.empty() ? doc.LinkAddress : doc.LinkText;
-    d.PrintCentred(FitCaptionToWidth(sizer, link, rowWidth - 80), PageY + T - 19);
+    d.PrintCentred(FitCaptionToWidth(sizer, link, rowWidth - 80), linkY);
   }
 
   if (PageIndex == 0 || IsTrue(info.AlwaysDrawHeaders)) {

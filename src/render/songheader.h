@@ -20,7 +20,8 @@ namespace fl {
 // the page sheet first; pages after the first show only the sheet, the link line and the footer
 // unless the song asks for headers on every page. FooterText is printed as it is. ForPrinter is
 // accepted for the callers' sake and changes nothing. The canvas's fill state is as it was
-// afterwards. IndexError for a cursor track the song does not have.
+// afterwards. With the context's Regions, records the band of the page's link line there, where a
+// press opens the link. IndexError for a cursor track the song does not have.
 void DrawSongHeader(Canvas& canvas, const RenderContext& context, int PageX, int PageY, bool ForPrinter,
                     bool DrawSheet, std::string_view FooterText, int PageIndex);
 

@@ -340,12 +340,7 @@ TEST(AreBarsIdentical, KeysBeatCountsAndWhatTakesNoPart) {
       MakeBar({rich}, 3, kFalse),          // 5: one beat fewer
       MakeBar({rich, Beat{}, Beat{}}, 3, kFalse),  // 6: one beat more
   });
-  // Layout state and BarInfo are not song content of the bar.
-  Bar& laidOut = doc.Tracks[0].Bars[1];
-  laidOut.Left = 120;
-  laidOut.Top = 4000;
-  laidOut.RowStart = kTrue;
-  laidOut.BeatSpacing = 33;
+  // BarInfo is not song content of the bar.
   doc.BarInfos[1] = BarInfo{3, 8, kTrue, kTrue, kTrue, kTrue, kTrue, 2};
 
   struct Row {

@@ -30,12 +30,11 @@ inline ReadResult ReadInto(const std::string& bytes, Document& doc, EditState* s
   return ReadDocumentFile(bytes, doc, options);
 }
 
-// A fresh song after reading bytes that must read without failure; layout fields cleared.
+// A fresh song after reading bytes that must read without failure.
 inline Document ReadBack(const std::string& bytes) {
   Document doc;
   const ReadResult r = ReadInto(bytes, doc);
   EXPECT_TRUE(r.Ok()) << ReadErrorDetails(r);
-  testsongs::ClearLayout(doc);
   return doc;
 }
 

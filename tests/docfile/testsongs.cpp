@@ -49,16 +49,6 @@ Document LargeSong() {
   return song;
 }
 
-void ClearLayout(Document& doc) {
-  for (Track& track : doc.Tracks)
-    for (Bar& bar : track.Bars) {
-      bar.Left = 0;
-      bar.Top = 0;
-      bar.RowStart = kFalse;
-      bar.BeatSpacing = 0;
-    }
-}
-
 namespace {
 
 void FillCurve(double* curve, int n, double step) {

@@ -21,7 +21,4 @@ Document LargeSong();
 // The kitchen-sink song: every tag the writer writes at least once, references included.
 Document KitchenSinkSong();
 
-// The layout fields of every bar to their defaults: the file does not store them.
-void ClearLayout(Document& doc);
-
 }  // namespace fl::testsongs

@@ -198,7 +198,6 @@ TEST(Writer, RepeatedBarsReferToTheNearestEarlierEqualBar) {
   Document doc = PlainSong(2, 4, 2);
   for (int b : {1}) NoteOf(doc, 0, b, 0, 0).Fret = "5";
   for (int b = 0; b < 4; ++b) NoteOf(doc, 1, b, 0, 0).Fret = std::to_string(b);  // all different
-  doc.Tracks[0].Bars[3].RowStart = kTrue;  // layout only: still equal
   const std::string text = PlainText(doc);
   EXPECT_TRUE(Contains(text, "<TB=0\\2|0><TB=0\\3|2><f.t."));
   EXPECT_EQ(CountOf(text, "<TB="), 2u);
@@ -210,7 +209,6 @@ TEST(Writer, RepeatedBarsReferToTheNearestEarlierEqualBar) {
   EXPECT_NE(RenderBarText(doc, 0, 0), RenderBarText(PlainSong(2, 4, 2), 1, 0));
 
   Document back = ReadBack(text);
-  testsongs::ClearLayout(doc);
   EXPECT_EQ(back, doc);
   // A bar rebuilt from a reference is a copy of its own.
   back.Tracks[0].Bars[2].Beats()[0].Notes[0].Fret = "9";
@@ -319,12 +317,6 @@ TEST(Writer, FieldsTheFileDoesNotStoreLeaveTheTextAsItIs) {
       {"beat text of blanks only", [](Document& d) { BeatOf(d, 0, 0, 0).Text = "   "; }},
       {"a note beyond the track's strings", [](Document& d) { NoteOf(d, 0, 0, 0, 6).Fret = "9"; }},
       {"repeat count below 1", [](Document& d) { d.BarInfos[0].RepeatCount = -3; }},
-      {"view state of a bar",
-       [](Document& d) {
-         d.Tracks[0].Bars[0].Left = 9;
-         d.Tracks[0].Bars[0].RowStart = kTrue;
-         d.Tracks[0].Bars[0].BeatSpacing = 12;
-       }},
   };
   const Document plain = PlainSong(1, 1, 1);
   const std::string expected = PlainText(plain);

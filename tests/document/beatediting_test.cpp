@@ -36,7 +36,6 @@ Document NumberedBars(int tracks, int bars) {
     doc.BarInfos[static_cast<std::size_t>(b)].TimeSigNumerator = b + 1;
     for (Track& t : doc.Tracks) {
       t.Bars[static_cast<std::size_t>(b)].Key() = b;
-      t.Bars[static_cast<std::size_t>(b)].Left = static_cast<std::int16_t>(100 + b);
       t.Bars[static_cast<std::size_t>(b)].Beats()[0].Text = "bar " + std::to_string(b);
     }
   }
@@ -178,7 +177,6 @@ TEST(ClearBar, LeavesOneRestOfTheFirstBeatsDuration) {
   Beat first = MakeBeat(3, true);
   test::SetFrets(first, {{2, "4"}});
   doc.Tracks[0].Bars[1].Key() = 5;
-  doc.Tracks[0].Bars[1].RowStart = kTrue;
   test::SetBeats(doc, 0, 1, {first, Named("B")});
   EditState state;
   state.CursorBar = 0;
@@ -187,7 +185,6 @@ TEST(ClearBar, LeavesOneRestOfTheFirstBeatsDuration) {
   const Bar& bar = doc.Tracks[0].Bars[1];
   EXPECT_EQ(bar.Beats(), std::vector<Beat>{MakeBeat(3)});
   EXPECT_EQ(bar.Key(), 5);
-  EXPECT_EQ(bar.RowStart, kTrue);
   EXPECT_EQ(state.CursorBeat, 0);
   EXPECT_EQ(state.RelayoutNeeded, 1);
 }
@@ -202,7 +199,6 @@ TEST(RemoveBar, MovesTheLaterBarsDownAndLeavesABlankBar) {
   EXPECT_EQ(bars[0], before.Tracks[0].Bars[1]);
   EXPECT_EQ(bars[1], before.Tracks[0].Bars[2]);
   EXPECT_EQ(bars[2].Key(), 2);
-  EXPECT_EQ(bars[2].Left, 102);
   EXPECT_EQ(Names(doc, 0, 2), std::vector<std::string>{""});
   EXPECT_EQ(doc.Tracks[1], before.Tracks[1]);
   EXPECT_EQ(doc.BarInfos, before.BarInfos);

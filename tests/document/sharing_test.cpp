@@ -72,14 +72,6 @@ TEST(Sharing, LayoutQueriesAndEditsThatChangeNothingKeepBarsShared) {
   const UndoRecord snapshot{doc, 0, 0, 0, 0, 0};
   EXPECT_EQ(UnsharedBars(doc, snapshot.Snapshot), 0);
 
-  for (Track& t : doc.Tracks) {
-    for (Bar& bar : t.Bars) {
-      bar.Left = 10;
-      bar.Top = 20;
-      bar.RowStart = kTrue;
-      bar.BeatSpacing = 30;
-    }
-  }
   AskEverything(doc);
   // Procedures that may write but find nothing to do here.
   for (std::int16_t b = 0; b < 4; ++b) FixBar(doc, 0, b);  // every bar is exact
@@ -96,7 +88,6 @@ TEST(Sharing, LayoutQueriesAndEditsThatChangeNothingKeepBarsShared) {
   // Restoring the step gives the song back whole.
   doc = snapshot.Snapshot;
   EXPECT_EQ(doc.Tracks[1].Bars[2].Beats()[3].Notes[4].Fret, "");
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Left, 0);
 }
 
 TEST(Sharing, AnEditDetachesOnlyTheBarsItChanges) {

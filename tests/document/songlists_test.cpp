@@ -80,7 +80,6 @@ TEST(NewDocument, EmptyStoreGivesTheStartUpDefaults) {
   ASSERT_EQ(doc.BarInfos.size(), 1u);
   EXPECT_EQ(doc.BarInfos[0], (BarInfo{4, 4, kFalse, kFalse, kFalse, kFalse, kFalse, 0}));
   const Bar& bar = track.Bars[0];
-  EXPECT_EQ(bar.RowStart, kTrue);
   EXPECT_EQ(bar.Key(), 0);
   EXPECT_EQ(bar.KeyIsMinor(), kFalse);
   ASSERT_EQ(bar.Beats().size(), 1u);
@@ -236,7 +235,6 @@ TEST(AppendBar, GrowsEveryTrackAndBarInfosTogether) {
       const Bar& added = track.Bars[2];
       EXPECT_EQ(added.Key(), 0);
       EXPECT_EQ(added.KeyIsMinor(), kFalse);
-      EXPECT_EQ(added.RowStart, kFalse);
       EXPECT_EQ(added.Beats(), std::vector<Beat>{quarterRest});
       // Earlier bars are left alone, not even unshared from the copy taken before.
       EXPECT_TRUE(track.Bars[1].SharesContentWith(before.Tracks[t].Bars[1]));

@@ -165,8 +165,6 @@ TEST(BarMenu, WindowCommandsOpenTheirWindowBehindTheLock) {
       e.Beats()[0].Text = "changed";
       e.edit.RelayoutNeeded = 1;
       e.window.DrawDocument();
-      // The view lays the bars out as it draws: that is no change of the song.
-      e.doc.Tracks[0].Bars[0].Left = 99;
     };
     (e.commands.*c.command)();
     EXPECT_EQ(e.Steps(), 1);

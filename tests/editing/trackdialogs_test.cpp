@@ -295,7 +295,6 @@ TEST(AddTrack, TheNewTrackHasEveryBarAndTheDefaultsOfItsKind) {
   ASSERT_EQ(guitar.Bars.size(), 12u);
   ASSERT_EQ(guitar.Bars[0].Beats().size(), 1u);
   EXPECT_EQ(guitar.Bars[0].Beats()[0].Duration, 2) << "an empty quarter";
-  EXPECT_EQ(guitar.Bars[0].RowStart, kTrue);
   for (std::size_t b = 1; b < guitar.Bars.size(); ++b) {
     ASSERT_EQ(guitar.Bars[b].Beats().size(), 1u);
     EXPECT_EQ(guitar.Bars[b].Beats()[0], Beat{}) << "an empty whole, bar " << b;

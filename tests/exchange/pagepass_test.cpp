@@ -99,10 +99,6 @@ TEST(PagePass, TheHeaderStandsOnTheFirstPageOnlyUnlessTheSongAsksForItOnEvery) {
 
 TEST(PagePass, NoNoteIsMarkedAndTheViewsLayoutStaysAsItWas) {
   Document doc = test::PrintSong(6);
-  for (Bar& bar : doc.Tracks[0].Bars) {
-    bar.BeatSpacing = 7;
-    bar.RowStart = kTrue;
-  }
   const Document before = doc;
   auto drawFirstPage = [&](const EditState& edit) {
     PagePass pass(doc, edit, 0, test::DefaultFrame());

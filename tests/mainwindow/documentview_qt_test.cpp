@@ -47,7 +47,7 @@ TEST_F(ViewWindowTest, TheSongIsDrawnIntoTheViewsImageWithItsPanels) {
   EXPECT_TRUE(w.StatusPanel(7)->text().endsWith("3")) << w.StatusPanel(7)->text().toStdString();
   EXPECT_TRUE(w.StatusPanel(4)->text().endsWith("1/40"));
   // The first row's tablature: its top line is black from the row's left edge on.
-  const Bar& first = CurrentDocument.Tracks[0].Bars[0];
+  const BarPlace first = w.View().Core().Layout().PlaceOf(0, 0);
   const QImage& view = w.picDocument->image();
   EXPECT_EQ(view.pixel(first.Left + 100, first.Top + 117 + 6) & 0xFFFFFF, 0u);
   EXPECT_GT(Count(w.picMixTable->image(), w.picMixTable->image().pixel(150, 2)), 1000) << "the track's row";
@@ -58,7 +58,7 @@ TEST_F(ViewWindowTest, TheSongIsDrawnIntoTheViewsImageWithItsPanels) {
 TEST_F(ViewWindowTest, PressesMoveTheCursorAndARightPressOpensTheMenu) {
   frmMain& w = LoadSong();
   QtDocumentView& v = w.View();
-  const Bar& bar = CurrentDocument.Tracks[0].Bars[3];
+  const BarPlace bar = v.Core().Layout().PlaceOf(0, 3);
   const QPoint onString2(bar.Left + 20, bar.Top + 117 + 5 + 20);
   QTest::mouseClick(w.picDocument, Qt::LeftButton, {}, onString2);
   EXPECT_EQ(CurrentEdit.CursorBar, 3);
@@ -87,7 +87,7 @@ TEST_F(ViewWindowTest, PressesMoveTheCursorAndARightPressOpensTheMenu) {
 TEST_F(ViewWindowTest, ARightClickOpensTheMenuAndAnIconRunsItsItemAtItsRelease) {
   frmMain& w = LoadSong();
   QtDocumentView& v = w.View();
-  const Bar& bar = CurrentDocument.Tracks[0].Bars[2];
+  const BarPlace bar = v.Core().Layout().PlaceOf(0, 2);
   QTest::mouseClick(w.picDocument, Qt::RightButton, {}, QPoint(bar.Left + 20, bar.Top + 117 + 5));
   ASSERT_TRUE(w.picRightMenu->isVisible()) << "the release in the view runs no item";
   EXPECT_EQ(CurrentEdit.CursorBar, 2);
@@ -126,9 +126,10 @@ TEST_F(ViewWindowTest, TheWheelScrollsTheViewTwoStepsANotch) {
   w.MouseWheel(0, -120, 0, 0);
   w.MouseWheel(0, -120, 0, 0);
   EXPECT_EQ(w.VScroll1->value(), 4);
-  EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Top, 35 - 32 + 210) << "laid out at the new place";
+  const TrackLayout& layout = w.View().Core().Layout();
+  EXPECT_EQ(layout.PlaceOf(0, 0).Top, 35 - 32 + 210) << "laid out at the new place";
   w.VScroll1->setValue(10);  // as the user drags it
-  EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Top, 35 - 80 + 210);
+  EXPECT_EQ(layout.PlaceOf(0, 0).Top, 35 - 80 + 210);
   EXPECT_TRUE(w.picDocument->hasFocus() || !w.isActiveWindow());
 }
 

@@ -61,7 +61,7 @@ TEST_F(ViewTest, NothingIsDrawnBeforeStartUpEnablesDrawing) {
   DrawingEnabled = false;
   v.DrawDocument();
   EXPECT_TRUE(host.canvas.Calls().empty());
-  EXPECT_EQ(doc.Tracks[0].Bars[1].BeatSpacing, 0);
+  EXPECT_EQ(v.Layout().BeatSpacing(0, 1), 0);
   // A song without tracks (start-up lays the window out before it makes one) draws nothing either.
   DrawingEnabled = true;
   View(Document{}).DrawDocument();
@@ -74,27 +74,34 @@ TEST_F(ViewTest, ARedrawLaysOutAtTheTopAndReusesPositionsFurtherDown) {
   v.DrawDocument();
   EXPECT_EQ(edit.RelayoutNeeded, 0);
   const int x0 = v.PageLeftX() + PageLeftMargin;
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Left, x0);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Top, 35 + PageReservedHeight);
-  EXPECT_EQ(doc.Tracks[0].Bars[5].Top, 35 + PageReservedHeight + 173 + 100) << "second row";
-  EXPECT_EQ(doc.Tracks[0].Bars[1].Left, x0 + 4 * 31 + 9 + 36) << "after the first bar (clef and 4/4), spacing 31";
+  auto place = [&](int bar) { return v.Layout().PlaceOf(0, static_cast<std::int16_t>(bar)); };
+  // Moves bar 0's place as if an earlier pass had left it elsewhere.
+  auto misplaceBar0 = [&] {
+    BarPlace moved = place(0);
+    moved.Top = 7;
+    v.Layout().Place(0, moved);
+  };
+  EXPECT_EQ(place(0).Left, x0);
+  EXPECT_EQ(place(0).Top, 35 + PageReservedHeight);
+  EXPECT_EQ(place(5).Top, 35 + PageReservedHeight + 173 + 100) << "second row";
+  EXPECT_EQ(place(1).Left, x0 + 4 * 31 + 9 + 36) << "after the first bar (clef and 4/4), spacing 31";
   EXPECT_EQ(host.panels[7], "Pages: 3");
 
   // At the top every redraw lays out anew, even without a request.
-  doc.Tracks[0].Bars[0].Top = 7;
+  misplaceBar0();
   v.DrawDocument();
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Top, 35 + PageReservedHeight);
+  EXPECT_EQ(place(0).Top, 35 + PageReservedHeight);
 
   // Scrolled down (the scroll lays out), a cursor move redraws from the stored positions.
   v.SetVScrollValue(20);
   EXPECT_EQ(edit.RelayoutNeeded, 1) << "a redraw made by a scroll keeps the request standing";
   v.DrawDocument();
   EXPECT_EQ(edit.RelayoutNeeded, 0);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Top, 35 - 160 + PageReservedHeight);
-  doc.Tracks[0].Bars[0].Top = 7;
+  EXPECT_EQ(place(0).Top, 35 - 160 + PageReservedHeight);
+  misplaceBar0();
   edit.CursorBeat = 1;
   v.DrawDocument();
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Top, 7) << "a cached redraw moves nothing";
+  EXPECT_EQ(place(0).Top, 7) << "a cached redraw moves nothing";
   EXPECT_EQ(edit.RelayoutNeeded, 0);
 }
 
@@ -129,9 +136,9 @@ TEST_F(ViewTest, ARowAboveTheTopEdgeGetsItsBarsButNotItsStaves) {
   v.SetVScrollValue(31);
   host.canvas.Clear();
   v.DrawDocument();
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Top, rowY - 248);
+  EXPECT_EQ(v.Layout().PlaceOf(0, 0).Top, rowY - 248);
   EXPECT_FALSE(RowStavesAt(x, firstRowWidth, rowY - 248));
-  EXPECT_TRUE(v.Placement().IsPlaced(0, 0));
+  EXPECT_TRUE(v.Layout().IsPlaced(0, 0));
   EXPECT_TRUE(RowStavesAt(x, 20 + 5 * (4 * 32 + 9), rowY - 248 + 273)) << "the second row (its clef 20) is in view";
   v.SetVScrollValue(0);
   host.canvas.Clear();
@@ -145,8 +152,8 @@ TEST_F(ViewTest, AnErrorInOneBarEndsTheRedrawAndKeepsTheRelayoutRequest) {
   edit.RelayoutNeeded = 1;
   v.DrawDocument();
   EXPECT_EQ(edit.RelayoutNeeded, 1);
-  EXPECT_TRUE(v.Placement().IsPlaced(0, 2));
-  EXPECT_FALSE(v.Placement().IsPlaced(0, 3));
+  EXPECT_TRUE(v.Layout().IsPlaced(0, 2));
+  EXPECT_FALSE(v.Layout().IsPlaced(0, 3));
   host.menuChecks = 0;
   v.DrawDocument();
   EXPECT_EQ(host.menuChecks, 0) << "the steps after the pages are skipped";
@@ -190,7 +197,7 @@ TEST_F(ViewTest, WhilePlayingTheStatusBarWaitsAndEveryPageIsLaidOut) {
   EXPECT_EQ(host.panels[7], "Pages: 3") << "the page count follows";
   EXPECT_FALSE(host.mixer.Calls().empty());
   EXPECT_EQ(host.menuChecks, 1);
-  EXPECT_TRUE(v.Placement().IsPlaced(0, 39)) << "the last page too, far below the view";
+  EXPECT_TRUE(v.Layout().IsPlaced(0, 39)) << "the last page too, far below the view";
 }
 
 TEST(ScrollRanges, FollowThePageCountAndTheViewSize) {
@@ -248,21 +255,28 @@ TEST_F(ViewTest, TheWheelScrollsTheListThePointerLastMovedOver) {
 TEST_F(ViewTest, ScrollToBarMovesByRowsAndHidesTheMarkerWhileFollowing) {
   DocumentView& v = View(QuarterNoteSong(40));
   v.DrawDocument();
+  auto setTop = [&](int bar, int top) {
+    BarPlace moved = v.Layout().PlaceOf(0, static_cast<std::int16_t>(bar));
+    moved.Top = top;
+    v.Layout().Place(static_cast<std::int16_t>(bar), moved);
+  };
   // Bar 0 below the view goes to the top.
   v.SetVScrollValue(10);
-  doc.Tracks[0].Bars[0].Top = 900;
+  setTop(0, 900);
   v.ScrollToBar(0);
   EXPECT_EQ(v.VScroll1().Value, 0);
   // A bar on its predecessor's row, below the view: 20 ÷ 8 rounds to 2 steps.
   v.SetVScrollValue(10);
-  doc.Tracks[0].Bars[6].Top = doc.Tracks[0].Bars[7].Top = 900;
+  setTop(6, 900);
+  setTop(7, 900);
   v.ScrollToBar(7);
   EXPECT_EQ(v.VScroll1().Value, 12);
   // Bar 5 above the view, bars 3 and 4 on one row: no move, but the marker goes while following.
   settings.FollowPlayback = true;
   host.playback.Playing = true;
-  doc.Tracks[0].Bars[3].Top = doc.Tracks[0].Bars[4].Top = -500;
-  doc.Tracks[0].Bars[5].Top = 10;
+  setTop(3, -500);
+  setTop(4, -500);
+  setTop(5, 10);
   host.calls.clear();
   v.ScrollToBar(5);
   EXPECT_EQ(v.VScroll1().Value, 12);
@@ -286,8 +300,8 @@ TEST_F(ShortViewTest, AutoScrollKeepsTheCursorRowInViewOverPageBreaks) {
     edit.CursorBar = static_cast<std::int16_t>(b);
     edit.RelayoutNeeded = 0;
     v.DrawDocument();
-    const Bar& bar = doc.Tracks[0].Bars[static_cast<std::size_t>(b)];
-    ASSERT_TRUE(v.Placement().IsPlaced(0, static_cast<std::int16_t>(b))) << b;
+    const BarPlace bar = v.Layout().PlaceOf(0, static_cast<std::int16_t>(b));
+    ASSERT_TRUE(v.Layout().IsPlaced(0, static_cast<std::int16_t>(b))) << b;
     EXPECT_GE(bar.Top, 40) << b;
     EXPECT_LE(bar.Top + rowHeight + 40, 485) << b;
   }

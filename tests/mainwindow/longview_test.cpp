@@ -74,12 +74,12 @@ TEST_F(LongViewTest, AClickOnTheLastPageFindsItsBarWhileTheCursorIsOnBarZero) {
   test::FakeViewHost host(900, kPitch);
   auto v = View(host, 150);
   ShowPage(*v, edit, 9);
-  const Bar& target = doc.Tracks[0].Bars[137];
-  ASSERT_TRUE(v->Placement().IsPlaced(0, 137));
+  const BarPlace target = v->Layout().PlaceOf(0, 137);
+  ASSERT_TRUE(v->Layout().IsPlaced(0, 137));
   v->picDocument_MouseDown(1, 0, target.Left + 20, target.Top + 10);
   EXPECT_EQ(edit.CursorBar, 137);
   // The header of the page in view, above its first row.
-  const Bar& first = doc.Tracks[0].Bars[135];
+  const BarPlace first = v->Layout().PlaceOf(0, 135);
   host.calls.clear();
   v->picDocument_MouseDown(1, 0, first.Left + 400, first.Top - 100);
   EXPECT_EQ(host.calls, (std::vector<std::string>{"FileProperties"}));

@@ -8,6 +8,7 @@
 #include "render/barlayout.h"
 #include "render/pagelayout.h"
 #include "render/pagerows.h"
+#include "render/tracklayout.h"
 #include "viewfixtures.h"
 
 namespace fl {
@@ -32,7 +33,7 @@ Formed FormAll(const Document& doc, std::int16_t track, const PageGeometry& page
   return f;
 }
 
-void ExpectSameAsFormingAll(const Document& doc, ViewBarLayout& layout, const PageRows& rows, std::int16_t track,
+void ExpectSameAsFormingAll(const Document& doc, const BarLayout& layout, const PageRows& rows, std::int16_t track,
                             const PageGeometry& page, const std::string& what) {
   const Formed f = FormAll(doc, track, page);
   ASSERT_EQ(rows.RowCount(), static_cast<int>(f.Rows.size())) << what;
@@ -80,11 +81,11 @@ TEST(PageRows, EveryKindOfChangeGivesTheRowsOfAFreshLayout) {
   for (const Case& c : cases) {
     Document doc = QuarterNoteSong(40);
     EditState edit;
-    ViewBarLayout layout(doc);
-    PageRows rows;
-    rows.Update(doc, layout, 0, page);
+    // The view's layout, which keeps its rows and flags from one redraw to the next.
+    TrackLayout layout;
+    layout.UpdateRows(doc, 0, page);
     c.change(doc, edit);
-    rows.Update(doc, layout, 0, page);
+    const PageRows& rows = layout.UpdateRows(doc, 0, page);
     ExpectSameAsFormingAll(doc, layout, rows, 0, page, c.what);
   }
 }
@@ -92,37 +93,37 @@ TEST(PageRows, EveryKindOfChangeGivesTheRowsOfAFreshLayout) {
 TEST(PageRows, AnEditNearTheEndFormsOnlyTheRowsFromThere) {
   Document doc = QuarterNoteSong(400);
   EditState edit;
-  ViewBarLayout layout(doc);
-  PageRows rows;
+  TrackLayout layout;
+  const PageRows& rows = layout.Rows();
   const PageGeometry page;
-  rows.Update(doc, layout, 0, page);
+  layout.UpdateRows(doc, 0, page);
   const int all = rows.RowsFormed();
   EXPECT_EQ(all, rows.RowCount());
-  rows.Update(doc, layout, 0, page);
+  layout.UpdateRows(doc, 0, page);
   EXPECT_EQ(rows.RowsFormed(), 0) << "an unchanged song forms no row";
   ResizeBeats(doc, edit, 0, 396, 7);
-  rows.Update(doc, layout, 0, page);
+  layout.UpdateRows(doc, 0, page);
   EXPECT_GE(rows.RowsFormed(), 1);
   EXPECT_LE(rows.RowsFormed(), 3);
   ExpectSameAsFormingAll(doc, layout, rows, 0, page, "after the edit");
   // Another geometry or track starts afresh.
   PageGeometry narrow = page;
   narrow.PageWidth = 500;
-  rows.Update(doc, layout, 0, narrow);
+  layout.UpdateRows(doc, 0, narrow);
   ExpectSameAsFormingAll(doc, layout, rows, 0, narrow, "narrower page");
 }
 
-TEST(PageRows, FlagsOverwrittenInTheSongAreSetBack) {
-  // An undo puts back bars whose own row-start flags are whatever they held when the step was kept.
+TEST(PageRows, FlagsOverwrittenInTheLayoutAreSetBack) {
+  // A layout whose row-start flags something else wrote after the rows were formed.
   Document doc = QuarterNoteSong(30);
-  ViewBarLayout layout(doc);
+  OwnBarLayout layout;
   PageRows rows;
   const PageGeometry page;
   rows.Update(doc, layout, 0, page);
   ASSERT_TRUE(layout.RowStart(0, 10));
   ASSERT_FALSE(layout.RowStart(0, 3));
-  doc.Tracks[0].Bars[10].RowStart = kFalse;
-  doc.Tracks[0].Bars[3].RowStart = kTrue;
+  layout.SetRowStart(0, 10, false);
+  layout.SetRowStart(0, 3, true);
   rows.Update(doc, layout, 0, page);
   EXPECT_EQ(rows.RowsFormed(), 0);
   EXPECT_TRUE(layout.RowStart(0, 10));
@@ -133,7 +134,7 @@ TEST(PageRows, ThePageOfABarAsTheCursorPageSearchFindsIt) {
   const PageGeometry page;
   for (int bars : {1, 15, 16, 44, 45, 46}) {
     Document doc = QuarterNoteSong(bars);
-    ViewBarLayout layout(doc);
+    OwnBarLayout layout;
     PageRows rows;
     rows.Update(doc, layout, 0, page);
     const int perPage = RowsPerPage(doc, 0, page);

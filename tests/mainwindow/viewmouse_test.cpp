@@ -23,26 +23,18 @@ using test::QuarterNoteSong;
 struct PlacedBar {
   PlacedBar(bool treble = false, bool bass = false) : doc(QuarterNoteSong(2, treble, true)) {
     doc.Tracks[0].ShowBass = ToTruth(bass);
-    for (Bar& b : doc.Tracks[0].Bars) b.RowStart = kFalse;
-    Bar& bar = doc.Tracks[0].Bars[1];
-    bar.Left = 100;
-    bar.Top = 300;
-    bar.BeatSpacing = 40;
-    doc.Tracks[0].Bars[0].Top = 100;  // page 0's first bar, well above
-    placement.BeginPass(0, 2);
-    placement.Place(0);
-    placement.Place(1);
+    layout.UpdateRows(doc, 0, PageGeometry{});
+    layout.SetRowStart(0, 1, false);
+    layout.BeginPass();
+    layout.Place(1, BarPlace{100, 300, 169});
+    layout.SetBeatSpacing(0, 1, 40);
+    layout.Place(0, BarPlace{0, 100, 0});  // page 0's first bar, well above
     edit.CursorBar = 0;
   }
-  PressOutcome Press(double x, double y) {
-    OwnBarLayout layout;
-    layout.SetRowStart(0, 1, false);
-    PressView view{PageGeometry{}, 40, &placement};
-    return PressInView(doc, layout, view, edit, x, y);
-  }
+  PressOutcome Press(double x, double y) { return PressInView(doc, layout, PressView{PageGeometry{}, 40}, edit, x, y); }
   Document doc;
   EditState edit;
-  ViewPlacement placement;
+  TrackLayout layout;
 };
 
 TEST(ViewPress, TheBeatIsTheNearestOneLimitedToTheBar) {
@@ -124,13 +116,13 @@ TEST(ViewPress, ADrumTrackTakesTheDrumRow) {
 
 TEST(ViewPress, BarsTheLatestPassDidNotPlaceAreNeverHit) {
   PlacedBar p;
-  p.placement.BeginPass(0, 2);  // a pass that stopped before both bars
+  p.layout.BeginPass();  // a pass that stopped before both bars
   EXPECT_EQ(p.Press(150, 300).Kind, PressKind::NoBar);
   // A bar never drawn: position 0, 0 and spacing 0.
   PlacedBar q;
-  q.doc.Tracks[0].Bars[1] = Bar{};
-  q.doc.Tracks[0].Bars[1].Beats().resize(4);
-  q.doc.Tracks[0].Bars[0].Top = 0;
+  q.layout.Place(1, BarPlace{});
+  q.layout.SetBeatSpacing(0, 1, 0);
+  q.layout.Place(0, BarPlace{});
   EXPECT_EQ(q.Press(5, 5).Kind, PressKind::NoBar);
   EXPECT_FALSE(q.Press(5, 5).SendRightKey);
   q.edit.CursorBar = 1;
@@ -166,14 +158,15 @@ TEST_F(MouseTest, APressWhilePlayingChangesNothing) {
   v.EnableScrollBars(false);
   edit.RelayoutNeeded = 0;
   const EditState before = edit;
-  v.picDocument_MouseDown(2, 0, doc.Tracks[0].Bars[3].Left + 20, doc.Tracks[0].Bars[3].Top + 10);
+  const BarPlace bar = v.Layout().PlaceOf(0, 3);
+  v.picDocument_MouseDown(2, 0, bar.Left + 20, bar.Top + 10);
   EXPECT_EQ(edit, before);
   EXPECT_FALSE(host.menuShown);
 }
 
 TEST_F(MouseTest, TheHeaderOpensTheLinkOrTheProperties) {
   DocumentView& v = View(QuarterNoteSong(8));
-  const double top = doc.Tracks[0].Bars[0].Top;
+  const double top = v.Layout().PlaceOf(0, 0).Top;
   const double third = v.PageLeftX() + PageWidth / 3.0;
   struct Case {
     std::string link;
@@ -199,12 +192,38 @@ TEST_F(MouseTest, TheHeaderOpensTheLinkOrTheProperties) {
   }
 }
 
+TEST_F(MouseTest, TheLinkOpensWhereTheHeaderDrewItWhereverThatIs) {
+  const std::string url = "https://tabs.example/riff";
+  for (int textTop : {54, 90}) {
+    SongHeaderTextTop = static_cast<std::int16_t>(textTop);
+    Document song = QuarterNoteSong(8);
+    song.LinkAddress = url;
+    View(std::move(song));
+    double linkY = 0;
+    for (const CanvasCall& c : host.canvas.Calls()) {
+      if (c.Op == CanvasCall::Kind::Print && c.Text == url) linkY = c.Args[1];
+    }
+    ASSERT_NE(linkY, 0) << textTop;
+    // The link line's band: from 5 below the top of its text, 18 high, open at both ends.
+    const struct {
+      double dy;
+      std::vector<std::string> calls;
+    } cases[] = {
+        {5, {"TrackProperties"}}, {6, {"open " + url}}, {22, {"open " + url}}, {23, {"TrackProperties"}}};
+    for (const auto& c : cases) {
+      host.calls.clear();
+      view->picDocument_MouseDown(1, 0, 100, linkY + c.dy);
+      EXPECT_EQ(host.calls, c.calls) << textTop << " " << c.dy;
+    }
+  }
+}
+
 TEST_F(MouseTest, APressBetweenTwoPagesIsOnTheHeaderOfTheLowerOne) {
   DocumentView& v = View(QuarterNoteSong(40));
   v.SetVScrollValue(80);  // the foot of page 0, the top of page 1's frame and the gap between them
-  const double last = doc.Tracks[0].Bars[14].Top;  // page 0's last row
-  const double next = doc.Tracks[0].Bars[15].Top;  // page 1's first row, below the view
-  ASSERT_TRUE(v.Placement().IsPlaced(0, 15));
+  const double last = v.Layout().PlaceOf(0, 14).Top;  // page 0's last row
+  const double next = v.Layout().PlaceOf(0, 15).Top;  // page 1's first row, below the view
+  ASSERT_TRUE(v.Layout().IsPlaced(0, 15));
   const double left = v.PageLeftX() + 10, right = v.PageLeftX() + PageWidth / 3.0 + 1;
   struct Case {
     double x, y;
@@ -230,7 +249,7 @@ TEST_F(MouseTest, APressOnADrumTrackHandsTheLinesDrumsToThePercussionAssistant) 
   settings.AlwaysShowPercussionAssistant = true;
   DocumentView& v = View(std::move(song));
   edit.CursorString = 1;
-  const Bar& bar = doc.Tracks[0].Bars[1];
+  const BarPlace bar = v.Layout().PlaceOf(0, 1);
   v.picDocument_MouseDown(1, 0, bar.Left + 20, bar.Top + 30);
   // The drums of hit symbols x, o, r, f, s, c, t, X, O, ~, F and S.
   EXPECT_EQ(host.assistantNotes, (std::array<std::int16_t, 12>{32, 31, 33, 34, 36, 38, 40, 30, 35, 39, 41, 37}));
@@ -266,10 +285,10 @@ TEST_F(MouseTest, TheTipFollowsTheCursorBeatAndWaitsWhileTheSongPlays) {
   edit.CursorBeat = 2;
   host.canvas.Clear();
   view->DrawDocument();
-  const Bar& bar = doc.Tracks[0].Bars[6];
+  const BarPlace bar = view->Layout().PlaceOf(0, 6);
   ASSERT_NE(tipPrint(), nullptr);
   // The anchor: the beat's x less 7, 25 below the row; the text 10 right of it and 12 down.
-  EXPECT_EQ(tipPrint()->Args[0], bar.Left + 2 * bar.BeatSpacing - 7 + 10);
+  EXPECT_EQ(tipPrint()->Args[0], bar.Left + 2 * view->Layout().BeatSpacing(0, 6) - 7 + 10);
   EXPECT_EQ(tipPrint()->Args[1], bar.Top + GetTrackRowHeight(doc, 0) + 25 + 12);
   host.playback.Playing = true;
   host.canvas.Clear();
@@ -280,7 +299,7 @@ TEST_F(MouseTest, TheTipFollowsTheCursorBeatAndWaitsWhileTheSongPlays) {
 
 TEST_F(MouseTest, ARightPressOnARowOpensTheMenuThatFlipsAtTheEdges) {
   DocumentView& v = View(QuarterNoteSong(8));
-  const Bar& bar = doc.Tracks[0].Bars[6];
+  const BarPlace bar = v.Layout().PlaceOf(0, 6);
   const double x = bar.Left + 20, y = bar.Top + 123 - 6 + 5 + 20;  // string 2
   v.picDocument_MouseDown(2, 0, x, y);
   ASSERT_TRUE(host.menuShown);
@@ -549,7 +568,7 @@ TEST(Tips, TwoRedrawsInTenChooseANewTip) {
   int last = 0;
   auto shown = [&] {
     canvas.Clear();
-    DrawViewTip(canvas, doc, edit, tips, 16, last, random);
+    DrawViewTip(canvas, doc, TrackLayout{}, edit, tips, 16, last, random);
     for (const CanvasCall& c : canvas.Calls()) {
       if (c.Op == CanvasCall::Kind::Print) return c.Text;
     }

@@ -50,8 +50,9 @@ PagePass::PagePass(const Document& doc, const EditState& edit, std::int16_t Trac
       context_(PassContext(doc, edit, frame, layout_, lyrics_)) {
   context_.Edit.CursorTrack = Track;
   lastBar_ = static_cast<int>(TrackAt(doc, Track).Bars.size()) - 1;
-  lastPage_ = NumberOfPages(doc, layout_, Track, geometry_);
   rowsPerPage_ = RowsPerPage(doc, Track, geometry_);
+  lastPage_ = layout_.UpdateRows(doc, Track, geometry_).LastPage(rowsPerPage_);
+  layout_.BeginPass();
 }
 
 void PagePass::NextPage(Canvas* canvas, const PagePlace& place, std::string_view Caption) {
@@ -60,26 +61,22 @@ void PagePass::NextPage(Canvas* canvas, const PagePlace& place, std::string_view
   }
   const int rowHeight = GetTrackRowHeight(doc_, track_);
   long long y = place.FirstRowY;
-  for (int row = 0; row != rowsPerPage_ && next_ <= lastBar_; ++row) {
+  const PageRows& rows = layout_.Rows();
+  for (int row = 0; row != rowsPerPage_ && next_ <= lastBar_ && nextRow_ < rows.RowCount(); ++row) {
     if (BeforeRow) BeforeRow(next_);
-    const PageRow r = FormRow(doc_, layout_, track_, static_cast<std::int16_t>(next_), geometry_);
-    if (canvas != nullptr) {
-      int rowWidth = 0;
-      for (int b = r.FirstBar; b <= r.LastBar; ++b) {
-        rowWidth += GetBarWidth(doc_, layout_, track_, static_cast<std::int16_t>(b), r.Spacing);
-      }
-      const int top = static_cast<int>(y);
-      DrawStaves(*canvas, context_, place.RowsX, top, track_, rowWidth, 0);
-      int x = 0;
-      for (int b = r.FirstBar; b <= r.LastBar; ++b) {
-        const auto bar = static_cast<std::int16_t>(b);
-        const int w = GetBarWidth(doc_, layout_, track_, bar, r.Spacing);
-        DrawBar(*canvas, context_, place.RowsX + x, top, track_, bar, w);
-        x += w;
-      }
+    const PageRow& r = rows.Row(nextRow_);
+    const int top = static_cast<int>(y);
+    const int rowWidth = PlaceRowBars(doc_, layout_, track_, r, place.RowsX, top, places_);
+    if (canvas != nullptr) DrawStaves(*canvas, context_, place.RowsX, top, track_, rowWidth, 0);
+    for (int b = r.FirstBar; b <= r.LastBar; ++b) {
+      const auto bar = static_cast<std::int16_t>(b);
+      const BarPlace& at = places_[static_cast<std::size_t>(b - r.FirstBar)];
+      if (canvas != nullptr) DrawBar(*canvas, context_, at.Left, top, track_, bar, at.Width);
+      layout_.Place(bar, at);
     }
     y += rowHeight + doc_.Info.RowSpacing;
     next_ = r.LastBar + 1;
+    ++nextRow_;
   }
   ++page_;
 }

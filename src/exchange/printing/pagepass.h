@@ -3,20 +3,23 @@
 // song header on top of each page, then the rows of bars that the page layout fits on it.
 //
 // Every page is laid out from bar 0 on: the bars of a page follow from all the pages before it, so
-// a pass lays out the pages it does not draw as well. Each pass keeps a layout of its own, so that
-// nothing it does moves what the document view has laid out. No note is marked as the cursor's.
+// a pass forms the rows of every page as it starts, and places the bars of the pages it does not
+// draw as well. Each pass keeps a layout of its own (tracklayout.h), the same kind as the document
+// view's, so that nothing it does moves what the view has laid out. No note is marked as the
+// cursor's.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "document/document.h"
 #include "document/editstate.h"
-#include "render/barlayout.h"
 #include "render/canvas.h"
 #include "render/lyrics.h"
 #include "render/pagelayout.h"
 #include "render/rendercontext.h"
+#include "render/tracklayout.h"
 
 namespace fl {
 
@@ -65,18 +68,22 @@ class PagePass {
 
   // The drawing context of the pass (the cursor not marked).
   const RenderContext& Context() const { return context_; }
+  // The rows of the track, and the places of the bars of the pages done so far.
+  const TrackLayout& Layout() const { return layout_; }
 
  private:
   const Document& doc_;
   std::int16_t track_;
   PageGeometry geometry_;
-  OwnBarLayout layout_;
+  TrackLayout layout_;
+  std::vector<BarPlace> places_;  // of the row being placed
   LyricIndex lyrics_;
   RenderContext context_;
   int lastPage_ = 0;
   int rowsPerPage_ = 0;
   int lastBar_ = -1;
   int next_ = 0;
+  int nextRow_ = 0;
   int page_ = 0;
 };
 

@@ -66,7 +66,7 @@ void Skipping(F&& f) {
 
 DocumentView::DocumentView(Document& doc, EditState& edit, const Settings& settings, const frmMainMessages& messages,
                            DocumentViewHost& host)
-    : doc_(doc), edit_(edit), settings_(settings), m_(messages), host_(host), layout_(doc), random_(MakeTipRandom()) {
+    : doc_(doc), edit_(edit), settings_(settings), m_(messages), host_(host), random_(MakeTipRandom()) {
   hscroll_.LargeChange = 80;
   hscroll_.Visible = false;
 }
@@ -83,10 +83,7 @@ int DocumentView::CommonSpacing(std::int16_t Track, std::int16_t FirstBar, std::
   return fl::CommonSpacing(doc_, layout_, Track, FirstBar, LastBar, Geometry());
 }
 
-const PageRows& DocumentView::Rows() {
-  rows_.Update(doc_, layout_, edit_.CursorTrack, Geometry());
-  return rows_;
-}
+const PageRows& DocumentView::Rows() { return layout_.UpdateRows(doc_, edit_.CursorTrack, Geometry()); }
 
 int DocumentView::NumberOfPages() {
   const PageGeometry page = Geometry();
@@ -106,7 +103,7 @@ int DocumentView::NumberOfPages() {
     return 0;
   }
   noRowWarned_.reset();
-  const int last = rows_.LastPage(fl::RowsPerPage(doc_, track, page));
+  const int last = layout_.Rows().LastPage(fl::RowsPerPage(doc_, track, page));
   host_.ShowStatusPanel(7, PageCountText(m_, last + 1));
   return last;
 }
@@ -163,22 +160,25 @@ void DocumentView::DrawPages(bool playing) {
   const int lastBar = NumberOfBars(doc_, track);
   const PageGeometry page = Geometry();
   const int rowsPerPage = fl::RowsPerPage(doc_, track, page);
-  const int cursorPage = rows_.PageOfBar(edit_.CursorBar, rowsPerPage);
+  const PageRows& rows = layout_.Rows();
+  const int cursorPage = rows.PageOfBar(edit_.CursorBar, rowsPerPage);
 
   // A cursor bar without a position of the latest pass (it moved onto a page that pass did not
   // reach) is laid out too: the follow scroll below and the tip go by the cursor bar's position.
-  const bool cursorPlaced = placement_.IsPlaced(track, edit_.CursorBar);
+  const bool cursorPlaced = layout_.IsPlaced(track, edit_.CursorBar);
   const bool relayout = playing || thumbScrolling_ || edit_.RelayoutNeeded == 1 || !cursorPlaced;
   const long long h = playing ? 400000000LL : scaleHeight;
   const long long pitch = static_cast<long long>(PageHeight) + kPageGap;
   auto pageTopOf = [&](long long p) { return y0 + p * pitch; };
 
   LyricIndex lyrics;
+  std::vector<BarPlace> places;  // of the row being drawn
   RenderContext context{doc_};
   context.ButtonHoverFill = ButtonHoverFill;
   context.Edit = edit_;
   context.MaxTabX = settings_.MaxTabX;
   context.Layout = &layout_;
+  context.Regions = &layout_.Regions();
   context.Lyrics = &lyrics;
   context.PageWidth = PageWidth;
   context.PageHeight = PageHeight;
@@ -190,7 +190,9 @@ void DocumentView::DrawPages(bool playing) {
 
   const int rowHeight = GetTrackRowHeight(doc_, track);
   const int rowPitch = rowHeight + doc_.Info.RowSpacing;
-  if (relayout) placement_.BeginPass(track, TrackAt(doc_, track).Bars.size());
+  // The headers drawn below record their link lines anew; a relayout pass places the bars anew.
+  layout_.Regions().Clear();
+  if (relayout) layout_.BeginPass();
 
   // The pages the view shows, from the first whose header can show down to the last whose frame
   // starts within reach of the view. A relayout pass lays out those, the page above them (a click's
@@ -226,47 +228,37 @@ void DocumentView::DrawPages(bool playing) {
     if (!laidOut) continue;
     const long long firstRow = static_cast<long long>(p) * rowsPerPage;
     long long rowY = pageTop + PageReservedHeight;
-    for (long long r = firstRow; r < firstRow + rowsPerPage && r < rows_.RowCount(); ++r) {
-      const PageRow& row = rows_.Row(static_cast<int>(r));
-      int rowWidth = 0;
-      for (int b = row.FirstBar; b <= row.LastBar; ++b) {
-        rowWidth += GetBarWidth(doc_, layout_, track, static_cast<std::int16_t>(b), row.Spacing);
-      }
+    for (long long r = firstRow; r < firstRow + rowsPerPage && r < rows.RowCount(); ++r) {
+      const PageRow& row = rows.Row(static_cast<int>(r));
+      const auto top = static_cast<std::int32_t>(
+          std::clamp<long long>(rowY, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+      const int rowWidth = PlaceRowBars(doc_, layout_, track, row, PageLeftMargin + x0, top, places);
       if (scaleHeight > rowY && rowY > 0) {
         DrawStaves(canvas, context, x0 + PageLeftMargin, static_cast<int>(rowY), track, rowWidth, 0);
       }
-      int x = 0;
       for (int b = row.FirstBar; b <= row.LastBar; ++b) {
         const auto bar = static_cast<std::int16_t>(b);
-        const int w = GetBarWidth(doc_, layout_, track, bar, row.Spacing);
+        const BarPlace& place = places[static_cast<std::size_t>(b - row.FirstBar)];
         if (scaleHeight >= rowY && rowY >= -rowHeight) {
-          DrawBar(canvas, context, PageLeftMargin + x0 + x, static_cast<int>(rowY), track, bar, w);
+          DrawBar(canvas, context, place.Left, static_cast<int>(rowY), track, bar, place.Width);
         }
-        Bar& stored = BarAt(doc_, track, bar);
-        stored.Left = ToInt16Clamped(static_cast<long long>(PageLeftMargin) + x0 + x);
-        stored.Top = static_cast<std::int32_t>(std::clamp<long long>(rowY, std::numeric_limits<std::int32_t>::min(),
-                                                                     std::numeric_limits<std::int32_t>::max()));
-        stored.ViewWidth = ToInt16Clamped(w);
-        placement_.Place(bar);
-        x += w;
+        // Placed once drawn: after a bar that failed to draw, the rest keep no place of this pass.
+        layout_.Place(bar, place);
       }
       rowY += rowPitch;
     }
   }
 
   if (!relayout) {
-    const auto& bars = TrackAt(doc_, track).Bars;
     // Bars of pages above the one before the view lie too far up to reach it.
-    const int from = shown.First > 1 ? rows_.FirstBarOfPage(shown.First - 1, rowsPerPage) : 0;
+    const int from = shown.First > 1 ? rows.FirstBarOfPage(shown.First - 1, rowsPerPage) : 0;
     for (int b = from; b <= lastBar; ++b) {
       const auto bar = static_cast<std::int16_t>(b);
       // A bar the latest pass did not reach has no position of this layout.
-      if (!placement_.IsPlaced(track, bar)) continue;
-      const Bar& stored = bars[static_cast<std::size_t>(b)];
+      if (!layout_.IsPlaced(track, bar)) continue;
+      const BarPlace& stored = layout_.PlaceOf(track, bar);
       if (stored.Top > scaleHeight) break;
-      if (stored.Top > -(rowHeight + 40)) {
-        DrawBar(canvas, context, stored.Left, stored.Top, track, bar, stored.ViewWidth);
-      }
+      if (stored.Top > -(rowHeight + 40)) DrawBar(canvas, context, stored.Left, stored.Top, track, bar, stored.Width);
     }
   }
 
@@ -313,7 +305,7 @@ void DocumentView::UpdateScrollBars() {
 
 void DocumentView::ScrollToBar(std::int16_t Bar) {
   if (thumbScrolling_) return;
-  const std::optional<int> next = ScrollToBarValue(doc_, edit_.CursorTrack, Bar, ViewHeight(), vscroll_);
+  const std::optional<int> next = ScrollToBarValue(doc_, layout_, edit_.CursorTrack, Bar, ViewHeight(), vscroll_);
   if (!next) return;
   SetVScrollValue(*next);
   // The player keeps its own deadlines, so the redraw this scroll made costs it no time; the play
@@ -417,8 +409,8 @@ void DocumentView::picDocument_MouseDown(int Button, int, double X, double Y) {
   if (rightMenuVisible_) HideRightMenu();
   if (doc_.Tracks.empty()) return;
 
-  PressView view{Geometry(), PageLeftX(), &placement_, &Rows()};
-  const PressOutcome press = PressInView(doc_, layout_, view, edit_, X, Y);
+  Rows();
+  const PressOutcome press = PressInView(doc_, layout_, PressView{Geometry(), PageLeftX()}, edit_, X, Y);
   switch (press.Kind) {
     case PressKind::HeaderLink:
       // The link comes from a file: only a web address with a host goes to the desktop.
@@ -552,7 +544,7 @@ void DocumentView::picMixTable_MouseDown(int Button, int, double, double Y) {
     edit_.CursorBar = 0;
     edit_.CursorBeat = 0;
     edit_.CursorTrack = static_cast<std::int16_t>(t);
-    placement_.Clear();
+    layout_.ForgetPlacements();
     mixerSelecting_ = true;
     SetVScrollValue(0);
     mixerSelecting_ = false;
@@ -563,7 +555,7 @@ void DocumentView::picMixTable_MouseDown(int Button, int, double, double Y) {
     if (play.Playing || play.Counting) {
       const auto& bars = TrackAt(doc_, edit_.CursorTrack).Bars;
       if (play.PlayBar >= 0 && static_cast<std::size_t>(play.PlayBar) < bars.size()) {
-        SetVScrollValue(static_cast<int>(std::nearbyint(bars[static_cast<std::size_t>(play.PlayBar)].Top /
+        SetVScrollValue(static_cast<int>(std::nearbyint(layout_.PlaceOf(edit_.CursorTrack, play.PlayBar).Top /
                                                         static_cast<double>(kVScrollPixels))));
       }
       DrawDocument();
@@ -622,8 +614,8 @@ void DocumentView::DrawTips() {
   if (PlayingOrCounting()) return;
   // A cursor bar the latest pass did not reach has no place on screen to point at: its stored
   // position is an older pass's, or none.
-  if (!placement_.IsPlaced(edit_.CursorTrack, edit_.CursorBar)) return;
-  DrawViewTip(host_.DocumentCanvas(), doc_, edit_, TipTexts.data(), kShownTipTexts, lastTipIndex_, random_);
+  if (!layout_.IsPlaced(edit_.CursorTrack, edit_.CursorBar)) return;
+  DrawViewTip(host_.DocumentCanvas(), doc_, layout_, edit_, TipTexts.data(), kShownTipTexts, lastTipIndex_, random_);
 }
 
 // ---- panels ----

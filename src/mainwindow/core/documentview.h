@@ -29,11 +29,10 @@
 #include "mainwindow/core/statusbar.h"
 #include "mainwindow/core/tips.h"
 #include "mainwindow/core/tracktime.h"
-#include "mainwindow/core/viewplacement.h"
-#include "render/barlayout.h"
 #include "render/canvas.h"
 #include "render/pagelayout.h"
 #include "render/pagerows.h"
+#include "render/tracklayout.h"
 #include "tools/scales/scalefile.h"
 
 namespace fl {
@@ -213,10 +212,12 @@ class DocumentView {
   bool MixerSelecting() const { return mixerSelecting_; }
   int WheelTarget() const { return wheelTarget_; }
   int LastTipIndex() const { return lastTipIndex_; }
-  const ViewPlacement& Placement() const { return placement_; }
-  // The song changed wholesale (new, open, undo): the stored placements are forgotten.
-  void ForgetPlacements() { placement_.Clear(); }
-  BarLayout& Layout() { return layout_; }
+  // The song changed wholesale (new, open, undo): no bar counts as placed until the next relayout.
+  void ForgetPlacements() { layout_.ForgetPlacements(); }
+  // The layout of the cursor track as the latest redraw left it: rows, head flags, drawn spacings,
+  // the bars' places and the link lines of the headers drawn. The song holds none of it.
+  TrackLayout& Layout() { return layout_; }
+  const TrackLayout& Layout() const { return layout_; }
   double RedrawTimeMs = 0;
 
  private:
@@ -240,10 +241,8 @@ class DocumentView {
   const Settings& settings_;
   const frmMainMessages& m_;
   DocumentViewHost& host_;
-  ViewBarLayout layout_;
-  PageRows rows_;
+  TrackLayout layout_;
   TrackTimeCache times_;
-  ViewPlacement placement_;
   ScaleCache scales_;
   TipRandom random_;
 

@@ -19,26 +19,24 @@ namespace {
 // A single-precision value to the nearest integer, halves to even, as a press point is converted.
 int Nearest(float v) { return static_cast<int>(std::nearbyint(v)); }
 
-int FirstBarOf(const Document& doc, BarLayout& layout, std::int16_t track, const PressView& view, int page) {
-  if (view.Rows != nullptr) return view.Rows->FirstBarOfPage(page, RowsPerPage(doc, track, view.Page));
-  return FirstBarOfPage(doc, layout, track, view.Page, page);
-}
-
-bool HeaderOfPage(const Document& doc, const Track& t, BarLayout& layout, std::int16_t track,
-                  const PressView& view, int page, float Y, int& firstBar) {
-  int first = FirstBarOf(doc, layout, track, view, page);
+// The header area of page page: above its first row (less 50), and below the last row of the page
+// before (more 60). firstBar is the page's first bar.
+bool HeaderOfPage(const Document& doc, const Track& t, const TrackLayout& layout, std::int16_t track, int perPage,
+                  int page, float Y, int& firstBar) {
+  const int pageFirst = layout.Rows().FirstBarOfPage(page, perPage);
+  int first = pageFirst;
   if (first < 0) return false;
   const int lastIndex = static_cast<int>(std::min(doc.BarInfos.size(), t.Bars.size())) - 1;
   if (first > lastIndex) first = lastIndex;
   if (first < 0) return false;
   const auto b = static_cast<std::int16_t>(first);
   // A page the latest pass did not reach has no header on screen.
-  if (view.Placement != nullptr && !view.Placement->IsPlaced(track, b)) return false;
-  const auto& bars = t.Bars;
-  if (!(Y < static_cast<float>(bars[static_cast<std::size_t>(first)].Top) - 50)) return false;
+  if (!layout.IsPlaced(track, b)) return false;
+  auto top = [&](int bar) { return static_cast<float>(layout.PlaceOf(track, static_cast<std::int16_t>(bar)).Top); };
+  if (!(Y < top(first) - 50)) return false;
   firstBar = first;
-  if (FirstBarOf(doc, layout, track, view, page) == 0) return true;
-  return first > 0 && Y > static_cast<float>(bars[static_cast<std::size_t>(first - 1)].Top) + 60;
+  if (pageFirst == 0) return true;
+  return first > 0 && Y > top(first - 1) + 60;
 }
 
 }  // namespace
@@ -52,8 +50,8 @@ std::array<std::int16_t, 12> PercussionAssistantNotes(const Track& track, std::i
   return notes;
 }
 
-PressOutcome PressInView(const Document& doc, BarLayout& layout, const PressView& view, EditState& edit, double X,
-                         double Y) {
+PressOutcome PressInView(const Document& doc, const TrackLayout& layout, const PressView& view, EditState& edit,
+                         double X, double Y) {
   PressOutcome out;
   const std::int16_t track = edit.CursorTrack;
   const Track& t = TrackAt(doc, track);
@@ -61,14 +59,15 @@ PressOutcome PressInView(const Document& doc, BarLayout& layout, const PressView
   const float y = static_cast<float>(Y);
 
   // Page headers.
-  const int lastPage = view.Rows != nullptr ? view.Rows->LastPage(RowsPerPage(doc, track, view.Page))
-                                            : NumberOfPages(doc, layout, track, view.Page);
+  const int perPage = RowsPerPage(doc, track, view.Page);
+  const int lastPage = layout.Rows().LastPage(perPage);
   for (int p = 0; p <= lastPage; ++p) {
     int h = 0;
-    if (!HeaderOfPage(doc, t, layout, track, view, p, y, h)) continue;
+    if (!HeaderOfPage(doc, t, layout, track, perPage, p, y, h)) continue;
     out.Page = p;
-    const float top = static_cast<float>(t.Bars[static_cast<std::size_t>(h)].Top);
-    if (top - 170 < y && y < top - 152) {
+    // The link line where the song header drew it.
+    const HitBand* link = layout.Regions().LinkLineOf(p);
+    if (link != nullptr && link->Contains(y)) {
       out.Kind = PressKind::HeaderLink;
     } else if (x > static_cast<float>(view.PageLeftX + view.Page.PageWidth / 3.0)) {
       out.Kind = PressKind::FileProperties;
@@ -83,11 +82,12 @@ PressOutcome PressInView(const Document& doc, BarLayout& layout, const PressView
   const int lastBar = static_cast<int>(t.Bars.size()) - 1;
   int hit = -1;
   for (int i = 0; i <= lastBar; ++i) {
-    const Bar& bar = t.Bars[static_cast<std::size_t>(i)];
     const auto b = static_cast<std::int16_t>(i);
-    if (bar.BeatSpacing == 0) continue;
-    if (view.Placement != nullptr && !view.Placement->IsPlaced(track, b)) continue;
-    const int w = GetBarWidth(doc, layout, track, b, bar.BeatSpacing);
+    const int spacing = layout.BeatSpacing(track, b);
+    if (spacing == 0) continue;
+    if (!layout.IsPlaced(track, b)) continue;
+    const BarPlace& bar = layout.PlaceOf(track, b);
+    const int w = GetBarWidth(doc, layout, track, b, spacing);
     if (x > bar.Left && x < static_cast<float>(bar.Left + w) && y > static_cast<float>(bar.Top) - 50 &&
         y < static_cast<float>(bar.Top) + rowHeight + 40) {
       hit = i;
@@ -102,12 +102,12 @@ PressOutcome PressInView(const Document& doc, BarLayout& layout, const PressView
 
   out.Kind = PressKind::OnBar;
   const auto b = static_cast<std::int16_t>(hit);
-  const Bar& bar = t.Bars[static_cast<std::size_t>(hit)];
+  const BarPlace& bar = layout.PlaceOf(track, b);
+  const int spacing = layout.BeatSpacing(track, b);
   edit.CursorBar = b;
-  // The first beat stands 17 in, and the head's width more; half a spacing either side of a beat is
-  // that beat's.
-  const int d = Nearest(x - static_cast<float>(bar.Left)) - 9 - BarHeadWidth(doc, track, b, IsTrue(bar.RowStart));
-  const int beat = Nearest(static_cast<float>(d) / static_cast<float>(bar.BeatSpacing));
+  // Half a spacing either side of a beat is that beat's, the first one 9 in and the head's width more.
+  const int d = Nearest(x - static_cast<float>(bar.Left)) - 9 - BarHeadWidth(doc, track, b, layout.RowStart(track, b));
+  const int beat = Nearest(static_cast<float>(d) / static_cast<float>(spacing));
   edit.CursorBeat = static_cast<std::int16_t>(std::clamp<int>(beat, 0, std::max<int>(0, NumberOfBeats(doc, track, b))));
 
   if (IsTrue(t.ShowTab)) {

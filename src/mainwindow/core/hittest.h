@@ -3,17 +3,17 @@
 // header (its link line, the file's or the track's properties), a bar with the beat and the string,
 // drum row or notation row under the press, or nothing.
 //
-// Only bars that the latest relayout pass placed take part (ViewPlacement); a bar with a stored beat
-// spacing of 0 has never been drawn and is never hit.
+// The press is looked up in the view's layout as the latest redraw left it (tracklayout.h): the rows,
+// the bars' places and drawn spacings, and the link lines the song header recorded as it drew them.
+// Only bars that the latest relayout pass placed take part; a bar with a drawn spacing of 0 has never
+// been drawn and is never hit.
 #include <array>
 #include <cstdint>
 
 #include "document/document.h"
 #include "document/editstate.h"
-#include "mainwindow/core/viewplacement.h"
-#include "render/barlayout.h"
 #include "render/pagelayout.h"
-#include "render/pagerows.h"
+#include "render/tracklayout.h"
 
 namespace fl {
 
@@ -33,22 +33,18 @@ struct PressOutcome {
   bool operator==(const PressOutcome&) const = default;
 };
 
-// Where the view stands for the press: the page geometry, the pages' left edge and the latest pass.
+// Where the view stands for the press: the page geometry and the pages' left edge.
 struct PressView {
   PageGeometry Page;
   int PageLeftX = 0;
-  const ViewPlacement* Placement = nullptr;
-  // The view's rows of the cursor track, up to date with the song; without them the page search
-  // forms the rows itself.
-  const PageRows* Rows = nullptr;
 };
 
 // Looks for a page header, then for a bar; on a bar, moves CursorBar and CursorBeat and, when a row
 // is hit, CursorString, CursorDrumRow and CursorInTab. The tablature test runs first, the notation or
-// drum test last, so where both hold the notation or drum row wins. layout is the view's (the page
-// search sets head flags). CursorTrack is never changed.
-PressOutcome PressInView(const Document& doc, BarLayout& layout, const PressView& view, EditState& edit, double X,
-                         double Y);
+// drum test last, so where both hold the notation or drum row wins. layout is the view's, of the
+// cursor track, with its rows up to date; it is only read. CursorTrack is never changed.
+PressOutcome PressInView(const Document& doc, const TrackLayout& layout, const PressView& view, EditState& edit,
+                         double X, double Y);
 
 // The drum notes of percussion line Line that the assistant shows for its hit symbols x, o, r, f,
 // s, c, t, X, O, ~, F and S, in this order.

@@ -38,12 +38,12 @@ int WheelStep(const ScrollBarState& bar, int Change, std::int32_t Delta) {
   return static_cast<int>(std::clamp<long long>(next, bar.Min, bar.Max));
 }
 
-std::optional<int> ScrollToBarValue(const Document& doc, std::int16_t Track, std::int16_t Bar, int ViewHeight,
-                                    const ScrollBarState& VScroll) {
+std::optional<int> ScrollToBarValue(const Document& doc, const TrackLayout& layout, std::int16_t Track,
+                                    std::int16_t Bar, int ViewHeight, const ScrollBarState& VScroll) {
   if (Track < 0 || static_cast<std::size_t>(Track) >= doc.Tracks.size()) return std::nullopt;
   const auto& bars = doc.Tracks[static_cast<std::size_t>(Track)].Bars;
   if (Bar < 0 || static_cast<std::size_t>(Bar) >= bars.size()) return std::nullopt;
-  auto top = [&](int b) { return static_cast<long long>(bars[static_cast<std::size_t>(b)].Top); };
+  auto top = [&](int b) { return static_cast<long long>(layout.PlaceOf(Track, static_cast<std::int16_t>(b)).Top); };
   const long long rowHeight = GetTrackRowHeight(doc, Track);
   if (ViewHeight < top(Bar) + rowHeight + 40) {
     long long next = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "document/document.h"
+#include "render/tracklayout.h"
 
 namespace fl {
 
@@ -40,11 +41,11 @@ ScrollRanges ComputeScrollRanges(int LastPage, int PageWidth, int PageHeight, in
 // from the user), down otherwise, kept within Min..Max.
 int WheelStep(const ScrollBarState& bar, int Change, std::int32_t Delta);
 
-// The vertical value that brings bar Bar of the track into view, from the positions the last
-// relayout stored: one row further down when its row's bottom (plus 40) is below the view, one row
-// back when its top is less than 40 below the view's top. Nothing when the bar is in view or the
-// track has no such bar.
-std::optional<int> ScrollToBarValue(const Document& doc, std::int16_t Track, std::int16_t Bar, int ViewHeight,
-                                    const ScrollBarState& VScroll);
+// The vertical value that brings bar Bar of the track into view, from the places the view's layout
+// holds: one row further down when its row's bottom (plus 40) is below the view, one row back when
+// its top is less than 40 below the view's top. Nothing when the bar is in view or the track has no
+// such bar.
+std::optional<int> ScrollToBarValue(const Document& doc, const TrackLayout& layout, std::int16_t Track,
+                                    std::int16_t Bar, int ViewHeight, const ScrollBarState& VScroll);
 
 }  // namespace fl

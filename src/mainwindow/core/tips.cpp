@@ -44,12 +44,13 @@ TipRandom MakeTipRandom(std::uint32_t Seed) {
   return [engine] { return std::generate_canonical<double, 32>(*engine); };
 }
 
-void DrawViewTip(Canvas& canvas, const Document& doc, const EditState& edit, const std::string* TipTexts,
-                 int TipCount, int& LastTipIndex, const TipRandom& random) {
+void DrawViewTip(Canvas& canvas, const Document& doc, const TrackLayout& layout, const EditState& edit,
+                 const std::string* TipTexts, int TipCount, int& LastTipIndex, const TipRandom& random) {
   std::int32_t pointer = 20;
-  const Bar& bar = BarAt(doc, edit.CursorTrack, edit.CursorBar);
-  std::int32_t x = bar.Left + edit.CursorBeat * bar.BeatSpacing +
-                   BarHeadWidth(doc, edit.CursorTrack, edit.CursorBar, IsTrue(bar.RowStart)) - 7;
+  BarAt(doc, edit.CursorTrack, edit.CursorBar);  // IndexError for a cursor the song does not have
+  const BarPlace& bar = layout.PlaceOf(edit.CursorTrack, edit.CursorBar);
+  std::int32_t x = bar.Left + edit.CursorBeat * layout.BeatSpacing(edit.CursorTrack, edit.CursorBar) +
+                   BarHeadWidth(doc, edit.CursorTrack, edit.CursorBar, layout.RowStart(edit.CursorTrack, edit.CursorBar)) - 7;
   std::int32_t y = bar.Top + GetTrackRowHeight(doc, edit.CursorTrack) + 25;
   const int r = static_cast<int>(std::floor(random() * 10));
   if (r >= 8) {

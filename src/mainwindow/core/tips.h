@@ -10,6 +10,7 @@
 #include "document/document.h"
 #include "document/editstate.h"
 #include "render/canvas.h"
+#include "render/tracklayout.h"
 
 namespace fl {
 
@@ -30,7 +31,8 @@ TipRandom MakeTipRandom(std::uint32_t Seed = kTipSeed);
 
 // The view's tip: two times in ten a new one of the sixteen (uniform), else the last one shown
 // (LastTipIndex, which it updates). Drawn below the cursor bar's row, its pointer at the cursor beat.
-void DrawViewTip(Canvas& canvas, const Document& doc, const EditState& edit, const std::string* TipTexts,
-                 int TipCount, int& LastTipIndex, const TipRandom& random);
+// The cursor bar's place, drawn spacing and head come from the view's layout.
+void DrawViewTip(Canvas& canvas, const Document& doc, const TrackLayout& layout, const EditState& edit,
+                 const std::string* TipTexts, int TipCount, int& LastTipIndex, const TipRandom& random);
 
 }  // namespace fl

@@ -56,7 +56,6 @@ void SetHitForCode(DrumBeat& beat, std::int16_t Code, int Column) {
 
 void SetNewTrackHeader(Track& track) {
   track.IsPercussion = kTrue;
-  if (!track.Bars.empty()) track.Bars.front().RowStart = kTrue;
   track.Header.Lyrics = TrackLyrics{};
   track.Header.Channel = 0;
   track.Header.Instrument = 24;

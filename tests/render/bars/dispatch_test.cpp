@@ -6,6 +6,7 @@
 #include "render/bar.h"
 #include "render/barmetrics.h"
 #include "render/pixelcanvas.h"
+#include "render/tracklayout.h"
 
 namespace fl::test {
 namespace {
@@ -140,15 +141,16 @@ TEST(DrawBar, SpacingGoesToTheCallersLayoutAndTheSongStaysAsItWas) {
 TEST(DrawBar, AnExportLeavesTheViewsLayoutAlone) {
   Document doc = SongWithFrets({}, 4);
   Document copy = doc;  // shares the bars' content
-  ViewBarLayout view(doc);
+  TrackLayout view;
+  view.Show(0, doc.Tracks[0].Bars.size());
   {
     Scene screen(doc);
     screen.Context.Layout = &view;
     RecordingCanvas canvas;
     DrawBar(canvas, screen.Context, 50, 100, 0, 0, 129);
   }
-  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29) << "the view's spacing lives in the bar";
-  EXPECT_TRUE(doc.Tracks[0].Bars[0].SharesContentWith(copy.Tracks[0].Bars[0])) << "writing it unshares nothing";
+  EXPECT_EQ(view.BeatSpacing(0, 0), 29) << "the view's spacing lives in the view's layout";
+  EXPECT_TRUE(doc.Tracks[0].Bars[0].SharesContentWith(copy.Tracks[0].Bars[0])) << "drawing unshares nothing";
 
   // The bitmap export draws the same bar alone, far wider, with a layout of its own.
   Scene exported(doc);
@@ -156,12 +158,12 @@ TEST(DrawBar, AnExportLeavesTheViewsLayoutAlone) {
   DrawBar(picture, exported.Context, 50, 100, 0, 0, 700);
   EXPECT_EQ(exported.Layout.BeatSpacing(0, 0), 80);
   EXPECT_EQ(view.BeatSpacing(0, 0), 29);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29);
 
   // So does a caller that passes no layout at all.
   RenderContext bare{doc};
   DrawBar(picture, bare, 50, 100, 0, 0, 400);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].BeatSpacing, 29);
+  EXPECT_EQ(view.BeatSpacing(0, 0), 29);
+  EXPECT_EQ(doc, copy);
 }
 
 TEST(DrawBar, ValuesFromADamagedFileDrawWithoutFailing) {
@@ -219,17 +221,66 @@ TEST(DrawBar, ValuesFromADamagedFileDrawWithoutFailing) {
   }
 }
 
-TEST(ViewBarLayout, KeepsItsValuesInTheBarsAndIgnoresMissingOnes) {
+TEST(TrackLayout, KeepsTheValuesOfTheTracksBarsAndIgnoresMissingOnes) {
   Document doc = MakeSong({}, 2, 1);
-  ViewBarLayout view(doc);
+  const Document before = doc;
+  TrackLayout view;
+  view.Show(0, doc.Tracks[0].Bars.size());
   view.SetRowStart(0, 1, true);
   view.SetBeatSpacing(0, 1, 70000);
-  EXPECT_TRUE(IsTrue(doc.Tracks[0].Bars[1].RowStart));
-  EXPECT_EQ(doc.Tracks[0].Bars[1].BeatSpacing, 32767);
+  EXPECT_TRUE(view.RowStart(0, 1));
+  EXPECT_EQ(view.BeatSpacing(0, 1), 32767);
   view.SetBeatSpacing(0, 5, 3);
   view.SetRowStart(3, 0, true);
   EXPECT_FALSE(view.RowStart(0, 5));
+  EXPECT_FALSE(view.RowStart(3, 0)) << "a track the layout does not show";
   EXPECT_EQ(view.BeatSpacing(-1, 0), 0);
+  EXPECT_EQ(doc, before);
+}
+
+TEST(TrackLayout, OnlyTheLatestPassCountsAsPlacedAndAnotherTrackStartsAfresh) {
+  TrackLayout view;
+  view.Show(0, 3);
+  EXPECT_FALSE(view.IsPlaced(0, 0)) << "no pass yet";
+  view.BeginPass();
+  view.Place(0, {10, 20, 30});
+  view.Place(1, {40, 20, 50});
+  view.Place(7, {1, 2, 3});  // a bar the track does not have
+  view.SetBeatSpacing(0, 1, 12);
+  EXPECT_TRUE(view.IsPlaced(0, 1));
+  EXPECT_FALSE(view.IsPlaced(0, 2));
+  EXPECT_FALSE(view.IsPlaced(0, 7));
+  EXPECT_EQ(view.PlaceOf(0, 1), (BarPlace{40, 20, 50}));
+  EXPECT_EQ(view.PlaceOf(1, 1), BarPlace{}) << "another track";
+
+  // A pass that stops after bar 0: bar 1 keeps its older place, which no longer counts.
+  view.BeginPass();
+  view.Place(0, {10, 300, 30});
+  EXPECT_TRUE(view.IsPlaced(0, 0));
+  EXPECT_FALSE(view.IsPlaced(0, 1));
+  EXPECT_EQ(view.PlaceOf(0, 1), (BarPlace{40, 20, 50}));
+  view.ForgetPlacements();
+  EXPECT_FALSE(view.IsPlaced(0, 0));
+
+  // Bars taken from the end are dropped; bars added start empty.
+  view.BeginPass();
+  view.Place(1, {40, 20, 50});
+  view.Show(0, 1);
+  view.Show(0, 3);
+  EXPECT_FALSE(view.IsPlaced(0, 1));
+  EXPECT_EQ(view.PlaceOf(0, 1), BarPlace{});
+  EXPECT_EQ(view.BeatSpacing(0, 1), 0);
+
+  // Another track: nothing of the first one is left.
+  view.BeginPass();
+  view.Place(0, {10, 20, 30});
+  view.SetRowStart(0, 0, true);
+  view.Show(1, 3);
+  EXPECT_EQ(view.Track(), 1);
+  EXPECT_FALSE(view.IsPlaced(1, 0));
+  EXPECT_FALSE(view.IsPlaced(0, 0));
+  EXPECT_FALSE(view.RowStart(1, 0));
+  EXPECT_EQ(view.PlaceOf(1, 0), BarPlace{});
 }
 
 TEST(PreviousBeat, CrossesIntoTheBarBeforeAndIsEmptyAtTheStart) {

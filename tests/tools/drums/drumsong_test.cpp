@@ -62,7 +62,6 @@ TEST(DrumBeatIntoSong, UsedRowsBecomeLinesOfANewTrack) {
   EXPECT_EQ(track.Header.Volume, 50);
   EXPECT_EQ(track.Header.ChordVolume, 30);
   EXPECT_TRUE(IsTrue(track.ShowTreble) && IsTrue(track.ShowTab) && !IsTrue(track.ShowBass));
-  EXPECT_TRUE(IsTrue(track.Bars[0].RowStart));
   EXPECT_EQ(track.Header.TuningOffset, (std::array<std::int16_t, 7>{}));
   // Four sixteenths, and nothing after the last column.
   ASSERT_EQ(track.Bars[0].Beats().size(), 4u);
