@@ -2,11 +2,13 @@
 
 # fl_core_library(name SOURCES... [LIBS ...])
 # A core library: plain C++ only. It never links Qt, so a Qt header included there fails to compile.
+# A warning of the build's warning options stops its build.
 function(fl_core_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${A_LIBS})
+  target_compile_options(${name} PRIVATE -Werror)
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
 
