@@ -86,7 +86,7 @@ void SetTremoloDip(Beat& beat) {
   }
   beat.HasTremoloBar = kTrue;
   bar.Shape = 1;
-  bar.Depth = "1";
+  bar.Depth = std::string("1");  // a move: GCC 12 warns falsely (-Wrestrict) on assigning the literal
 }
 
 // The beat code line: one effect for the whole beat, the whole line exactly as it stands.

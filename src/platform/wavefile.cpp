@@ -78,6 +78,7 @@ void PutTag(std::vector<std::uint8_t>& out, const char* tag) { out.insert(out.en
 
 std::vector<std::uint8_t> WaveFileHeader(const WaveFormat& format, std::uint32_t dataBytes) {
   std::vector<std::uint8_t> h;
+  h.reserve(44);  // the header's size; without it GCC 12 warns falsely (-Wstringop-overflow) on PutTag
   PutTag(h, "RIFF");
   Put32(h, 36 + dataBytes + (dataBytes & 1));
   PutTag(h, "WAVE");

@@ -35,9 +35,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  testing::InitGoogleTest(&argc, argv);
 #ifdef FL_TEST_WITH_QAPPLICATION
+  // Listing the tests (ctest does it before running them, without the tests' environment) needs
+  // no window system.
+  if (testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
   QApplication app(argc, argv);
 #endif
-  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
