@@ -200,6 +200,32 @@ TEST_F(ViewTest, WhilePlayingTheStatusBarWaitsAndEveryPageIsLaidOut) {
   EXPECT_TRUE(v.Layout().IsPlaced(0, 39)) << "the last page too, far below the view";
 }
 
+TEST_F(ViewTest, RedrawsScrollsAndPressesLeaveTheSongAsItWasAndItsBarsShared) {
+  DocumentView& v = View(QuarterNoteSong(40));
+  const Document before = doc;  // an undo step: shares the content of every bar
+  auto unshared = [&] {
+    int n = 0;
+    for (std::size_t t = 0; t < doc.Tracks.size(); ++t) {
+      for (std::size_t b = 0; b < doc.Tracks[t].Bars.size(); ++b) {
+        n += doc.Tracks[t].Bars[b].SharesContentWith(before.Tracks[t].Bars[b]) ? 0 : 1;
+      }
+    }
+    return n;
+  };
+  v.DrawDocument();  // laid out anew
+  v.DrawDocument();  // from the kept places
+  v.SetVScrollValue(10);
+  const BarPlace bar = v.Layout().PlaceOf(0, 6);
+  ASSERT_TRUE(v.Layout().IsPlaced(0, 6));
+  v.picDocument_MouseDown(1, 0, bar.Left + 20, bar.Top + 10);
+  EXPECT_EQ(edit.CursorBar, 6);
+  host.playback.Playing = true;  // lays out every page
+  v.DrawDocument();
+  host.playback.Playing = false;
+  EXPECT_EQ(unshared(), 0);
+  EXPECT_EQ(doc, before);
+}
+
 TEST(ScrollRanges, FollowThePageCountAndTheViewSize) {
   struct Case {
     int lastPage, viewWidth, viewHeight;
