@@ -5,6 +5,9 @@
 // measured against. The ...WithBends variants give every note a bend curve as well, which makes the
 // file about five times as large.
 //
+// Open and decipher count the CPU time of the whole process: an open makes a large song's beat lists on
+// a few threads and deciphers on one of its own, which the time of the calling thread alone leaves out.
+//
 // The open benchmarks also give bytes_per_beat: the heap that one opened song holds (mallinfo2 before
 // the open and after it, the song kept), divided by the song's beats. Target: at most 1 KB.
 #include <benchmark/benchmark.h>
@@ -129,11 +132,11 @@ void BM_OpenLargeSongWithBends(benchmark::State& state) { Open(state, true); }
 void BM_DecipherLargeSongWithBends(benchmark::State& state) { Decipher(state, true); }
 
 BENCHMARK(BM_SaveLargeSong)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenLargeSong)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DecipherLargeSong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenLargeSong)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DecipherLargeSong)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_SaveLargeSongWithBends)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenLargeSongWithBends)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DecipherLargeSongWithBends)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenLargeSongWithBends)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_DecipherLargeSongWithBends)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace
 

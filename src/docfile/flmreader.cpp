@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "docfile/docfileconstants.h"
@@ -51,28 +52,36 @@ std::size_t CheckedIndex(I64 i, std::size_t size) {
 
 }  // namespace
 
-// The fields of one piece, taken one after the other, each up to its separator.
+// The fields of one piece, taken one after the other, each up to its separator. The writer's own
+// forms (plain decimal numbers, texts without blanks around them) are read on the spot; anything
+// else goes to the full conversions of values.h, which also find the failures.
 class DocumentReader::Fields {
  public:
   Fields(std::string_view tag, std::size_t start) : tag_(tag), pos_(start) {}
 
   std::string_view Next(char delimiter) {
-    const std::ptrdiff_t r = TagValue(tag_, pos_ + 1, delimiter);
-    const auto length = static_cast<std::size_t>(r + 1);
-    const std::string_view field = tag_.substr(pos_, length);
-    pos_ += length + 1;
+    // Most fields are a few bytes long: a plain loop finds their end sooner than a library call.
+    const char* const data = tag_.data();
+    const std::size_t size = tag_.size();
+    std::size_t end = pos_;
+    while (end < size && data[end] != delimiter) ++end;
+    if (end >= size) MissingSeparator();
+    const std::string_view field(data + pos_, end - pos_);
+    pos_ = end + 1;
     return field;
   }
   std::int16_t Int16(char d) {
     std::int64_t v = 0;
-    if (!PlainInteger(d, 18, v)) return ReadInt16(Next(d));
-    if (v < INT16_MIN || v > INT16_MAX) throw ReadError(ReadFailure::NumberOutOfRange);
+    if (!PlainInteger(d, 18, v)) [[unlikely]]
+      return FullInt16(d);
+    if (v < INT16_MIN || v > INT16_MAX) OutOfRange();
     return static_cast<std::int16_t>(v);
   }
   std::int32_t Int32(char d) {
     std::int64_t v = 0;
-    if (!PlainInteger(d, 18, v)) return ReadInt32(Next(d));
-    if (v < INT32_MIN || v > INT32_MAX) throw ReadError(ReadFailure::NumberOutOfRange);
+    if (!PlainInteger(d, 18, v)) [[unlikely]]
+      return FullInt32(d);
+    if (v < INT32_MIN || v > INT32_MAX) OutOfRange();
     return static_cast<std::int32_t>(v);
   }
   double Double(char d) {
@@ -84,19 +93,44 @@ class DocumentReader::Fields {
   float Single(char d) { return ReadSingle(Next(d)); }
   TruthValue Boolean(char d) { return ReadBoolean(Next(d)); }
   std::string Text(char d) { return ReadTextValue(Next(d)); }
+  // The field, blanks at either end dropped, as a text value into to.
+  void TrimmedTextInto(std::string& to, char d) {
+    std::string_view bytes = Next(d);
+    while (!bytes.empty() && bytes.front() == ' ') bytes.remove_prefix(1);
+    while (!bytes.empty() && bytes.back() == ' ') bytes.remove_suffix(1);
+    for (const char c : bytes) {
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        to = ReadTextValue(bytes);
+        return;
+      }
+    }
+    to.assign(bytes.data(), bytes.size());
+  }
 
  private:
+  [[noreturn]] static void MissingSeparator() { throw ReadError(ReadFailure::MissingSeparator); }
+  [[noreturn]] static void OutOfRange() { throw ReadError(ReadFailure::NumberOutOfRange); }
+  [[gnu::noinline]] std::int16_t FullInt16(char d) { return ReadInt16(Next(d)); }
+  [[gnu::noinline]] std::int32_t FullInt32(char d) { return ReadInt32(Next(d)); }
+
   // The writer's own form of a number, '-' and at most maxDigits digits right up to the delimiter,
   // read on the spot; anything else (blanks, a fraction, no delimiter) is left to the full
-  // conversion, which also finds the failures.
+  // conversion.
   bool PlainInteger(char delimiter, std::size_t maxDigits, std::int64_t& value) {
+    const char* const data = tag_.data();
+    const std::size_t size = tag_.size();
     std::size_t i = pos_;
-    const bool negative = i < tag_.size() && tag_[i] == '-';
+    const bool negative = i < size && data[i] == '-';
     if (negative) ++i;
     const std::size_t first = i;
     std::int64_t v = 0;
-    while (i < tag_.size() && i - first < maxDigits && tag_[i] >= '0' && tag_[i] <= '9') v = v * 10 + (tag_[i++] - '0');
-    if (i == first || i >= tag_.size() || tag_[i] != delimiter) return false;
+    while (i < size && i - first < maxDigits) {
+      const unsigned digit = static_cast<unsigned char>(data[i]) - unsigned{'0'};
+      if (digit > 9) break;
+      v = v * 10 + digit;
+      ++i;
+    }
+    if (i == first || i >= size || data[i] != delimiter) return false;
     value = negative ? -v : v;
     pos_ = i + 1;
     return true;
@@ -120,20 +154,28 @@ void DocumentReader::Read(std::string_view text, const TextArrival& arrival) {
   pieceNumber_ = 0;
   std::size_t available = arrival ? arrival(0) : text.size();
   std::size_t pos = 0;
+  constexpr std::size_t npos = std::string_view::npos;
+  const char* const base = text.data();
+  // The first '<' in [from, to) of the text, or npos.
+  const auto find = [base](std::size_t from, std::size_t to) {
+    const void* hit = from < to ? std::memchr(base + from, '<', to - from) : nullptr;
+    return hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - base) : npos;
+  };
   try {
     for (;;) {
       // A piece is taken only once the '<' that ends it (or the end of the text) is there.
-      std::size_t searched = pos;
-      std::size_t next = std::string_view(text.data(), available).find('<', searched);
-      while (next == std::string_view::npos && available < text.size()) {
-        searched = available;
+      std::size_t next = find(pos, available);
+      while (next == npos && available < text.size()) {
+        const std::size_t searched = available;
         available = arrival(available + 1);
-        next = std::string_view(text.data(), available).find('<', searched);
+        next = find(searched, available);
       }
-      CurrentTag_ = text.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
-      bytesAfterPiece_ = next == std::string_view::npos ? 0 : text.size() - next;
-      Dispatch();
-      if (next == std::string_view::npos) break;
+      CurrentTag_ = std::string_view(base + pos, (next == npos ? text.size() : next) - pos);
+      bytesAfterPiece_ = next == npos ? 0 : text.size() - next;
+      // Fret tags, nearly every piece of a song, go straight to their reader.
+      if (!CurrentTag_.empty() && CurrentTag_[0] == 'p' && pendingCounts_.empty()) ReadFret();
+      else Dispatch();
+      if (next == npos) break;
       pos = next + 1;
       ++pieceNumber_;
     }
@@ -309,15 +351,18 @@ Bar& DocumentReader::BarAt(I64 t, I64 b) {
   return track.Bars[CheckedIndex(b, track.Bars.size())];
 }
 
-Beat& DocumentReader::BeatAt(I64 t, I64 b, I64 k) {
+Beat& DocumentReader::FindBeat(I64 t, I64 b, I64 k) {
   Bar& bar = BarAt(t, b);
   const std::size_t i = CheckedIndex(k, std::as_const(bar).Beats().size());
-  return bar.Beats()[i];
+  lastBeats_ = &bar.Beats();
+  lastTrack_ = t;
+  lastBar_ = b;
+  return (*lastBeats_)[i];
 }
 
 // Reads a note's address (track '|' bar '\' beat '/' string) and finds the note. All four numbers
 // are converted before any is checked against the lists.
-Note& DocumentReader::NoteAt(Fields& f, char separatorAfterString) {
+[[gnu::always_inline]] inline Note& DocumentReader::NoteAt(Fields& f, char separatorAfterString) {
   const std::int16_t t = f.Int16('|');
   const std::int16_t b = f.Int16('\\');
   const std::int16_t k = f.Int16('/');
@@ -373,6 +418,7 @@ void DocumentReader::ReadTrackCount() {
   for (std::size_t t = count; t < doc_.Tracks.size(); ++t)
     for (const Bar& bar : doc_.Tracks[t].Bars) removed += bar.Beats().size();
   AddBeats(removed, 0);
+  ForgetLastBar();
   doc_.Tracks.resize(count);
 }
 
@@ -386,6 +432,7 @@ void DocumentReader::ReadBarCount() {
   for (const Track& track : doc_.Tracks)
     for (std::size_t b = count; b < track.Bars.size(); ++b) removed += track.Bars[b].Beats().size();
   AddBeats(removed, 0);
+  ForgetLastBar();
   for (Track& track : doc_.Tracks) track.Bars.resize(count);
   doc_.BarInfos.resize(count);
   barsPerTrackCap_ = count;
@@ -399,16 +446,16 @@ void DocumentReader::ReadBeatCount() {
   Bar& bar = BarAt(t, b);
   if (n < 0) IndexFailure();
   // A bar sized twice in one run: the first size is made before the second is counted.
-  if (!pendingBars_.insert(&bar).second) {
+  if (!JoinRun(t, b, bar)) {
     ApplyBeatCounts();
-    pendingBars_.insert(&bar);
+    JoinRun(t, b, bar);
   }
   const std::size_t count = static_cast<std::size_t>(n) + 1;
   AddBeats(std::as_const(bar).Beats().size(), count);
   CheckRoom(count, kLeastBeatBytes, "beats in one bar");
   // The bar's content is unshared here, on this thread, so that every list of the run is a list of
   // its own when the run is made.
-  pendingCounts_.push_back({&bar.Beats(), count});
+  pendingCounts_.push_back({&bar, &bar.Beats(), count});
   state_.RelayoutNeeded = 1;
 }
 
@@ -417,14 +464,29 @@ void DocumentReader::ReadBeatCount() {
 // list is its own, and nothing else runs meanwhile.
 void DocumentReader::ApplyBeatCounts() {
   if (pendingCounts_.empty()) return;
+  ForgetLastBar();
   std::vector<BeatCount> run;
   run.swap(pendingCounts_);
   pendingBars_.clear();
+  pendingInOrder_ = true;
   std::size_t beats = 0;
   for (const BeatCount& c : run) beats += c.Count;
   constexpr std::size_t kBeatsPerThread = 4096;
   const std::size_t workers = std::min(ParallelWorkers(4), beats / kBeatsPerThread + 1);
   ForEachInParallel(run.size(), workers, [&run](std::size_t i) { run[i].Beats->resize(run[i].Count); });
+}
+
+bool DocumentReader::JoinRun(I64 t, I64 b, const Bar& bar) {
+  if (pendingInOrder_) {
+    if (pendingCounts_.empty() || t > pendingLastTrack_ || (t == pendingLastTrack_ && b > pendingLastBar_)) {
+      pendingLastTrack_ = t;
+      pendingLastBar_ = b;
+      return true;
+    }
+    pendingInOrder_ = false;
+    for (const BeatCount& c : pendingCounts_) pendingBars_.insert(c.Owner);
+  }
+  return pendingBars_.insert(&bar).second;
 }
 
 void DocumentReader::ReadBarFlag(TruthValue BarInfo::*flag, std::size_t start) {
@@ -538,6 +600,7 @@ void DocumentReader::ReadRepeatedBar() {
   const std::size_t to = CheckedIndex(b, track.Bars.size());
   const std::size_t from = CheckedIndex(earlier, track.Bars.size());
   AddBeats(track.Bars[to].Beats().size(), std::as_const(track.Bars[from]).Beats().size());
+  ForgetLastBar();
   track.Bars[to] = track.Bars[from];
   if (curBar_ < track.Bars.size() - 1) {
     ++curBar_;
@@ -555,7 +618,7 @@ void DocumentReader::ReadDuration() {
   Beat& beat = BeatAt(static_cast<I64>(curTrack_), static_cast<I64>(curBar_), static_cast<I64>(curBeat_));
   beat.Duration = duration;
   const Track& track = doc_.Tracks[curTrack_];
-  if (curBeat_ != track.Bars[curBar_].Beats().size() - 1) {
+  if (curBeat_ != lastBeats_->size() - 1) {  // BeatAt has just found the cursor's bar
     ++curBeat_;
   } else if (curBar_ == track.Bars.size() - 1) {
     ++curTrack_;
@@ -638,8 +701,8 @@ void DocumentReader::ReadChord() {
   int unit = 7;
   const auto separator = [&unit] { return unit % 2 == 0 ? '\\' : '/'; };
   for (int i = 0; i < 7; ++i, ++unit) c.OpenNotes[i] = f.Int16(separator());
-  for (int i = 0; i < 7; ++i, ++unit) c.Frets[i] = ReadTextValue(TrimBlanks(f.Next(separator())));
-  for (int i = 0; i < 7; ++i, ++unit) c.Fingers[i] = ReadTextValue(TrimBlanks(f.Next(separator())));
+  for (int i = 0; i < 7; ++i, ++unit) f.TrimmedTextInto(c.Frets[i], separator());
+  for (int i = 0; i < 7; ++i, ++unit) f.TrimmedTextInto(c.Fingers[i], separator());
   c.Name = f.Text('>');
 }
 
@@ -656,10 +719,56 @@ void DocumentReader::ReadNoteCode(std::int32_t Note::*field) {
   note.*field = f.Int32('>');
 }
 
+namespace {
+
+// A number in the writer's form, at most nine decimal digits right up to delimiter, read from p
+// on; p then stands behind the delimiter. False for anything else, p unmoved. The piece must be
+// followed by the '<' of the next one, which ends every run of digits.
+inline bool PlainNumber(const char*& p, char delimiter, std::uint32_t& value) {
+  std::uint32_t v = static_cast<unsigned char>(*p) - std::uint32_t{'0'};
+  if (v > 9) return false;
+  const char* q = p + 1;
+  for (std::uint32_t digit; (digit = static_cast<unsigned char>(*q) - std::uint32_t{'0'}) <= 9; ++q)
+    v = v * 10 + digit;  // wraps beyond nine digits, which are refused below
+  if (*q != delimiter || q - p > 9) return false;
+  value = v;
+  p = q + 1;
+  return true;
+}
+
+}  // namespace
+
+// Nearly every piece of a song is a fret tag as the writer writes it: plain numbers, a fret of
+// ASCII characters without blanks. Such a tag is read here in one pass, with the very result that
+// reading it field by field gives (and the same failures for a note that is not there). False,
+// with nothing changed, for any other form, and for the last piece of the text.
+[[gnu::always_inline]] inline bool DocumentReader::ReadPlainFret() {
+  if (bytesAfterPiece_ == 0) return false;  // no '<' behind the piece to end its numbers
+  const char* p = CurrentTag_.data() + 1;
+  std::uint32_t t = 0, b = 0, k = 0, s = 0, volume = 0;
+  if (!PlainNumber(p, '|', t) || !PlainNumber(p, '\\', b) || !PlainNumber(p, '/', k) || !PlainNumber(p, ':', s))
+    return false;
+  if (t > INT16_MAX || b > INT16_MAX || k > INT16_MAX || s > INT16_MAX) return false;
+  const char* const fret = p;
+  for (; *p != '|'; ++p) {
+    // (The '<' behind the piece ends the search.)
+    if (*p == '<' || *p == ' ' || static_cast<unsigned char>(*p) >= 0x80) return false;
+  }
+  const char* const fretEnd = p++;
+  if (!PlainNumber(p, '>', volume)) return false;
+  Note& note = BeatAt(t, b, k).Notes[CheckedIndex(s, kMaxStrings)];
+  // A fret is a character or two: appended one by one, it needs no call into the library.
+  note.Fret.clear();
+  for (const char* c = fret; c != fretEnd; ++c) note.Fret.push_back(*c);
+  note.Volume = static_cast<std::int32_t>(volume);
+  return true;
+}
+
 void DocumentReader::ReadFret() {
+  if (ReadPlainFret()) return;
   Fields f(CurrentTag_, 1);
   Note& note = NoteAt(f, ':');
-  note.Fret = ReadTextValue(TrimBlanks(f.Next('|')));
+  f.TrimmedTextInto(note.Fret, '|');
   note.Volume = f.Int32('>');
 }
 

@@ -54,6 +54,8 @@ class DocumentReader {
   void ReadBarCount();
   void ReadBeatCount();
   void ApplyBeatCounts();
+  // Notes bar (t, b) as sized in the pending run; false when it is in the run already.
+  bool JoinRun(std::int64_t t, std::int64_t b, const Bar& bar);
   void ReadBarFlag(TruthValue BarInfo::*flag, std::size_t start);
   void ReadRepeatCount();
   void ReadTimeSignature(bool denominator);
@@ -78,6 +80,7 @@ class DocumentReader {
   void ReadNoteFlag(TruthValue Note::*flag);
   void ReadNoteCode(std::int32_t Note::*field);
   void ReadFret();
+  bool ReadPlainFret();
   void ReadTechnique();
   void ReadBend();
   void ReadGrace();
@@ -85,7 +88,17 @@ class DocumentReader {
 
   Track& TrackAt(std::int64_t t);
   Bar& BarAt(std::int64_t t, std::int64_t b);
-  Beat& BeatAt(std::int64_t t, std::int64_t b, std::int64_t k);
+  [[gnu::always_inline]] Beat& BeatAt(std::int64_t t, std::int64_t b, std::int64_t k) {
+    if (lastBeats_ != nullptr && t == lastTrack_ && b == lastBar_ && k >= 0 &&
+        static_cast<std::size_t>(k) < lastBeats_->size()) [[likely]]
+      return (*lastBeats_)[static_cast<std::size_t>(k)];
+    return FindBeat(t, b, k);
+  }
+  // BeatAt for a beat that is not in the bar found last (or not there at all).
+  Beat& FindBeat(std::int64_t t, std::int64_t b, std::int64_t k);
+  // Forgets the bar that BeatAt found last: called wherever a tag may move, drop, resize or share a
+  // beat list.
+  void ForgetLastBar() { lastBeats_ = nullptr; }
   Note& NoteAt(Fields& f, char separatorAfterString);
 
   // Keeps the song within the reader's budget; both throw before anything grows.
@@ -101,6 +114,11 @@ class DocumentReader {
   std::int64_t pieceNumber_ = 0;
   std::size_t bytesAfterPiece_ = 0;  // of the whole text, behind the current piece
 
+  // The beat list of the bar that BeatAt found last, already its own (unshared): the beat and note
+  // tags of one bar follow each other, so most of them find their bar here.
+  std::vector<Beat>* lastBeats_ = nullptr;
+  std::int64_t lastTrack_ = -1, lastBar_ = -1;
+
   // The read cursor, moved by "<l:" and "<TB=".
   std::size_t curTrack_ = 0, curBar_ = 0, curBeat_ = 0;
   // Counters of the tags that carry no address.
@@ -112,10 +130,16 @@ class DocumentReader {
   // run of such tags, and the run is made at once (on several threads for a large song) before the
   // next other tag. Each bar is in the run once.
   struct BeatCount {
+    const Bar* Owner;
     std::vector<Beat>* Beats;
     std::size_t Count;
   };
   std::vector<BeatCount> pendingCounts_;
+  // The bars of the run, to find one that is sized twice. A writer sizes the bars in order, track
+  // by track, and while the run keeps that order no bar can be in it twice; the set is filled only
+  // once a run leaves it.
+  std::int64_t pendingLastTrack_ = -1, pendingLastBar_ = -1;
+  bool pendingInOrder_ = true;
   std::unordered_set<const Bar*> pendingBars_;
 };
 

@@ -187,6 +187,55 @@ TEST(Reader, VolumeIsReadUpToTheClosingBracket) {
   EXPECT_EQ(b1.Notes[6].Volume, 12);
 }
 
+// A fret tag reads the same wherever it stands: with a piece behind it (where most fret tags of a
+// song stand) and as the last piece of the text. Writer's form and other forms alike.
+TEST(Reader, FretTagsReadTheSameWithOrWithoutAPieceBehindThem) {
+  struct Row {
+    std::string tag;
+    ReadFailure failure;  // None: it reads, giving fret and volume on string 0 of beat 0
+    std::string fret;
+    std::int32_t volume;
+  } rows[] = {
+      {"p0|0\\0/0:5|3>", ReadFailure::None, "5", 3},
+      {"p0|0\\0/0:12|0>", ReadFailure::None, "12", 0},
+      {"p00|000\\00/0:7|007>", ReadFailure::None, "7", 7},
+      {"p0|0\\0/0: 5 |3>", ReadFailure::None, "5", 3},
+      {"p0|0\\0/0:x|-2>", ReadFailure::None, "x", -2},
+      {"p0|0\\0/0:\xE9|1>", ReadFailure::None, "\xC3\xA9", 1},
+      {"p0|0\\0/0:|4>", ReadFailure::None, "", 4},
+      {"p0|0\\0/0:5|999999999>", ReadFailure::None, "5", 999999999},
+      {"p0|0\\0/0:5|1000000000>", ReadFailure::None, "5", 1000000000},
+      {"p0|0\\0/0:5|2147483648>", ReadFailure::NumberOutOfRange, "", 0},
+      {"p0|0\\0/0:5|4294967301>", ReadFailure::NumberOutOfRange, "", 0},
+      {"p0|0\\4294967296/0:5|1>", ReadFailure::NumberOutOfRange, "", 0},
+      {"p0|0\\0/32768:5|1>", ReadFailure::NumberOutOfRange, "", 0},
+      {"p0|0\\0/7:5|1>", ReadFailure::IndexOutOfRange, "", 0},
+      {"p0|0\\1/0:5|1>", ReadFailure::IndexOutOfRange, "", 0},
+      {"p-1|0\\0/0:5|1>", ReadFailure::IndexOutOfRange, "", 0},
+      {"p0|0\\0/7:5|1 >", ReadFailure::IndexOutOfRange, "", 0},  // the note is looked for first
+      {"p0|0\\0/0:5>", ReadFailure::MissingSeparator, "", 0},
+      {"p0|0\\0/0:5|3", ReadFailure::MissingSeparator, "", 0},
+      {"p0|0\\0/0:5|x>", ReadFailure::NotConvertible, "", 0},
+  };
+  for (const Row& r : rows) {
+    for (const bool last : {false, true}) {
+      const std::string text = Doc("<\xB5" "0|0/0><" + r.tag + (last ? "" : "<l:2>"));
+      const std::string context = r.tag + (last ? " (last piece)" : " (a piece behind)");
+      Document doc;
+      const ReadResult result = ReadInto(text, doc);
+      EXPECT_EQ(result.Failure, r.failure) << context;
+      if (r.failure != ReadFailure::None) {
+        EXPECT_EQ(result.PieceNumber, 2) << context;
+        continue;
+      }
+      ASSERT_TRUE(result.Ok()) << context << ": " << ReadErrorDetails(result);
+      const Note& note = doc.Tracks[0].Bars[0].Beats()[0].Notes[0];
+      EXPECT_EQ(note.Fret, r.fret) << context;
+      EXPECT_EQ(note.Volume, r.volume) << context;
+    }
+  }
+}
+
 TEST(Reader, ChordFretsLoseTheirBlanksAndTheNameKeepsItsOwn) {
   const Document doc = ReadBack(Doc("<crd:0|0\\0/TRUE\\3/4\\1/2\\3/4\\5/6\\7/ x\\  /x\\12/ 5\\  /  \\ 1/ 2\\ 3/ 4\\  /  "
                                     "\\  /  a/b\\c| >"));
