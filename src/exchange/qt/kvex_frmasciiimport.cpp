@@ -13,12 +13,11 @@
 #include <utility>
 
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 
 namespace {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
@@ -172,7 +171,7 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
 }
 
 void kvex_frmASCIIImport::ShowPanel(QWidget* panel, const std::string& caption, TextImportSource source) {
-  setWindowTitle(Qs(caption));
+  setWindowTitle(Q(caption));
   for (QWidget* p : {picASCII, picClipboard, picHTTP}) p->setVisible(p == panel);
   source_ = source;
 }
@@ -183,7 +182,7 @@ void kvex_frmASCIIImport::ImportCLIPBOARD() {
 }
 void kvex_frmASCIIImport::ImportHTTP() { ShowPanel(picHTTP, str_HTMLIMPORT, TextImportSource::Web); }
 
-void kvex_frmASCIIImport::SetImportAddress(const std::string& address) { txtURL->setText(Qs(address)); }
+void kvex_frmASCIIImport::SetImportAddress(const std::string& address) { txtURL->setText(Q(address)); }
 
 void kvex_frmASCIIImport::chkEnforceTiming_Click() {
   const bool on = chkEnforceTiming->isChecked();
@@ -207,7 +206,7 @@ void kvex_frmASCIIImport::Command1_Click() {
   const std::optional<std::string> chosen = c_.Ask.openFile(question);
   if (!chosen) return;
   try {
-    T->setPlainText(Qs(TabTextToUtf8(LoadImportFile(*chosen))));
+    T->setPlainText(Q(TabTextToUtf8(LoadImportFile(*chosen))));
   } catch (const std::exception&) {
     return;
   }
@@ -247,14 +246,14 @@ TextImportOutcome kvex_frmASCIIImport::ASCIIToFLM(const std::string& FileName) {
   TextImportServices services{c_.Ask, c_.Net, {}, c_.ForceOpenFile, c_.DrawDocument, {}, {}, c_.DownloadFolder};
   services.ClipboardText = [] { return QGuiApplication::clipboard()->text().toStdString(); };
   services.ShowStatus = [this](const std::string& text) {
-    Label5->setText(Qs(text));
+    Label5->setText(Q(text));
     QCoreApplication::processEvents();
   };
   services.Progress = [this](int percent) { ShowProgress(percent); };
   TabText text = TabTextFromUtf8(T->toPlainText().toStdString());
   const TextImportOutcome outcome =
       fl::ASCIIToFLM(c_.Doc, c_.Edit, c_.DocumentPath, request, *this, services, text);
-  T->setPlainText(Qs(TabTextToUtf8(text)));
+  T->setPlainText(Q(TabTextToUtf8(text)));
   return outcome;
 }
 

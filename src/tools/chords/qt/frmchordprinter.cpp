@@ -15,6 +15,7 @@
 #include "common/helpers.h"
 #include "common/libraryrebuild.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "render/qt/qtcanvas.h"
 #include "tools/chords/chordfile.h"
 #include "tools/chords/chordprint.h"
@@ -23,9 +24,6 @@
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int kTwipsPerPixel = 15;
 
