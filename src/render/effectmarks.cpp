@@ -39,12 +39,12 @@ const std::array<Glyph, 6> kTremoloBarShapes = {{
 }};
 
 // Bend pictures: per row dy, the column ranges [a, b] that are set.
-struct Span {
+struct BendSpan {
   int Row, From, To;
 };
 
-const std::array<std::vector<Span>, 5>& BendPictures() {
-  static const std::array<std::vector<Span>, 5> pictures = {{
+const std::array<std::vector<BendSpan>, 5>& BendPictures() {
+  static const std::array<std::vector<BendSpan>, 5> pictures = {{
       {{0, 6, 6}, {1, 5, 7}, {2, 4, 4}, {2, 6, 6}, {2, 8, 8}, {3, 6, 6}, {4, 6, 6}, {5, 5, 5}, {6, 5, 5},
        {7, 4, 4}, {8, 2, 3}, {9, 0, 1}},
       {{0, 3, 5}, {1, 3, 3}, {1, 6, 6}, {2, 3, 3}, {2, 6, 6}, {3, 3, 3}, {3, 7, 7}, {4, 3, 3}, {4, 7, 7},
@@ -83,7 +83,7 @@ void DrawBendMark(Canvas& canvas, const RenderContext& context, int X, int Y, st
                   std::int32_t Amount) {
   const Colour line = LineColour(context);
   if (Shape >= 0 && Shape < 5) {
-    for (const Span& s : BendPictures()[static_cast<std::size_t>(Shape)]) {
+    for (const BendSpan& s : BendPictures()[static_cast<std::size_t>(Shape)]) {
       canvas.Line(X + s.From, Y + s.Row, X + s.To, Y + s.Row, line, LineForm::FilledBox);
     }
   }

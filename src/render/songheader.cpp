@@ -11,6 +11,7 @@
 #include "common/midinotes.h"
 #include "document/access.h"
 #include "document/stringnotes.h"
+#include "render/drawsupport.h"
 
 namespace fl {
 
@@ -20,7 +21,7 @@ constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kLinkBlue = 0xFF0000;
 
-int Rounded(double v) { return static_cast<int>(std::nearbyint(v)); }
+using drawsupport::Rounded;
 
 bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -19,7 +19,7 @@ namespace fl {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = {}) {
+QLabel* WrappingLabel(QWidget* parent, const char* name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setWordWrap(true);
@@ -50,7 +50,7 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
   picASCII->setObjectName("picASCII");
   Command1 = new QPushButton("Open", picASCII);
   Command1->setObjectName("Command1");
-  Label1 = MakeLabel(picASCII, "Label1");
+  Label1 = WrappingLabel(picASCII, "Label1");
   auto* asciiRow = new QHBoxLayout;
   asciiRow->addWidget(Label1, 1);
   asciiRow->addWidget(Command1);
@@ -60,12 +60,12 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
 
   picClipboard = new QWidget(this);
   picClipboard->setObjectName("picClipboard");
-  Label4 = MakeLabel(picClipboard, "Label4");
+  Label4 = WrappingLabel(picClipboard, "Label4");
   (new QVBoxLayout(picClipboard))->addWidget(Label4);
 
   picHTTP = new QWidget(this);
   picHTTP->setObjectName("picHTTP");
-  Label3 = MakeLabel(picHTTP, "Label3", "URL:");
+  Label3 = WrappingLabel(picHTTP, "Label3", "URL:");
   Label3->setWordWrap(false);
   txtURL = new QLineEdit("http://", picHTTP);
   txtURL->setObjectName("txtURL");
@@ -93,14 +93,14 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
   chkEnforceTiming = new QCheckBox(this);
   chkEnforceTiming->setObjectName("chkEnforceTiming");
   chkEnforceTiming->setChecked(true);
-  Label6 = MakeLabel(this, "Label6");
+  Label6 = WrappingLabel(this, "Label6");
   Label6->setWordWrap(false);
   txtTiming = new QLineEdit("4:4", this);
   txtTiming->setObjectName("txtTiming");
   Label6->setBuddy(txtTiming);
   chkEnforceLength = new QCheckBox(this);
   chkEnforceLength->setObjectName("chkEnforceLength");
-  Label2 = MakeLabel(this, "Label2", "\"-\" =");
+  Label2 = WrappingLabel(this, "Label2", "\"-\" =");
   Label2->setWordWrap(false);
   cmbLen = new QComboBox(this);
   cmbLen->setObjectName("cmbLen");
@@ -132,7 +132,7 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
   settings->addWidget(Option1, 3, 0);
   settings->addWidget(Option2, 3, 1, 1, 2);
 
-  Label5 = MakeLabel(this, "Label5");
+  Label5 = WrappingLabel(this, "Label5");
   Shape1 = new QFrame(this);
   Shape1->setObjectName("Shape1");
   Shape1->setFrameShape(QFrame::Box);

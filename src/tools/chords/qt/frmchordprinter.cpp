@@ -25,7 +25,7 @@ namespace fl {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+constexpr int kPrintTwipsPerPixel = 15;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ frmChordPrinter::frmChordPrinter(QWidget* owner, frmChordManager& manager, Chord
     if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
   };
-  resize(5730 / kTwipsPerPixel, 4170 / kTwipsPerPixel);
+  resize(5730 / kPrintTwipsPerPixel, 4170 / kPrintTwipsPerPixel);
   ApplyDesignTexts(*this);
 }
 
@@ -187,12 +187,12 @@ void frmChordPrinter::resizeEvent(QResizeEvent* event) {
 }
 
 void frmChordPrinter::Form_Resize() {
-  const int W = frameGeometry().width() * kTwipsPerPixel, H = frameGeometry().height() * kTwipsPerPixel;
-  const int listWidth = W - 360, listHeight = H - Command2->height() * kTwipsPerPixel - 1100;
+  const int W = frameGeometry().width() * kPrintTwipsPerPixel, H = frameGeometry().height() * kPrintTwipsPerPixel;
+  const int listWidth = W - 360, listHeight = H - Command2->height() * kPrintTwipsPerPixel - 1100;
   if (listWidth <= 0 || listHeight <= 0) return;
-  lstChords->resize(listWidth / kTwipsPerPixel, listHeight / kTwipsPerPixel);
-  Command2->move((W - 960) / kTwipsPerPixel, lstChords->y() + lstChords->height() + 120 / kTwipsPerPixel);
-  Command1->move(Command2->x() - Command1->width() + 8 / kTwipsPerPixel, Command2->y());
+  lstChords->resize(listWidth / kPrintTwipsPerPixel, listHeight / kPrintTwipsPerPixel);
+  Command2->move((W - 960) / kPrintTwipsPerPixel, lstChords->y() + lstChords->height() + 120 / kPrintTwipsPerPixel);
+  Command1->move(Command2->x() - Command1->width() + 8 / kPrintTwipsPerPixel, Command2->y());
   const int columns = ChordListColumns(W);
   // The list's inner width from its new size: its viewport is laid out only later, and a hidden
   // list's viewport still has the width it was made with.
