@@ -45,9 +45,6 @@ class ExportWindow {
   virtual void SetMidiFileName(const std::string& FileName) = 0;
   virtual void MIDIExport() = 0;
 };
-// The panels of kvex_frmExport built so far, by kind: the menu item of a panel that is not stays
-// disabled, whether or not the window is registered.
-inline constexpr std::array<bool, 3> kExportPanelBuilt = {true, true, true};
 
 // kvex_frmCutCopyPaste: the panel to show (cut, copy or paste bars of chosen tracks) and the
 // caption that goes with it, before the window is shown modally.

@@ -7,12 +7,14 @@
 #include <string>
 #include <system_error>
 
+#include "document/numbers.h"
+
 namespace fl::common {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using numbertext::IsBlank;
+using numbertext::IsDigit;
 
 }  // namespace
 

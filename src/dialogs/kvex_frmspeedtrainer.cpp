@@ -6,15 +6,10 @@
 #include <QVBoxLayout>
 
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "playback/speedtrainerplay.h"
 
 namespace fl {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 kvex_frmSpeedTrainer::kvex_frmSpeedTrainer(QWidget* owner, PlaybackEngine& engine, const Document& doc,
                                            const EditState& edit, Prompter& prompter)

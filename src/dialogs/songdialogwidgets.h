@@ -11,11 +11,9 @@
 #include <vector>
 
 #include "editing/songdefaults.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
-
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
-inline std::string S(const QString& s) { return s.toStdString(); }
 
 // A colour of the song (0x00BBGGRR) and back.
 QColor QColorOf(std::int32_t colour);

@@ -7,29 +7,13 @@
 #include <system_error>
 
 #include "common/windows1252.h"
+#include "document/numbers.h"
 
 namespace fl {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string_view TrimNumberBlanks(std::string_view s) {
-  while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
+using numbertext::EqualsIgnoringCase;
+using numbertext::IsDigit;
 
 // Checks the number grammar on a trimmed text and writes the form that std::from_chars reads into
 // out: no '+', '.' as the separator. Infinity and NaN pass only when allowSpecial is set (the
@@ -81,7 +65,7 @@ Float ParseFloating(std::string_view field) {
     }
   }
   thread_local std::string buf;
-  if (!NormalizeNumber(TrimNumberBlanks(field), true, buf)) throw ReadError(ReadFailure::NotConvertible);
+  if (!NormalizeNumber(numbertext::TrimBlanks(field), true, buf)) throw ReadError(ReadFailure::NotConvertible);
   Float value{};
   const auto r = std::from_chars(buf.data(), buf.data() + buf.size(), value);
   if (r.ec == std::errc::result_out_of_range) throw ReadError(ReadFailure::NumberOutOfRange);
@@ -91,7 +75,7 @@ Float ParseFloating(std::string_view field) {
 
 template <typename Int>
 Int ParseInteger(std::string_view field) {
-  const std::string_view s = TrimNumberBlanks(field);
+  const std::string_view s = numbertext::TrimBlanks(field);
   // The writer's own form, plain decimal digits, goes the short way.
   std::size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
   const std::size_t digitCount = s.size() - i;
@@ -268,7 +252,7 @@ float ReadSingle(std::string_view field) { return ParseFloating<float>(field); }
 double ReadDouble(std::string_view field) { return ParseFloating<double>(field); }
 
 TruthValue ReadBoolean(std::string_view field) {
-  const std::string_view s = TrimNumberBlanks(field);
+  const std::string_view s = numbertext::TrimBlanks(field);
   if (EqualsIgnoringCase(s, "true")) return kTrue;
   if (EqualsIgnoringCase(s, "false")) return kFalse;
   thread_local std::string buf;

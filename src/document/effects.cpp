@@ -3,15 +3,11 @@
 #include <array>
 
 #include "document/access.h"
+#include "document/notequeries.h"
 
 namespace fl {
 
 namespace {
-
-const Note& ScannedNote(const Beat& beat, int string) {
-  if (string > 6) throw IndexError("string " + std::to_string(string) + " does not exist");
-  return beat.Notes[static_cast<std::size_t>(string)];
-}
 
 template <typename Test>
 bool AnyString(const Document& doc, std::int16_t track, std::int16_t bar, std::int16_t beat, Test test) {

@@ -22,6 +22,11 @@ int ScannedStrings(const Document& doc, std::int16_t track) {
 
 }  // namespace
 
+const Note& ScannedNote(const Beat& beat, int String) {
+  if (String > 6) throw IndexError("string " + std::to_string(String) + " does not exist");
+  return beat.Notes[static_cast<std::size_t>(String)];
+}
+
 bool BeatIsEmpty(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat) {
   const fl::Beat& b = BeatAt(doc, Track, Bar, Beat);
   const int strings = ScannedStrings(doc, Track);

@@ -10,6 +10,9 @@
 
 namespace fl {
 
+// The note on string String of a beat, for the scans over a beat's strings: IndexError past string 6.
+const Note& ScannedNote(const Beat& beat, int String);
+
 // True when no scanned string holds any text (a blank or an "x" counts as text).
 bool BeatIsEmpty(const Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat);
 

@@ -39,4 +39,23 @@ std::int16_t ToInt16(double value);
 // value true), blanks around allowed. Nothing for any other text.
 std::optional<bool> ParseTruth(std::string_view text);
 
+// The character tests of the number readers, shared by every reader of number texts.
+namespace numbertext {
+
+// A blank around a number: a space or a tab.
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The text without blanks at either end.
+inline std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// True when a and b differ at most in the letter case of 'A'..'Z'.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace numbertext
+
 }  // namespace fl

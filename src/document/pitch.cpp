@@ -4,6 +4,7 @@
 
 #include "document/access.h"
 #include "document/errors.h"
+#include "document/notequeries.h"
 #include "document/numbers.h"
 #include "document/songlists.h"
 #include "document/stringnotes.h"
@@ -23,11 +24,6 @@ bool NumericScanTakes(std::int16_t string, std::int16_t stringCount) {
   if (string < 4) return true;
   if (string < 6) return stringCount >= string + 1;
   return stringCount == 7;
-}
-
-const Note& ScannedNote(const Beat& beat, int string) {
-  if (string > 6) throw IndexError("string " + std::to_string(string) + " does not exist");
-  return beat.Notes[static_cast<std::size_t>(string)];
 }
 
 std::int16_t DeadNotePitch(const Document& doc, std::int16_t track, int string) {

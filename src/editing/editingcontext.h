@@ -47,8 +47,8 @@ enum class EditDialog : std::uint8_t {
 };
 
 // The window's side. Every member but the redraw has a harmless default, so that a window (or a
-// test) gives what it has; the windows of parts not built yet stay defaults: their commands then do
-// nothing, and the percussion assistant reads as hidden.
+// test) gives what it has; the members it leaves at their defaults make their commands do nothing,
+// and the percussion assistant reads as hidden.
 class EditingWindow {
  public:
   virtual ~EditingWindow() = default;

@@ -7,19 +7,13 @@
 #include "document/truth.h"
 #include "editing/keyboardentry.h"
 #include "editing/keycodes.h"
+#include "editing/skipfailing.h"
 
 namespace fl {
 
 namespace {
 
-// A handler that fails (the cursor outside the song) is skipped; the chain goes on with the next.
-template <class F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using editsupport::Step;
 
 bool IsPercussionTrack(const Document& doc, std::int16_t track) {
   return track >= 0 && static_cast<std::size_t>(track) < doc.Tracks.size() &&

@@ -3,18 +3,13 @@
 #include <exception>
 
 #include "document/access.h"
+#include "editing/skipfailing.h"
 
 namespace fl {
 
 namespace {
 
-template <class F>
-void Step(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+using editsupport::Step;
 
 }  // namespace
 

@@ -1,5 +1,5 @@
-// frmMain: the menu bar and the commands built so far. An item whose control has no row in the
-// command table stays disabled until its command is built and given a row here.
+// frmMain: the menu bar and its commands. An item whose control has no row in the command table
+// stays disabled.
 #include "mainwindow/documentview.h"
 #include "mainwindow/frmmain.h"
 #include "mainwindow/frmsplash.h"

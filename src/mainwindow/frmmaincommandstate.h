@@ -3,7 +3,7 @@
 // keeps them, painted onto the buttons; the commands the buttons run; and the enabled state and
 // check marks that the rules of core/commandstate.h write into the menus and buttons.
 //
-// A control whose command is not built yet stays disabled whatever the rules say: a menu item
+// A control without a command stays disabled whatever the rules say: a menu item
 // without a row in the command table, a launcher whose window is not registered, and the toolbar
 // buttons that run them. The rules' wish for each button is kept, so that the button follows it
 // once its command is there.

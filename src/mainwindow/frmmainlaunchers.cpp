@@ -1,6 +1,6 @@
 // frmMain: the launchers of the File, Edit, View, Tools, Websites and Help menus. Each opens its
 // window through the form registry (core/launchers.h says which, modal or not, and whether the
-// song's edit lock is asked first). A launcher whose window is not built yet is disabled, and comes
+// song's edit lock is asked first). A launcher whose window is not registered is disabled, and comes
 // alive when that window registers.
 #include <QMenu>
 
@@ -100,10 +100,6 @@ bool frmMain::LauncherAvailable(std::string_view control) const {
   const LauncherRow* row = FindLauncher(control);
   if (row == nullptr) return false;
   if (const int k = TextExportIndex(control); k >= 0) return static_cast<bool>(textExporters_[static_cast<std::size_t>(k)]);
-  if (row->Form == "kvex_frmExport") {
-    const int kind = control == "mnuFileExportBitmap" ? 0 : control == "mnuFileExportWaveFile" ? 1 : 2;
-    if (!kExportPanelBuilt[static_cast<std::size_t>(kind)]) return false;
-  }
   if (control == "mnuHelpWeb") return !HomePage(*store_).empty();
   if (control == "mnuHelpTechSupport") return !SupportMail(*store_).empty();
   return row->Form.empty() || forms_.IsRegistered(row->Form);

@@ -8,11 +8,10 @@
 
 #include "common/folders.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 namespace {
-
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 constexpr int kPageLeft = 8;
 constexpr int kPageTop = 32;

@@ -6,11 +6,10 @@
 #include <utility>
 
 #include "mainwindow/core/menutable.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 namespace {
-
-QString ToQString(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A check mark shows the song under the cursor, which the redraw after the command sets; choosing
 // an item must not turn it by itself, so Qt's toggle of a checkable item is taken back first.
@@ -29,7 +28,7 @@ QAction* MenuItemArray::Item(int index) const {
 
 QAction* MenuItemArray::Make(int index) {
   auto* action = new QAction(&menu_);
-  action->setObjectName(ToQString(name_ + "_" + std::to_string(index)));
+  action->setObjectName(Q(name_ + "_" + std::to_string(index)));
   action->setEnabled(HasCommand());
   if (command_) {
     QObject::connect(action, &QAction::triggered, action, [this, action, index] {
@@ -68,8 +67,8 @@ MainMenuBar::MainMenuBar(QMenuBar& bar, const MenuCommands& commands) {
   for (const MenuRow& row : MainMenuRows()) {
     const std::string control(row.Control);
     if (row.Kind == MenuRowKind::Menu) {
-      QMenu* menu = bar.addMenu(ToQString(row.Caption));
-      menu->setObjectName(ToQString(control));
+      QMenu* menu = bar.addMenu(Q(row.Caption));
+      menu->setObjectName(Q(control));
       menus_[control] = menu;
       actions_[control] = menu->menuAction();
       parents.assign(1, menu);
@@ -82,8 +81,8 @@ MainMenuBar::MainMenuBar(QMenuBar& bar, const MenuCommands& commands) {
     if (hasCommand) commands_[control] = command->second;
     switch (row.Kind) {
       case MenuRowKind::Submenu: {
-        QMenu* menu = parent->addMenu(ToQString(row.Caption));
-        menu->setObjectName(ToQString(control));
+        QMenu* menu = parent->addMenu(Q(row.Caption));
+        menu->setObjectName(Q(control));
         menus_[control] = menu;
         actions_[control] = menu->menuAction();
         parents.push_back(menu);
@@ -91,14 +90,14 @@ MainMenuBar::MainMenuBar(QMenuBar& bar, const MenuCommands& commands) {
       }
       case MenuRowKind::Separator: {
         QAction* separator = parent->addSeparator();
-        separator->setObjectName(ToQString(control));
+        separator->setObjectName(Q(control));
         actions_[control] = separator;
         break;
       }
       case MenuRowKind::Item: {
-        auto* action = new QAction(ToQString(row.Caption), parent);
-        action->setObjectName(ToQString(control));
-        if (!row.Shortcut.empty()) action->setShortcut(QKeySequence(ToQString(row.Shortcut), QKeySequence::PortableText));
+        auto* action = new QAction(Q(row.Caption), parent);
+        action->setObjectName(Q(control));
+        if (!row.Shortcut.empty()) action->setShortcut(QKeySequence(Q(row.Shortcut), QKeySequence::PortableText));
         if (row.Start == MenuStart::Checked) {
           action->setCheckable(true);
           action->setChecked(true);
@@ -119,7 +118,7 @@ MainMenuBar::MainMenuBar(QMenuBar& bar, const MenuCommands& commands) {
         auto array = std::make_unique<MenuItemArray>(*parent, control, hasCommand ? command->second : nullptr);
         for (std::size_t i = 0; i < row.Items.size(); ++i) {
           QAction* item = array->Ensure(static_cast<int>(i));
-          item->setText(ToQString(row.Items[i]));
+          item->setText(Q(row.Items[i]));
           if (static_cast<int>(i) == row.CheckedItem) {
             item->setCheckable(true);
             item->setChecked(true);

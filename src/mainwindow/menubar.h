@@ -3,7 +3,7 @@
 // separator carries its control name as objectName, a menu-item array's items "name_index".
 //
 // Items are linked to commands by control name. An item whose command is not in the table is made
-// disabled and stays so: a menu item never runs a stand-in for a command that is not built yet.
+// disabled and stays so: a menu item never runs a stand-in for a command it does not have.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>

@@ -19,7 +19,7 @@ using playback::FindTrack;
 
 namespace {
 
-constexpr std::int64_t kNsPerMs = 1'000'000;
+constexpr std::int64_t kNanosecondsPerMs = 1'000'000;
 
 double UsableTempo(double tempo) { return std::isfinite(tempo) && tempo > 0 ? tempo : 120.0; }
 
@@ -27,7 +27,7 @@ double UsableTempo(double tempo) { return std::isfinite(tempo) && tempo > 0 ? te
 
 std::int64_t PlayIntervalNs(double tempo) {
   const double ns = 3.75e9 / UsableTempo(tempo);
-  return std::max<std::int64_t>(std::llround(ns), kNsPerMs);
+  return std::max<std::int64_t>(std::llround(ns), kNanosecondsPerMs);
 }
 
 double SongTempoOf(const Document& doc) { return UsableTempo(doc.Info.Tempo); }
@@ -312,7 +312,7 @@ std::int16_t PlaybackEngine::GetMetronomeIntervalLocked(bool CountIn) const {
   if (CountIn) return static_cast<std::int16_t>(N);
   // One click per beat of the denominator: 64 / D sixty-fourths of the exact play interval.
   const std::int64_t intervalNs = memory_ ? memory_->PlayTimer.IntervalNs() : PlayIntervalNs(tempo_);
-  const double ms = std::nearbyint(64.0 / D * (static_cast<double>(intervalNs) / kNsPerMs));
+  const double ms = std::nearbyint(64.0 / D * (static_cast<double>(intervalNs) / kNanosecondsPerMs));
   return static_cast<std::int16_t>(std::clamp(ms, 1.0, 32767.0));
 }
 

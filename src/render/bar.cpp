@@ -14,6 +14,7 @@
 #include "render/barlayout.h"
 #include "render/barmarks.h"
 #include "render/barmetrics.h"
+#include "render/drawsupport.h"
 #include "render/lyrics.h"
 #include "render/notationbeat.h"
 #include "render/percussion.h"
@@ -31,12 +32,7 @@ namespace {
 
 const Beat kEmptyBeat{};
 
-const std::vector<Beat>* FindBeats(const Document& doc, std::int16_t track, std::int16_t bar) {
-  if (track < 0 || static_cast<std::size_t>(track) >= doc.Tracks.size()) return nullptr;
-  const auto& bars = doc.Tracks[static_cast<std::size_t>(track)].Bars;
-  if (bar < 0 || static_cast<std::size_t>(bar) >= bars.size()) return nullptr;
-  return &bars[static_cast<std::size_t>(bar)].Beats();
-}
+using drawsupport::FindBeats;
 
 // The pitch range and staff of one standard staff of a track: with both staves shown, pitches 48 and
 // above go to the treble staff and 47 and below to the bass staff.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "render/drawsupport.h"
 #include "render/keysignature.h"
 
 namespace fl {
@@ -17,10 +18,10 @@ constexpr int kGapBeforeTime = 1;    // the numbers are printed with a blank bef
 constexpr int kTimeBlank = 5;        // that blank in "Arial" 13 bold
 constexpr int kSharpStep = 7;        // a sharp is 5 columns wide
 constexpr int kFlatStep = 6;         // a flat is 4
-constexpr int kTimeDigitWidth = 10;  // one digit of "Arial" 13 bold
 constexpr int kRoomAfterHead = 16;   // from the head's end to the first beat (room for repeat dots)
 
-int Digits(std::int32_t value) { return static_cast<int>(std::to_string(value).size()); }
+using drawsupport::Digits;
+using drawsupport::kTimeDigitWidth;
 
 }  // namespace
 

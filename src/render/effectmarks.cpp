@@ -12,12 +12,12 @@ namespace {
 
 // A glyph primitive at offsets from the anchor: a plain line (end pixel left out) or a run (a filled
 // box, both corners in).
-struct Stroke {
+struct MarkStroke {
   bool Run;
   int X1, Y1, X2, Y2;
 };
 
-void Draw(Canvas& canvas, int X, int Y, const Stroke& s, Colour colour) {
+void Draw(Canvas& canvas, int X, int Y, const MarkStroke& s, Colour colour) {
   canvas.Line(X + s.X1, Y + s.Y1, X + s.X2, Y + s.Y2, colour, s.Run ? LineForm::FilledBox : LineForm::Plain);
 }
 
@@ -26,7 +26,7 @@ constexpr bool R = true;   // run
 
 struct Glyph {
   int Count;
-  std::array<Stroke, 3> Strokes;
+  std::array<MarkStroke, 3> Strokes;
 };
 
 const std::array<Glyph, 6> kTremoloBarShapes = {{
@@ -39,12 +39,12 @@ const std::array<Glyph, 6> kTremoloBarShapes = {{
 }};
 
 // Bend pictures: per row dy, the column ranges [a, b] that are set.
-struct Span {
+struct BendSpan {
   int Row, From, To;
 };
 
-const std::array<std::vector<Span>, 5>& BendPictures() {
-  static const std::array<std::vector<Span>, 5> pictures = {{
+const std::array<std::vector<BendSpan>, 5>& BendPictures() {
+  static const std::array<std::vector<BendSpan>, 5> pictures = {{
       {{0, 6, 6}, {1, 5, 7}, {2, 4, 4}, {2, 6, 6}, {2, 8, 8}, {3, 6, 6}, {4, 6, 6}, {5, 5, 5}, {6, 5, 5},
        {7, 4, 4}, {8, 2, 3}, {9, 0, 1}},
       {{0, 3, 5}, {1, 3, 3}, {1, 6, 6}, {2, 3, 3}, {2, 6, 6}, {3, 3, 3}, {3, 7, 7}, {4, 3, 3}, {4, 7, 7},
@@ -83,7 +83,7 @@ void DrawBendMark(Canvas& canvas, const RenderContext& context, int X, int Y, st
                   std::int32_t Amount) {
   const Colour line = LineColour(context);
   if (Shape >= 0 && Shape < 5) {
-    for (const Span& s : BendPictures()[static_cast<std::size_t>(Shape)]) {
+    for (const BendSpan& s : BendPictures()[static_cast<std::size_t>(Shape)]) {
       canvas.Line(X + s.From, Y + s.Row, X + s.To, Y + s.Row, line, LineForm::FilledBox);
     }
   }
@@ -118,14 +118,14 @@ void DrawTechniqueMark(Canvas& canvas, const RenderContext& context, int X, int 
       canvas.Line(X - W - Length, Y, X - W, Y + 7, line);
       break;
     case 11: {
-      const std::array<Stroke, 7> arc = {{{R, 0, 3, 0, 3},
+      const std::array<MarkStroke, 7> arc = {{{R, 0, 3, 0, 3},
                                           {R, 1, 2, 3, 2},
                                           {R, 4, 1, 6, 1},
                                           {R, 7, 1, Length, 1},
                                           {R, Length, 1, Length + 2, 1},
                                           {R, Length + 3, 2, Length + 5, 2},
                                           {R, Length + 6, 3, Length + 6, 3}}};
-      for (const Stroke& s : arc) Draw(canvas, X, Y, s, line);
+      for (const MarkStroke& s : arc) Draw(canvas, X, Y, s, line);
       SetCurrentXY(canvas, std::nearbyint(X + Length / 2.0), Y - 8);
       SetFont(canvas, false, false, "Small Fonts", 6, false, static_cast<Colour>(context.Doc.Info.BodyFont.Color));
       if (Letter == kTechniqueLetterH) canvas.Print("H");

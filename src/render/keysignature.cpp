@@ -19,15 +19,15 @@ constexpr std::array<int, 7> kSharpRows = {-7, 3, -12, -2, 9, -5, 7};
 constexpr std::array<int, 7> kFlatRows = {7, -3, 11, 0, 14, 5, 18};
 constexpr int kBassShift = 7;
 // One column per accidental: a sharp is 5 columns wide, a flat 4, and a column of space between.
-constexpr int kSharpStep = 7;
-constexpr int kFlatStep = 6;
+constexpr int kSignatureSharpStep = 7;
+constexpr int kSignatureFlatStep = 6;
 
 // One below each altered note, in the order the signature adds them: F C G D A E B for the sharps;
 // A D G C F A# D# below B♭ E♭ A♭ D♭ G♭ C♭ F♭ for the flats.
 constexpr std::array<int, 7> kSharpReferences = {65, 60, 67, 62, 57, 64, 59};
 constexpr std::array<int, 7> kFlatReferences = {57, 62, 55, 60, 53, 58, 51};
 
-const Bar* FindBar(const Document& doc, std::int16_t Track, std::int16_t Bar) {
+const Bar* FindConstBar(const Document& doc, std::int16_t Track, std::int16_t Bar) {
   if (Track < 0 || static_cast<std::size_t>(Track) >= doc.Tracks.size()) return nullptr;
   const auto& bars = doc.Tracks[static_cast<std::size_t>(Track)].Bars;
   if (Bar < 0 || static_cast<std::size_t>(Bar) >= bars.size()) return nullptr;
@@ -48,7 +48,7 @@ void DrawKeySignature(Canvas& canvas, const RenderContext& context, int X, int Y
   if (count == 0) return;
   const Colour colour = static_cast<Colour>(context.Doc.Info.LineColor);
   const auto& rows = count > 0 ? kSharpRows : kFlatRows;
-  const int step = count > 0 ? kSharpStep : kFlatStep;
+  const int step = count > 0 ? kSignatureSharpStep : kSignatureFlatStep;
   const int kind = count > 0 ? kAccidentalSharp : kAccidentalFlat;
   const int shift = IsTreble ? 0 : kBassShift;
   for (int i = 0; i < std::abs(count); ++i) {
@@ -57,7 +57,7 @@ void DrawKeySignature(Canvas& canvas, const RenderContext& context, int X, int Y
 }
 
 bool KeyUsesFlats(const Document& doc, std::int16_t Track, std::int16_t Bar) {
-  const fl::Bar* bar = FindBar(doc, Track, Bar);
+  const fl::Bar* bar = FindConstBar(doc, Track, Bar);
   return bar && KeySignatureCount(bar->Key()) < 0;
 }
 
@@ -67,7 +67,7 @@ bool IsSameNoteName(int Note, int Reference) {
 }
 
 bool IsNoteInKeySignature(const Document& doc, int Note, std::int16_t Bar, std::int16_t Track) {
-  const fl::Bar* bar = FindBar(doc, Track, Bar);
+  const fl::Bar* bar = FindConstBar(doc, Track, Bar);
   if (!bar) return false;
   const int count = KeySignatureCount(bar->Key());
   const auto& references = count > 0 ? kSharpReferences : kFlatReferences;

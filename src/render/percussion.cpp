@@ -21,8 +21,8 @@ namespace {
 using glyphs::Box;
 using glyphs::Stroke;
 
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
+constexpr Colour kHeadBlack = 0x000000;
+constexpr Colour kHeadWhite = 0xFFFFFF;
 
 // The heads other than the oval, as runs of pixels per row (columns right of the anchor, rows below).
 constexpr Stroke kCross[] = {
@@ -74,7 +74,7 @@ void DrawDrumCursor(Canvas& canvas, const RenderContext& context, int X, int Y) 
     DrawHighlightBoxRed(canvas, context, X + 11, top + 3, width, 8);
   }
   SetCurrentXY(canvas, X + 13, top + 2);
-  canvas.ForeColor = found ? kBlack : kWhite;
+  canvas.ForeColor = found ? kHeadBlack : kHeadWhite;
   canvas.Print(name);
 }
 

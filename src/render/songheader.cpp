@@ -12,6 +12,7 @@
 #include "document/access.h"
 #include "document/stringnotes.h"
 #include "render/hitregions.h"
+#include "render/drawsupport.h"
 
 namespace fl {
 
@@ -21,7 +22,7 @@ constexpr Colour kBlack = 0x000000;
 constexpr Colour kWhite = 0xFFFFFF;
 constexpr Colour kLinkBlue = 0xFF0000;
 
-int Rounded(double v) { return static_cast<int>(std::nearbyint(v)); }
+using drawsupport::Rounded;
 
 bool ContinuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 

@@ -9,6 +9,7 @@
 #include "render/barhead.h"
 #include "render/barlayout.h"
 #include "render/barmetrics.h"
+#include "render/drawsupport.h"
 #include "render/glyphs/clefs.h"
 #include "render/keysignature.h"
 
@@ -21,7 +22,6 @@ constexpr int kTabGap = 10;
 constexpr int kBelowTreble = 123;  // treble top to the next staff's top
 constexpr int kBassToTab = 108;    // bass top to the tablature's top
 constexpr int kHeadLine = 67;      // the line that closes the head of a music-paper sheet
-constexpr int kTimeDigitWidth = 10;  // one digit of "Arial" 13 bold
 
 void DrawTabLetters(Canvas& canvas, int X, int top, int strings, Colour colour) {
   SetFont(canvas, true, false, "Arial", 8, false, colour);
@@ -38,7 +38,8 @@ bool RowStartOf(const RenderContext& context, std::int16_t Track, std::int16_t B
   return context.Layout && context.Layout->RowStart(Track, Bar);
 }
 
-int Digits(std::int32_t value) { return static_cast<int>(std::to_string(value).size()); }
+using drawsupport::Digits;
+using drawsupport::kTimeDigitWidth;
 
 }  // namespace
 

@@ -14,6 +14,7 @@
 #include "render/barframe.h"
 #include "render/barmarks.h"
 #include "render/barmetrics.h"
+#include "render/drawsupport.h"
 #include "render/effectmarks.h"
 #include "render/glyphs/fingerings.h"
 #include "render/glyphs/markers.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr Colour kKnockOut = 0xFFFFFF;  // the string line is cleared behind a fret text in pure white
 
-int Rounded(double v) { return static_cast<int>(std::nearbyint(v)); }
+using drawsupport::Rounded;
 
 // Everything the stages of one beat share.
 struct BeatDraw {

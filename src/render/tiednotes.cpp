@@ -8,6 +8,7 @@
 #include "document/pitch.h"
 #include "render/bar.h"
 #include "render/barframe.h"
+#include "render/drawsupport.h"
 #include "render/glyphs/strokes.h"
 
 namespace fl {
@@ -23,12 +24,7 @@ struct Position {
   std::int16_t Beat = 0;
 };
 
-const std::vector<Beat>* FindBeats(const Document& doc, std::int16_t Track, std::int16_t Bar) {
-  if (Track < 0 || static_cast<std::size_t>(Track) >= doc.Tracks.size()) return nullptr;
-  const auto& bars = doc.Tracks[static_cast<std::size_t>(Track)].Bars;
-  if (Bar < 0 || static_cast<std::size_t>(Bar) >= bars.size()) return nullptr;
-  return &bars[static_cast<std::size_t>(Bar)].Beats();
-}
+using drawsupport::FindBeats;
 
 const Note* FindNote(const Document& doc, std::int16_t Track, Position at, std::int16_t String) {
   const auto* beats = FindBeats(doc, Track, at.Bar);

@@ -9,7 +9,7 @@
 #include "render/recordingcanvas.h"
 
 namespace fl {
-namespace {
+namespace drawing_test {
 
 constexpr Colour kBlack = 0x000000, kWhite = 0xFFFFFF;
 
@@ -143,5 +143,5 @@ TEST(ButtonLooks, HoverColoursComeFromTheSchemeTheShellSets) {
   ButtonHoverBorder = savedBorder;
 }
 
-}  // namespace
+}  // namespace drawing_test
 }  // namespace fl

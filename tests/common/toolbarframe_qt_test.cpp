@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace fl {
-namespace {
+namespace toolbarframe_qt_test {
 
 // QImage's 0xRRGGBB of a pixel.
 QRgb At(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
@@ -137,5 +137,5 @@ TEST(ControlArrayIndex, NumberAtTheEndOfTheName) {
   }
 }
 
-}  // namespace
+}  // namespace toolbarframe_qt_test
 }  // namespace fl

@@ -13,7 +13,7 @@
 #include "songbuilder.h"
 
 namespace fl {
-namespace {
+namespace pitch_test {
 
 // A six-string song in standard tuning whose beat 0 holds the given frets; a second beat keeps
 // "one past the last beat" meaningful for beat 1 only when asked for.
@@ -183,5 +183,5 @@ TEST(StringNotes, PercussionNoteOfAHitSymbol) {
   EXPECT_THROW(GetPercussionNote(doc, 0, -1, ""), IndexError);
 }
 
-}  // namespace
+}  // namespace pitch_test
 }  // namespace fl

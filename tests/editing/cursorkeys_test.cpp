@@ -4,7 +4,7 @@
 #include "editortest.h"
 
 namespace fl {
-namespace {
+namespace cursorkeys_test {
 
 using test::Editor;
 using test::Frets;
@@ -203,5 +203,5 @@ TEST(CursorKeys, SpacePlaysAndStops) {
   EXPECT_TRUE(other.window.calls.empty());
 }
 
-}  // namespace
+}  // namespace cursorkeys_test
 }  // namespace fl

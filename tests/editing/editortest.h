@@ -27,7 +27,7 @@
 
 namespace fl::test {
 
-class RecordingWindow : public EditingWindow, public DocumentWindow {
+class RecordingEditingWindow : public EditingWindow, public DocumentWindow {
  public:
   std::vector<std::string> calls;  // "stop", "play here", "play start", "undo", "password", "text", ...
   int draws = 0;
@@ -236,7 +236,7 @@ class Editor {
   frmMainMessages texts;
   TestPrompter ask;
   Rig rig;
-  RecordingWindow window;
+  RecordingEditingWindow window;
   UndoRing ring;
   std::string path;
   MemorySettingsStore store;

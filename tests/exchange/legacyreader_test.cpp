@@ -17,7 +17,7 @@
 #include "platform/settingsstore.h"
 
 namespace fl {
-namespace {
+namespace legacyreader_test {
 
 // Offsets of the lines of a beat record from its first line.
 constexpr std::size_t NoteLine(std::size_t s) { return s; }
@@ -839,5 +839,5 @@ TEST(LegacyReader, OpensAFileAndNamesOneThatCannotBeRead) {
   std::filesystem::remove_all(folder);
 }
 
-}  // namespace
+}  // namespace legacyreader_test
 }  // namespace fl

@@ -20,7 +20,7 @@
 #include "tools/drums/qt/frmdrummachine.h"
 
 namespace fl {
-namespace {
+namespace frmmain_qt_test {
 
 using test::MainWindowTest;
 using test::ReadBytes;
@@ -462,5 +462,5 @@ TEST_F(MainWindowTest, TheChildrenOfTheWindowAreNamedAndPlaced) {
   EXPECT_EQ(w.cmbPianoDisplay->count(), 4);
 }
 
-}  // namespace
+}  // namespace frmmain_qt_test
 }  // namespace fl

@@ -113,7 +113,7 @@ TEST_F(Shell, OnlyAWebAddressLeavesTheProgram) {
 
 TEST_F(Shell, EveryLauncherOpensItsWindowOnceRegistered) {
   // The launchers with rules of their own have tests of their own.
-  // The export window's bitmap and wave panels, with it: a test of their own when they are built.
+  // The export window's bitmap and wave panels go with it.
   const std::set<std::string_view> own = {"mnuFileImportMIDI",   "mnuToolsMusicGenerator", "mnuViewPercAss",
                                           "mnuFileExportMIDI",   "mnuFileExportBitmap",    "mnuFileExportWaveFile",
                                           "mnuWebsitesAdd",      "mnuOptions",             "mnuFileUpload"};
@@ -124,10 +124,10 @@ TEST_F(Shell, EveryLauncherOpensItsWindowOnceRegistered) {
   ASSERT_EQ(rows.size(), 22u);
   for (const LauncherRow* row : rows) {
     if (window->Forms().IsRegistered(row->Form)) {
-      EXPECT_TRUE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is built";
+      EXPECT_TRUE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is registered";
       continue;
     }
-    EXPECT_FALSE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is not built yet";
+    EXPECT_FALSE(Item(row->Control.data())->isEnabled()) << row->Control << ": its window is not registered";
     Item(row->Control.data())->trigger();
     EXPECT_EQ(window->Forms().Find(row->Form), nullptr) << row->Control;
   }

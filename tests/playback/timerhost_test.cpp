@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace fl {
-namespace {
+namespace timerhost_test {
 
 constexpr std::int64_t kMs = 1'000'000;
 
@@ -178,5 +178,5 @@ TEST(EngineThreadHost, RunsHandlersOnItsOwnThreadWithTheMutexHeld) {
   EXPECT_FALSE(lockedElsewhere.load());
 }
 
-}  // namespace
+}  // namespace timerhost_test
 }  // namespace fl

@@ -14,6 +14,7 @@
 #include "common/numbertext.h"
 #include "common/widgets/ctlhipretimer.h"
 #include "platform/prompter.h"
+#include "platform/qt/qtext.h"
 #include "render/qt/fonttable.h"
 #include "render/qt/qtcanvas.h"
 
@@ -33,8 +34,6 @@ constexpr const char* kEnglishRangeStart = "Please enter a number from";
 constexpr const char* kEnglishRangeMiddle = "to";
 constexpr const char* kEnglishRangeTitle = "Value out of range";
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
 // Message boxes for a control that was given no prompter: information boxes with the OK button,
 // the only kind the control shows.
 class MessageBoxPrompter : public Prompter {
@@ -43,7 +42,7 @@ class MessageBoxPrompter : public Prompter {
   using Prompter::message;
   PromptAnswer message(const std::string& text, const std::string& title, PromptButtons, PromptIcon,
                        PromptAnswer) override {
-    QMessageBox box(QMessageBox::Information, ToQString(title), ToQString(text), QMessageBox::Ok, parent_);
+    QMessageBox box(QMessageBox::Information, Q(title), Q(text), QMessageBox::Ok, parent_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return PromptAnswer::OK;

@@ -14,14 +14,13 @@
 
 #include "document/songchange.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 
 namespace {
 
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text = {}) {
+QLabel* WrappingLabel(QWidget* parent, const char* name, const QString& text = {}) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
   label->setWordWrap(true);
@@ -52,7 +51,7 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
   picASCII->setObjectName("picASCII");
   Command1 = new QPushButton("Open", picASCII);
   Command1->setObjectName("Command1");
-  Label1 = MakeLabel(picASCII, "Label1");
+  Label1 = WrappingLabel(picASCII, "Label1");
   auto* asciiRow = new QHBoxLayout;
   asciiRow->addWidget(Label1, 1);
   asciiRow->addWidget(Command1);
@@ -62,12 +61,12 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
 
   picClipboard = new QWidget(this);
   picClipboard->setObjectName("picClipboard");
-  Label4 = MakeLabel(picClipboard, "Label4");
+  Label4 = WrappingLabel(picClipboard, "Label4");
   (new QVBoxLayout(picClipboard))->addWidget(Label4);
 
   picHTTP = new QWidget(this);
   picHTTP->setObjectName("picHTTP");
-  Label3 = MakeLabel(picHTTP, "Label3", "URL:");
+  Label3 = WrappingLabel(picHTTP, "Label3", "URL:");
   Label3->setWordWrap(false);
   txtURL = new QLineEdit("http://", picHTTP);
   txtURL->setObjectName("txtURL");
@@ -95,14 +94,14 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
   chkEnforceTiming = new QCheckBox(this);
   chkEnforceTiming->setObjectName("chkEnforceTiming");
   chkEnforceTiming->setChecked(true);
-  Label6 = MakeLabel(this, "Label6");
+  Label6 = WrappingLabel(this, "Label6");
   Label6->setWordWrap(false);
   txtTiming = new QLineEdit("4:4", this);
   txtTiming->setObjectName("txtTiming");
   Label6->setBuddy(txtTiming);
   chkEnforceLength = new QCheckBox(this);
   chkEnforceLength->setObjectName("chkEnforceLength");
-  Label2 = MakeLabel(this, "Label2", "\"-\" =");
+  Label2 = WrappingLabel(this, "Label2", "\"-\" =");
   Label2->setWordWrap(false);
   cmbLen = new QComboBox(this);
   cmbLen->setObjectName("cmbLen");
@@ -134,7 +133,7 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
   settings->addWidget(Option1, 3, 0);
   settings->addWidget(Option2, 3, 1, 1, 2);
 
-  Label5 = MakeLabel(this, "Label5");
+  Label5 = WrappingLabel(this, "Label5");
   Shape1 = new QFrame(this);
   Shape1->setObjectName("Shape1");
   Shape1->setFrameShape(QFrame::Box);
@@ -173,7 +172,7 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
 }
 
 void kvex_frmASCIIImport::ShowPanel(QWidget* panel, const std::string& caption, TextImportSource source) {
-  setWindowTitle(Qs(caption));
+  setWindowTitle(Q(caption));
   for (QWidget* p : {picASCII, picClipboard, picHTTP}) p->setVisible(p == panel);
   source_ = source;
 }
@@ -184,7 +183,7 @@ void kvex_frmASCIIImport::ImportCLIPBOARD() {
 }
 void kvex_frmASCIIImport::ImportHTTP() { ShowPanel(picHTTP, str_HTMLIMPORT, TextImportSource::Web); }
 
-void kvex_frmASCIIImport::SetImportAddress(const std::string& address) { txtURL->setText(Qs(address)); }
+void kvex_frmASCIIImport::SetImportAddress(const std::string& address) { txtURL->setText(Q(address)); }
 
 void kvex_frmASCIIImport::chkEnforceTiming_Click() {
   const bool on = chkEnforceTiming->isChecked();
@@ -208,7 +207,7 @@ void kvex_frmASCIIImport::Command1_Click() {
   const std::optional<std::string> chosen = c_.Ask.openFile(question);
   if (!chosen) return;
   try {
-    T->setPlainText(Qs(TabTextToUtf8(LoadImportFile(*chosen))));
+    T->setPlainText(Q(TabTextToUtf8(LoadImportFile(*chosen))));
   } catch (const std::exception&) {
     return;
   }
@@ -248,7 +247,7 @@ TextImportOutcome kvex_frmASCIIImport::ASCIIToFLM(const std::string& FileName) {
   TextImportServices services{c_.Ask, c_.Net, {}, c_.ForceOpenFile, c_.DrawDocument, {}, {}, c_.DownloadFolder};
   services.ClipboardText = [] { return QGuiApplication::clipboard()->text().toStdString(); };
   services.ShowStatus = [this](const std::string& text) {
-    Label5->setText(Qs(text));
+    Label5->setText(Q(text));
     QCoreApplication::processEvents();
   };
   services.Progress = [this](int percent) { ShowProgress(percent); };
@@ -260,7 +259,7 @@ TextImportOutcome kvex_frmASCIIImport::ASCIIToFLM(const std::string& FileName) {
     outcome = fl::ASCIIToFLM(c_.Doc, c_.Edit, c_.DocumentPath, request, *this, services, text);
     return outcome == TextImportOutcome::Done ? SongChanged::Yes : SongChanged::Refused;
   }, {.Layout = Relayout::Never, .Redraw = false});
-  T->setPlainText(Qs(TabTextToUtf8(text)));
+  T->setPlainText(Q(TabTextToUtf8(text)));
   return outcome;
 }
 

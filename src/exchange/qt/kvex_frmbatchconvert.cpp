@@ -17,13 +17,12 @@
 #include "common/languagefile.h"
 #include "language/languageplan.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "render/qt/qtcanvas.h"
 
 namespace fl {
 
 namespace batchwindow_detail {
-
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
 
 std::filesystem::path PathOf(const QString& s) { return std::filesystem::path(s.toStdString()); }
 
@@ -93,7 +92,7 @@ bool BatchFolderList::SetPath(const std::filesystem::path& root, const std::file
     if (!name.empty() && name.front() != '.' && it->is_directory(typeError)) subfolders.push_back(name);
   }
   std::sort(subfolders.begin(), subfolders.end(), [](const std::string& a, const std::string& b) {
-    return QString::compare(bwd::Qs(a), bwd::Qs(b), Qt::CaseInsensitive) < 0;
+    return QString::compare(Q(a), Q(b), Qt::CaseInsensitive) < 0;
   });
 
   root_ = top;
@@ -101,7 +100,7 @@ bool BatchFolderList::SetPath(const std::filesystem::path& root, const std::file
   clear();
   const auto add = [this](const std::filesystem::path& at, const QString& text, int depth) {
     auto* item = new QListWidgetItem(QString(depth * 2, ' ') + text, this);
-    item->setData(Qt::UserRole, bwd::Qs(at.string()));
+    item->setData(Qt::UserRole, Q(at.string()));
   };
   // From the drive's root down to the folder...
   std::vector<std::filesystem::path> chain;
@@ -112,12 +111,12 @@ bool BatchFolderList::SetPath(const std::filesystem::path& root, const std::file
   std::reverse(chain.begin(), chain.end());
   int depth = 0;
   for (const std::filesystem::path& p : chain) {
-    add(p, bwd::Qs(depth == 0 ? p.string() : p.filename().string()), depth);
+    add(p, Q(depth == 0 ? p.string() : p.filename().string()), depth);
     ++depth;
   }
   setCurrentRow(count() - 1);
   // ...then what it holds.
-  for (const std::string& name : subfolders) add(path / name, bwd::Qs(name), depth);
+  for (const std::string& name : subfolders) add(path / name, Q(name), depth);
   return true;
 }
 
@@ -153,7 +152,7 @@ kvex_frmBatchConvert::kvex_frmBatchConvert(QWidget* owner, BatchConvertContext c
   Frame2->setObjectName("Frame2");
   cmbType = new QComboBox(Frame2);
   cmbType->setObjectName("cmbType");
-  for (const BatchKind& kind : kBatchKinds) cmbType->addItem(bwd::Qs(std::string(kind.ItemText)));
+  for (const BatchKind& kind : kBatchKinds) cmbType->addItem(Q(std::string(kind.ItemText)));
   chkGetFileDetails = new QCheckBox(Frame2);
   chkGetFileDetails->setObjectName("chkGetFileDetails");
   chkGetFileDetails->setChecked(true);
@@ -229,7 +228,7 @@ void kvex_frmBatchConvert::Form_Load() {
   int chosen = -1;
   for (int i = 0; i < static_cast<int>(drives_.size()); ++i) {
     const std::filesystem::path& drive = drives_[static_cast<std::size_t>(i)];
-    Drive1->addItem(bwd::Qs(drive.string()));
+    Drive1->addItem(Q(drive.string()));
     if (bwd::IsWithin(start, drive) &&
         (chosen < 0 || drive.string().size() > drives_[static_cast<std::size_t>(chosen)].string().size())) {
       chosen = i;
@@ -259,7 +258,7 @@ void kvex_frmBatchConvert::Drive1_Change() {
 
 void kvex_frmBatchConvert::Dir1_Change() {
   if (shownDrive_ >= 0) driveFolders_[drives_[static_cast<std::size_t>(shownDrive_)]] = Dir1->Path();
-  Text1->setText(bwd::Qs(Dir1->Path().string()));
+  Text1->setText(Q(Dir1->Path().string()));
   RefreshFileList();
 }
 
@@ -267,7 +266,7 @@ void kvex_frmBatchConvert::RefreshFileList() {
   File1->clear();
   if (Dir1->Path().empty()) return;
   for (const std::string& name : BatchSourceFiles(Dir1->Path(), std::string_view(pattern_).substr(1))) {
-    File1->addItem(bwd::Qs(name));
+    File1->addItem(Q(name));
   }
 }
 
@@ -337,7 +336,7 @@ void kvex_frmBatchConvert::ShowBatchProgress(int Percent) {
 void kvex_frmBatchConvert::ShowFileList(const std::string& Pattern, const std::vector<std::string>& Names) {
   pattern_ = Pattern;
   File1->clear();
-  for (const std::string& name : Names) File1->addItem(bwd::Qs(name));
+  for (const std::string& name : Names) File1->addItem(Q(name));
 }
 
 void kvex_frmBatchConvert::CloseWindow() { done(QDialog::Accepted); }

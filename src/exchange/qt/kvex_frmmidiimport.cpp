@@ -13,19 +13,16 @@
 #include "common/drawing.h"
 #include "document/songchange.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "render/qt/qtcanvas.h"
 
 namespace fl {
 
 namespace midiimportwindow_detail {
 
-QString Qs(const std::string& s) { return QString::fromStdString(s); }
-
 QColor QColorOf(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace midiimportwindow_detail
-
-using midiimportwindow_detail::Qs;
 
 kvex_frmMIDIImport::kvex_frmMIDIImport(QWidget* owner, MIDIImportContext context)
     : QDialog(owner), c_(std::move(context)) {
@@ -131,7 +128,7 @@ void kvex_frmMIDIImport::Form_Load() {
   const bool single = MONOMODE != 0;
   // Without a language file the messages are empty: the frame keeps a caption of its own then.
   const std::string& caption = single ? str_TrackToImport : str_TracksToImport;
-  Frame1->setTitle(!caption.empty() ? Qs(caption) : single ? QString("Track to Import") : QString("Tracks to Import"));
+  Frame1->setTitle(!caption.empty() ? Q(caption) : single ? QString("Track to Import") : QString("Tracks to Import"));
   TrackList->setVisible(!single);
   TrackList2->setVisible(single);
   if (SHOWSELECT != 0) Command1_Click();
@@ -178,11 +175,11 @@ void kvex_frmMIDIImport::OpenMIDIFile(const std::string& FileName) {
   MidiFile file = ReadMidiFile(FileName);
   midifile_ = std::move(file);
   fileName_ = FileName;
-  lblTitle->setText(Qs(FileName));
+  lblTitle->setText(Q(FileName));
   TrackList->clear();
   TrackList2->clear();
   for (std::size_t i = 0; i < midifile_.Tracks.size(); ++i) {
-    const QString name = Qs(GetMidiTrackName(midifile_, static_cast<int>(i) + 1));
+    const QString name = Q(GetMidiTrackName(midifile_, static_cast<int>(i) + 1));
     TrackList->addItem(name);
     TrackList->item(static_cast<int>(i))->setSelected(true);
     TrackList2->addItem(name);

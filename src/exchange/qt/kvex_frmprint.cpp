@@ -16,7 +16,7 @@ namespace {
 
 const char* const kPdfFileEntry = "Print to File (PDF)";
 
-QLabel* NamedLabel(QWidget* parent, const QString& name) {
+QLabel* ObjectNamedLabel(QWidget* parent, const QString& name) {
   auto* label = new QLabel(parent);
   label->setObjectName(name);
   return label;
@@ -34,7 +34,7 @@ kvex_frmPrint::kvex_frmPrint(QWidget* owner, PrintContext context) : QDialog(own
   setObjectName("kvex_frmPrint");
   setModal(true);
   setMouseTracking(true);
-  for (int k = 0; k < 4; ++k) Label1[static_cast<std::size_t>(k)] = NamedLabel(this, QString("Label1_%1").arg(k));
+  for (int k = 0; k < 4; ++k) Label1[static_cast<std::size_t>(k)] = ObjectNamedLabel(this, QString("Label1_%1").arg(k));
   for (int k = 0; k < 2; ++k) {
     lnDark[static_cast<std::size_t>(k)] = new QFrame(this);
     lnDark[static_cast<std::size_t>(k)]->setObjectName(QString("lnDark_%1").arg(k));

@@ -7,12 +7,11 @@
 #include <QVBoxLayout>
 
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The password box shows a "*" for every character.
 class StarPasswordStyle : public QProxyStyle {

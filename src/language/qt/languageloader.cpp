@@ -22,14 +22,13 @@
 #include "common/languagefile.h"
 #include "language/messagetexts.h"
 #include "language/tiptexts.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 
 namespace {
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString Key(std::string_view name) { return ToQString(name).toLower(); }
+QString Key(std::string_view name) { return Q(name).toLower(); }
 
 bool HasProperty(const QObject& object, const char* name) {
   return object.metaObject()->indexOfProperty(name) >= 0;
@@ -173,7 +172,7 @@ void ApplyLanguageActions(QWidget& Frm, const std::vector<LanguageAction>& actio
   const LanguageObjectIndex index(Frm);
   auto* messages = dynamic_cast<MessageTexts*>(&Frm);
   for (const LanguageAction& action : actions) {
-    const QString text = ToQString(action.text);
+    const QString text = Q(action.text);
     if (action.kind == LanguageTargetKind::WindowCaption) {
       Frm.setWindowTitle(text);
       continue;
@@ -194,7 +193,7 @@ void ApplyLanguageActions(QWidget& Frm, const std::vector<LanguageAction>& actio
         break;
       case LanguageTargetKind::CaptionFromMessage: {
         const std::string* filled = messages != nullptr ? messages->message(action.message) : nullptr;
-        SetCaption(*object, filled != nullptr ? ToQString(*filled) : text);
+        SetCaption(*object, filled != nullptr ? Q(*filled) : text);
         break;
       }
       case LanguageTargetKind::ToolTip:

@@ -58,7 +58,7 @@ struct PanelSelection {
 enum class MixerPointer { Default, Hand, Sizing };
 
 // The window's side. Every member has a harmless default, so that a window (or a test) provides
-// what it has; commands of parts not built yet stay defaults.
+// what it has; the commands of the members it leaves alone do nothing.
 class DocumentViewHost {
  public:
   virtual ~DocumentViewHost() = default;

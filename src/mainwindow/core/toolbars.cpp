@@ -140,7 +140,7 @@ namespace {
 // The hit tests take the position cut to whole pixels (towards minus infinity).
 std::int16_t Whole(double v) { return static_cast<std::int16_t>(std::floor(v)); }
 // A press position kept for the drag: the nearest integer, halves to the even one.
-std::int16_t Nearest(double v) { return static_cast<std::int16_t>(std::nearbyint(v)); }
+std::int16_t NearestInt16(double v) { return static_cast<std::int16_t>(std::nearbyint(v)); }
 
 void Dock(ToolbarStates& bars, int i, ToolbarReaction& r) {
   SetToolbarDocked(bars, i, true);
@@ -160,8 +160,8 @@ ToolbarReaction FloatBar_MouseDown(ToolbarStates& bars, ToolbarDrag& drag, int i
   const int W = ToolbarWidth(i);
   if (IsOnDragArea(Whole(X), Whole(Y), W, bar.Docked) && !drag.ToolbarDragging[At(i)]) {
     drag.ToolbarDragging[At(i)] = true;
-    drag.ToolbarDragStartX[At(i)] = Nearest(X);
-    drag.ToolbarDragStartY[At(i)] = Nearest(Y);
+    drag.ToolbarDragStartX[At(i)] = NearestInt16(X);
+    drag.ToolbarDragStartY[At(i)] = NearestInt16(Y);
     if (bar.Docked) {
       SetToolbarDocked(bars, i, false);
       bar.Top += 10;

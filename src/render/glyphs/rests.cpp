@@ -12,12 +12,12 @@ using glyphs::Box;
 using glyphs::PlainLine;
 using glyphs::Stroke;
 
-constexpr Stroke kWhole[] = {Box(0, 5, 8, 9)};
+constexpr Stroke kWholeRest[] = {Box(0, 5, 8, 9)};
 // The same block four rows lower: it sits on a staff line where the whole rest hangs from one.
-constexpr Stroke kHalf[] = {Box(0, 9, 8, 13)};
+constexpr Stroke kHalfRest[] = {Box(0, 9, 8, 13)};
 
 // A zigzag 6 x 18.
-constexpr Stroke kQuarter[] = {
+constexpr Stroke kQuarterRest[] = {
     Box(2, 0, 2, 0),   Box(3, 1, 3, 2),   Box(4, 2, 4, 7),    Box(5, 3, 5, 5),   Box(3, 5, 3, 13),
     Box(2, 6, 2, 9),   Box(1, 7, 1, 8),   Box(4, 11, 4, 13),  Box(5, 13, 5, 13), Box(1, 11, 2, 15),
     Box(0, 12, 0, 14), Box(2, 16, 3, 16), Box(3, 17, 3, 17),
@@ -43,13 +43,13 @@ constexpr std::size_t kFlaggedLength[] = {5, 9, 12, 15};
 void DrawRest(Canvas& canvas, int X, int Y, int Kind, Colour colour) {
   switch (Kind) {
     case 1:
-      glyphs::DrawStrokes(canvas, X, Y, kWhole, colour);
+      glyphs::DrawStrokes(canvas, X, Y, kWholeRest, colour);
       break;
     case 2:
-      glyphs::DrawStrokes(canvas, X, Y, kHalf, colour);
+      glyphs::DrawStrokes(canvas, X, Y, kHalfRest, colour);
       break;
     case 3:
-      glyphs::DrawStrokes(canvas, X, Y, kQuarter, colour);
+      glyphs::DrawStrokes(canvas, X, Y, kQuarterRest, colour);
       break;
     case 4:
     case 5:

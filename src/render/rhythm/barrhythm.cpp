@@ -9,6 +9,7 @@
 #include "document/pitch.h"
 #include "document/stringnotes.h"
 #include "render/bar.h"
+#include "render/drawsupport.h"
 #include "render/rhythm/rhythmqueries.h"
 #include "render/tiednotes.h"
 
@@ -18,12 +19,7 @@ namespace {
 
 const Beat kNoBeat{};
 
-const std::vector<Beat>* FindBeats(const Document& doc, std::int16_t track, std::int16_t bar) {
-  if (track < 0 || static_cast<std::size_t>(track) >= doc.Tracks.size()) return nullptr;
-  const auto& bars = doc.Tracks[static_cast<std::size_t>(track)].Bars;
-  if (bar < 0 || static_cast<std::size_t>(bar) >= bars.size()) return nullptr;
-  return &bars[static_cast<std::size_t>(bar)].Beats();
-}
+using drawsupport::FindBeats;
 
 int CountedStrings(const Track& track) { return std::clamp<int>(track.Header.StringCount, 0, kMaxStrings); }
 

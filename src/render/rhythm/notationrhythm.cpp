@@ -20,9 +20,8 @@ namespace {
 
 using rhythm::BeamCount;
 using rhythm::FillBox;
+using rhythm::IsQuarterOrLongerCode;
 using rhythm::kSeparatorColour;
-
-bool IsQuarterOrLongerCode(int code) { return code >= 0 && code <= 2; }
 
 // Where a group's stems end and its beams lie: its reference note's row (GroupY, from the staff's
 // origin GroupNoteY) moved so far that every stem reaches the middle line at least, as notes high

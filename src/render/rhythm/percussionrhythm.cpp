@@ -18,9 +18,8 @@ namespace {
 
 using rhythm::BeamCount;
 using rhythm::FillBox;
+using rhythm::IsQuarterOrLongerCode;
 using rhythm::kSeparatorColour;
-
-bool IsQuarterOrLongerCode(int code) { return code >= 0 && code <= 2; }
 
 // The drum-staff place of a drum picked from the bar, found as the staff finds it: through the letter
 // that stands for the drum on its line. For "no drum" (code 0, line 0) that gives the default place.

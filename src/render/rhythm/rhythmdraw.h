@@ -24,6 +24,9 @@ inline void FillBox(Canvas& canvas, int X1, int Y1, int X2, int Y2, Colour colou
 // Beams (and flags) of a duration code: 1 for an eighth up to 4 for a sixty-fourth, none otherwise.
 inline int BeamCount(int code) { return code >= 3 && code <= 6 ? code - 2 : 0; }
 
+// Whole, half and quarter notes: the durations without a beam.
+inline bool IsQuarterOrLongerCode(int code) { return code >= 0 && code <= 2; }
+
 // A pitch bound handed on as a 16-bit pitch.
 inline std::int16_t PitchBound(int pitch) {
   return static_cast<std::int16_t>(

@@ -13,7 +13,7 @@ namespace {
 
 // A bookmark file's first line. Read like every file opened by its path: a named pipe or a device
 // in the folder gives nothing, without waiting on it.
-std::string FirstLine(const std::filesystem::path& file) {
+std::string FirstLineOfFile(const std::filesystem::path& file) {
   std::string bytes;
   if (ReadFileStart(file.string(), 4096, bytes).Outcome != FileReadResult::Status::Ok) return {};
   std::string line = bytes.substr(0, bytes.find('\n'));
@@ -40,7 +40,7 @@ std::vector<Bookmark> ListBookmarks(const std::filesystem::path& folder) {
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     std::error_code typeError;
     if (!it->is_regular_file(typeError)) continue;
-    bookmarks.push_back(Bookmark{it->path().filename().string(), FirstLine(it->path())});
+    bookmarks.push_back(Bookmark{it->path().filename().string(), FirstLineOfFile(it->path())});
   }
   std::sort(bookmarks.begin(), bookmarks.end(),
             [](const Bookmark& a, const Bookmark& b) { return LessIgnoringCase(a.Name, b.Name); });

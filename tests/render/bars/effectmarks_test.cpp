@@ -8,7 +8,7 @@
 #include "render/pixelcanvas.h"
 
 namespace fl::test {
-namespace {
+namespace effectmarks_test {
 
 constexpr Colour kLine = 0x000080;
 constexpr Colour kNote = 0x008000;
@@ -186,5 +186,5 @@ TEST_F(Marks, HammerOnArcAndLetter) {
   }
 }
 
-}  // namespace
+}  // namespace effectmarks_test
 }  // namespace fl::test

@@ -8,7 +8,7 @@
 #include "render/staffframe.h"
 
 namespace fl::test {
-namespace {
+namespace frame_test {
 
 constexpr Colour kLine = 0x000080;
 
@@ -169,5 +169,5 @@ TEST(MusicPaper, StavesClefsAndLettersInTheGivenColour) {
   for (const CanvasCall& c : CallsOf(canvas, CanvasCall::Kind::Line)) EXPECT_EQ(c.Color, 0x445566u);
 }
 
-}  // namespace
+}  // namespace frame_test
 }  // namespace fl::test

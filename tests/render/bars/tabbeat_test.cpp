@@ -18,7 +18,7 @@
 #include "render/tiednotes.h"
 
 namespace fl::test {
-namespace {
+namespace tabbeat_test {
 
 constexpr Colour kNote = 0x008000;
 constexpr int kX = 100, kY = 200, kTabTop = 194;  // a lone six-string tablature: top line at Y
@@ -411,5 +411,5 @@ TEST_F(TabBeat, DrawingOrderOnPixels) {
   EXPECT_EQ(plain.Texts().back().Text, "5");
 }
 
-}  // namespace
+}  // namespace tabbeat_test
 }  // namespace fl::test

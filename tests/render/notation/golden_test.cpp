@@ -17,7 +17,7 @@
 #include "render/songheader.h"
 
 namespace fl::test {
-namespace {
+namespace notation_golden_test {
 
 const GoldenFolders kFolders{FL_GOLDEN_DIR, FL_TEST_OUTPUT_DIR};
 
@@ -120,5 +120,5 @@ TEST(GoldenNotation, Rulers) {
   }
 }
 
-}  // namespace
+}  // namespace notation_golden_test
 }  // namespace fl::test

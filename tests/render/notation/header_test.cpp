@@ -9,7 +9,7 @@
 #include "render/songheader.h"
 
 namespace fl::test {
-namespace {
+namespace header_test {
 
 // The export's page: at (10, 35) on the canvas, the default page size and header places.
 constexpr int kPageX = 10;
@@ -240,5 +240,5 @@ TEST(TempoText, SevenSignificantDigitsWithoutExponent) {
   for (const Case& c : cases) EXPECT_EQ(TempoText(c.Tempo), c.Text) << c.Text;
 }
 
-}  // namespace
+}  // namespace header_test
 }  // namespace fl::test

@@ -20,7 +20,7 @@
 #include "render/pixelcanvas.h"
 
 namespace fl::test {
-namespace {
+namespace notationbeat_test {
 
 constexpr int kX = 200;
 constexpr int kY = 100;
@@ -377,5 +377,5 @@ TEST(NotationBeat, MarksUnderTheStaffOnlyWithoutTablatureAndOnceForTwoStaves) {
   EXPECT_EQ(text->Args[1], kY - 42 + 110 + 15 + 10 - 22);
 }
 
-}  // namespace
+}  // namespace notationbeat_test
 }  // namespace fl::test

@@ -17,7 +17,7 @@
 #include "render/pixelcanvas.h"
 
 namespace fl::test {
-namespace {
+namespace notation_percussion_test {
 
 constexpr int kX = 100;
 constexpr int kY = 60;
@@ -321,5 +321,5 @@ TEST(DrumBeat, BeatTextOnlyOnADrumStaffAlone) {
   }
 }
 
-}  // namespace
+}  // namespace notation_percussion_test
 }  // namespace fl::test

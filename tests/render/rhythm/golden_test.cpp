@@ -21,7 +21,7 @@
 #include "rhythmtest.h"
 
 namespace fl::test {
-namespace {
+namespace rhythm_golden_test {
 
 const GoldenFolders kFolders{FL_GOLDEN_DIR, FL_TEST_OUTPUT_DIR};
 constexpr Colour kBlack = 0x000000;
@@ -184,5 +184,5 @@ TEST(RhythmGoldenTest, DrumBeamsOnTheirRow) {
   EXPECT_NE(canvas.PixelAt(105, 83), kBlack);
 }
 
-}  // namespace
+}  // namespace rhythm_golden_test
 }  // namespace fl::test

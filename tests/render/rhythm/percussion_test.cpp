@@ -19,7 +19,7 @@
 #include "rhythmtest.h"
 
 namespace fl::test {
-namespace {
+namespace rhythm_percussion_test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -388,5 +388,5 @@ TEST(DrumPickTest, TopAndBottomOfARange) {
   }
 }
 
-}  // namespace
+}  // namespace rhythm_percussion_test
 }  // namespace fl::test

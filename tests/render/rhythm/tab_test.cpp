@@ -9,7 +9,7 @@
 #include "rhythmtest.h"
 
 namespace fl::test {
-namespace {
+namespace tab_test {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -186,5 +186,5 @@ TEST(TabTupletTest, BracketOrNumbers) {
   EXPECT_THAT(Prints(Drawn(TabSong("8t9 8 8"))), IsEmpty());
 }
 
-}  // namespace
+}  // namespace tab_test
 }  // namespace fl::test

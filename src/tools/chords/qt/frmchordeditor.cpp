@@ -16,15 +16,13 @@
 #include "common/midinotes.h"
 #include "common/numbertext.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "playback/midicommands.h"
 #include "tools/chords/chordfile.h"
 
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr const char* kFieldLabels[6] = {"Name:", "Strings:", "Min. Fret:", "Stroke:", "Rate (npm):", "Wait (ms):"};
 

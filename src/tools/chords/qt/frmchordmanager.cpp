@@ -24,6 +24,7 @@
 #include "common/helpers.h"
 #include "common/midinotes.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "render/colourscheme.h"
 #include "render/qt/fonttable.h"
 #include "tools/chords/builtinchords.h"
@@ -36,9 +37,6 @@
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kViewTop = 24;          // picView's top, under the toolbar

@@ -15,6 +15,7 @@
 #include "common/helpers.h"
 #include "common/libraryrebuild.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "render/qt/qtcanvas.h"
 #include "tools/chords/chordfile.h"
 #include "tools/chords/chordprint.h"
@@ -24,10 +25,7 @@ namespace fl {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
-
-constexpr int kTwipsPerPixel = 15;
+constexpr int kPrintTwipsPerPixel = 15;
 
 }  // namespace
 
@@ -60,7 +58,7 @@ frmChordPrinter::frmChordPrinter(QWidget* owner, frmChordManager& manager, Chord
     if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
   };
-  resize(5730 / kTwipsPerPixel, 4170 / kTwipsPerPixel);
+  resize(5730 / kPrintTwipsPerPixel, 4170 / kPrintTwipsPerPixel);
   ApplyDesignTexts(*this);
 }
 
@@ -189,12 +187,12 @@ void frmChordPrinter::resizeEvent(QResizeEvent* event) {
 }
 
 void frmChordPrinter::Form_Resize() {
-  const int W = frameGeometry().width() * kTwipsPerPixel, H = frameGeometry().height() * kTwipsPerPixel;
-  const int listWidth = W - 360, listHeight = H - Command2->height() * kTwipsPerPixel - 1100;
+  const int W = frameGeometry().width() * kPrintTwipsPerPixel, H = frameGeometry().height() * kPrintTwipsPerPixel;
+  const int listWidth = W - 360, listHeight = H - Command2->height() * kPrintTwipsPerPixel - 1100;
   if (listWidth <= 0 || listHeight <= 0) return;
-  lstChords->resize(listWidth / kTwipsPerPixel, listHeight / kTwipsPerPixel);
-  Command2->move((W - 960) / kTwipsPerPixel, lstChords->y() + lstChords->height() + 120 / kTwipsPerPixel);
-  Command1->move(Command2->x() - Command1->width() + 8 / kTwipsPerPixel, Command2->y());
+  lstChords->resize(listWidth / kPrintTwipsPerPixel, listHeight / kPrintTwipsPerPixel);
+  Command2->move((W - 960) / kPrintTwipsPerPixel, lstChords->y() + lstChords->height() + 120 / kPrintTwipsPerPixel);
+  Command1->move(Command2->x() - Command1->width() + 8 / kPrintTwipsPerPixel, Command2->y());
   const int columns = ChordListColumns(W);
   // The list's inner width from its new size: its viewport is laid out only later, and a hidden
   // list's viewport still has the width it was made with.

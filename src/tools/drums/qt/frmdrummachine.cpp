@@ -13,6 +13,7 @@
 
 #include "common/widgets/keyedtoolbar.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "render/qt/qtcanvas.h"
 #include "tools/drums/drumgrid.h"
 #include "tools/drums/drumkit.h"
@@ -20,8 +21,6 @@
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int ButtonOf(Qt::MouseButton button) {
   switch (button) {

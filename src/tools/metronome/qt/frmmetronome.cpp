@@ -12,12 +12,11 @@
 #include "common/widgets/keyedtoolbar.h"
 #include "common/drawing.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 

@@ -13,15 +13,13 @@
 #include "common/folders.h"
 #include "common/helpers.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "tools/practice/banddiary.h"
 #include "tools/practice/bandpages.h"
 #include "tools/practice/diary.h"
 
 namespace fl {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr int kPageWidth = 345;
 constexpr int kPageHeight = 355;

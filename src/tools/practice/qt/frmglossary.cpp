@@ -10,11 +10,10 @@
 #include <algorithm>
 
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kClientWidth = 504;
 constexpr int kClientHeight = 354;

@@ -13,12 +13,11 @@
 #include "common/helpers.h"
 #include "docfile/atomicfile.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "tools/practice/richtext.h"
 
 namespace fl {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A lesson is a few pages of rich text; a file beyond this is not shown.
 constexpr std::size_t kMaxShownLessonBytes = 64 * 1024 * 1024;

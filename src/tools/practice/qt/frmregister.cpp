@@ -2,12 +2,11 @@
 
 #include <QShowEvent>
 
+#include "platform/qt/qtext.h"
 #include "tools/practice/practicefiles.h"
 
 namespace fl {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // A puzzle file is a few dozen short lines.
 constexpr std::size_t kMaxWordFileBytes = 1024 * 1024;

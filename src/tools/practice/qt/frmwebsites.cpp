@@ -7,13 +7,11 @@
 #include "common/helpers.h"
 #include "language/qt/languageloader.h"
 #include "tools/practice/bookmarklist.h"
+#include "platform/qt/qtext.h"
 #include "tools/practice/bookmarks.h"
 
 namespace fl {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 QToolButton* PictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap icon, int left) {
   auto* b = new QToolButton(parent);

@@ -7,11 +7,10 @@
 
 #include "common/folders.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 template <class W>
 W* Make(QWidget* parent, const QString& name, int x, int y, int w, int h) {

@@ -7,12 +7,11 @@
 #include <system_error>
 
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The entry of the folder list that goes up one folder.
 const QString kParentEntry = "..";

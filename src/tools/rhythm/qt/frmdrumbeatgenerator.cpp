@@ -7,14 +7,9 @@
 #include <QVBoxLayout>
 
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 
 namespace fl {
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 frmDrumBeatGenerator::frmDrumBeatGenerator(QWidget* owner, frmDrumBeatGeneratorContext context)
     : QDialog(owner), context_(std::move(context)) {

@@ -7,13 +7,12 @@
 #include <QVBoxLayout>
 
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "tools/chords/chordfile.h"
 
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int PatternButtonOf(Qt::MouseButton button) {
   switch (button) {

@@ -10,15 +10,13 @@
 
 #include "common/numbertext.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "tools/scales/stringnotes.h"
 #include "tools/tuner/qt/frmtuningloader.h"
 
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-std::string S(const QString& s) { return s.toStdString(); }
 
 constexpr Colour kPlayingDot = 0x0000FF;  // red
 constexpr const char* kKeyItems[12] = {"E", "F", "F#", "G", "G#", "A", "A#", "B", "C", "C#", "D", "D#"};

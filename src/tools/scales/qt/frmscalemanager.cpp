@@ -11,6 +11,7 @@
 
 #include "common/folders.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "tools/scales/qt/frmscaleeditor.h"
 #include "tools/scales/qt/frmscaleprinter.h"
 #include "tools/scales/scaledrawing.h"
@@ -18,8 +19,6 @@
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr const char* kApplication = "Fretloom4";
 constexpr const char* kViewTypeKeys[7] = {"Ctrl+N", "Ctrl+C", "Ctrl+T", "Ctrl+O", "Ctrl+A", "Ctrl+H", "Ctrl+L"};

@@ -6,6 +6,7 @@
 
 #include "common/helpers.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "tools/scales/qt/frmscalemanager.h"
 #include "tools/scales/scalefile.h"
 #include "tools/scales/scaleprinter.h"
@@ -13,8 +14,6 @@
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kTwipsPerPixel = 15;
 

@@ -11,13 +11,12 @@
 #include "common/folders.h"
 #include "common/drawing.h"
 #include "language/qt/languageloader.h"
+#include "platform/qt/qtext.h"
 #include "tools/tuner/tunergrid.h"
 
 namespace fl {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kGridWidth = 410;
 constexpr int kGridHeight = 321;  // the header and 15 rows
