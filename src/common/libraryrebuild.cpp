@@ -97,7 +97,7 @@ bool MoveEntries(const std::vector<std::string>& names, const fs::path& from, co
 std::optional<fs::path> FreshLibrary(const fs::path& folder,
                                      const std::function<std::optional<std::string>(const fs::path&)>& write,
                                      std::string& why) {
-  const auto fresh = FreshFolderBeside(folder, "new");
+  auto fresh = FreshFolderBeside(folder, "new");
   if (!fresh) {
     why = "no new library can be made beside " + Quoted(folder) + ": " + std::strerror(errno);
     return std::nullopt;

@@ -22,7 +22,7 @@ class CowPtr {
   // its entries) still reads as a valid value instead of holding nothing. Sharing costs one count.
   CowPtr(const CowPtr&) = default;
   CowPtr& operator=(const CowPtr&) = default;
-  CowPtr(CowPtr&& other) noexcept : p_(other.p_) {}
+  CowPtr(CowPtr&& other) noexcept : p_(other.p_) {}  // NOLINT(performance-move-constructor-init): shares on purpose
   CowPtr& operator=(CowPtr&& other) noexcept {
     p_ = other.p_;
     return *this;

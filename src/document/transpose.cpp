@@ -63,7 +63,7 @@ std::string ShiftInSong(Document& doc, std::int16_t track, std::int16_t bar, std
   const Beat& reading = BeatAt(std::as_const(doc), track, bar, beat);
   CheckStringIndex(string);
   Frets frets = FretsOf(reading);
-  const std::string moved = Shift(doc, track, frets, string, down);
+  std::string moved = Shift(doc, track, frets, string, down);
   // The bar is unshared only when a note really moved.
   if (!moved.empty()) {
     Beat& writing = MutableBeatAt(doc, track, bar, beat);

@@ -64,6 +64,7 @@ class EditingWindow {
   // Edit > Undo: the undo walk, which redraws by itself when it restored a step.
   virtual void mnuEditUndo_Click() {}
   // Keeps a step in the undo ring and enables Edit > Undo.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the step they are given
   virtual void StoreUndoStep(UndoRecord step) {}
 
   // The password prompt kvex_frmPassword, modal; it leaves its verdict in PasswordGiven.

@@ -122,9 +122,10 @@ FileApplyOutcome ApplyFileProperties(SongInfo& Info, const FileHeaderEntries& En
     out.TempoText = DefaultTempoText(Store);
     Info.Tempo = DefaultTempo(Store);
   }
+  // The cases of the password box in their order; two of them clear the password.
   if (unconfirmed) {
     // The stored password stays as it was.
-  } else if (!out.Password.Ticked) {
+  } else if (!out.Password.Ticked) {  // NOLINT(bugprone-branch-clone)
     Info.Password.clear();
   } else if (!out.Password.Typed.empty()) {
     Info.Password = MakePasswordDigest(out.Password.Typed);

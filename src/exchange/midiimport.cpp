@@ -606,7 +606,7 @@ void ReadTempo(const MidiFile& file, SongInfo& info) {
 
 
 std::string GetMidiTrackName(const MidiFile& file, int TrackNumber) {
-  const std::string plain = "Track " + std::to_string(TrackNumber);
+  std::string plain = "Track " + std::to_string(TrackNumber);
   if (TrackNumber < 1 || static_cast<std::size_t>(TrackNumber) > file.Tracks.size()) return plain;
   for (const MidiEvent& e : file.Tracks[static_cast<std::size_t>(TrackNumber) - 1].Events) {
     if (e.Status == kMidiMetaStatus && e.Data1 == kMetaTrackName) {

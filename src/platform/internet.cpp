@@ -207,7 +207,7 @@ size_t ReadUpload(char* buffer, size_t size, size_t count, void* user) {
 std::optional<std::string> FtpPutAddress(const std::string& Server, long Port, const std::string& RemoteName) {
   if (Port < 1 || Port > 65535 || !IsPlainFileName(RemoteName)) return std::nullopt;
   std::string host;
-  if (IsHostName(Server)) {
+  if (IsHostName(Server)) {  // NOLINT(bugprone-branch-clone): a name and a bracketed IPv6 address go as typed
     host = Server;
   } else if (Server.size() > 2 && Server.front() == '[' && Server.back() == ']' &&
              IsIPv6Address(Server.substr(1, Server.size() - 2))) {

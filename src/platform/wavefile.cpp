@@ -106,7 +106,7 @@ std::string WaveFileWriter::Open(const std::string& path, const WaveFormat& form
   format_ = format;
   dataBytes_ = 0;
   const std::vector<std::uint8_t> header = WaveFileHeader(format, 0);
-  const std::string failure = Write(header);
+  std::string failure = Write(header);
   dataBytes_ = 0;
   return failure;
 }

@@ -120,6 +120,7 @@ class DocumentViewHost {
   virtual void Audition(std::int16_t Track, std::int16_t Bar, std::int16_t Beat) {}
   // A box with the information icon and OK.
   virtual void ShowMessage(const std::string& Text, const std::string& Title) {}
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the step they are given
   virtual void StoreUndoStep(UndoRecord step) {}
   virtual void TrackChanged() {}
   virtual void RunMenuItem(RightMenuItem) {}
