@@ -43,8 +43,12 @@ class DownloadTarget {
   std::string path_;
 };
 
+// The user stopped a download: the import ends without a message.
+struct DownloadCancelled {};
+
 void Download(Internet& net, const std::string& address, const DownloadTarget& target) {
   const std::int32_t code = net.DownloadFile(address, target.path());
+  if (code == kDownloadCancelled) throw DownloadCancelled{};
   if (code != kDownloadOk) {
     throw TextImportError("\"" + address + "\" could not be downloaded (code " + std::to_string(code) + ")");
   }
@@ -161,6 +165,10 @@ TextImportOutcome ASCIIToFLM(Document& doc, EditState& state, std::string& Docum
     tid::KeepCursorInTrack(doc, state);
     if (services.DrawDocument) services.DrawDocument();
     return TextImportOutcome::Done;
+  } catch (const tid::DownloadCancelled&) {
+    // Only downloads are stopped, and the song is not touched before the last of them has ended.
+    if (services.ShowStatus) services.ShowStatus("");
+    return TextImportOutcome::Cancelled;
   } catch (const std::exception& e) {
     if (before) {
       doc = std::move(*before);
