@@ -84,8 +84,9 @@ bool ImportWebPage(Document& doc, std::string& DocumentPath, const TextImportReq
   if (services.ShowStatus) services.ShowStatus("");
   const std::string documentAddress = GetPageDocumentAddress(T);
   if (documentAddress.empty()) return false;
-  if (services.Ask.message(texts.str_FLMAvailable, texts.str_Download, PromptButtons::YesNo, PromptIcon::Question) !=
-      PromptAnswer::Yes) {
+  // The page chose the address: the question names it, so that the user knows where it leads.
+  if (services.Ask.message(texts.str_FLMAvailable + "\n\n" + documentAddress, texts.str_Download, PromptButtons::YesNo,
+                           PromptIcon::Question) != PromptAnswer::Yes) {
     return false;
   }
   if (services.Ask.message(texts.str_CurrFileWillBeLost, texts.str_ConfirmationRequired, PromptButtons::YesNo,

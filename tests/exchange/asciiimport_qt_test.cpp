@@ -258,7 +258,7 @@ TEST_F(SlowWeb, CancelStopsTheDownloadAtOnce) {
       {"Cancel on the page", server.Url("/slow"), {"track lost?"},
        [](kvex_frmASCIIImport& w) { w.Command3->click(); }},
       {"Escape on the document", offering.Url("/offer"),
-       {"track lost?", "document offered", "song lost?"},
+       {"track lost?", "document offered\n\n" + server.Url("/slow"), "song lost?"},
        [](kvex_frmASCIIImport& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
       {"the close button on the page", server.Url("/slow"), {"track lost?"},
        [](kvex_frmASCIIImport& w) { w.close(); }},

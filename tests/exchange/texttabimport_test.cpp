@@ -233,7 +233,7 @@ TEST(TextTabImport, APageThatNamesADocumentOffersItInstead) {
     const Document before = i.doc;
     i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::Yes).answer(PromptAnswer::No);
     EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Done);
-    EXPECT_EQ(i.Messages(), (Texts_{"track lost?", "document offered", "song lost?"}));
+    EXPECT_EQ(i.Messages(), (Texts_{"track lost?", "document offered\n\nhttp://a/song.flm", "song lost?"}));
     EXPECT_EQ(i.ask.shown()[1].title, "Download");
     EXPECT_EQ(i.doc, before);
     EXPECT_TRUE(i.opened.empty());
@@ -289,7 +289,7 @@ TEST(TextTabImport, ACancelledDownloadEndsTheImportQuietly) {
     Texts_ questions;
   } rows[] = {
       {"http://a/", {"track lost?"}},
-      {"http://a/song.flm", {"track lost?", "document offered", "song lost?"}},
+      {"http://a/song.flm", {"track lost?", "document offered\n\nhttp://a/song.flm", "song lost?"}},
   };
   for (const auto& row : rows) {
     Import i;
