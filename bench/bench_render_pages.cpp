@@ -98,16 +98,16 @@ Document MakePagesSong() {
         }
         if (i % 4 == 0) {
           beat.HasChord = fl::kTrue;
-          beat.Chord.Name = "Am7";
-          beat.Chord.StringCount = 6;
-          beat.Chord.Frets = {"0", "1", "0", "2", "0", "x", ""};
+          beat.Chord.mut().Name = "Am7";
+          beat.Chord.mut().StringCount = 6;
+          beat.Chord.mut().Frets = {"0", "1", "0", "2", "0", "x", ""};
         }
         if (i % 3 == 0) beat.Stroke = 1 + static_cast<std::int32_t>(i % 2);
         if (i % 7 == 0) beat.Text = "let ring";
         if (i % 9 == 0) {
           beat.HasTremoloBar = fl::kTrue;
-          beat.TremoloBar.Shape = static_cast<std::int32_t>(i % 6);
-          beat.TremoloBar.Depth = "1";
+          beat.TremoloBar.mut().Shape = static_cast<std::int32_t>(i % 6);
+          beat.TremoloBar.mut().Depth = "1";
         }
       }
     }
@@ -196,8 +196,8 @@ Document MakeNotationSong() {
         if (t == 1) {
           if (i % 4 == 0) {
             beat.HasChord = fl::kTrue;
-            beat.Chord.StringCount = 6;
-            beat.Chord.Name = "Am7";
+            beat.Chord.mut().StringCount = 6;
+            beat.Chord.mut().Name = "Am7";
           }
           if (i % 3 == 0) beat.Stroke = 1 + static_cast<std::int32_t>(i % 2);
           if (i % 7 == 0) beat.Text = "rit.";

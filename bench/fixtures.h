@@ -35,9 +35,9 @@ inline Document MakeSong(int tracks, int bars, int beats, bool bends = true) {
           note.Fret = std::to_string(frets[s]);
           if (!bends) continue;
           note.HasBend = kTrue;
-          note.Bend.Shape = s % 5;
-          note.Bend.Amount = 3;
-          for (int p = 0; p < kBendPoints; ++p) note.Bend.Curve[static_cast<std::size_t>(p)] = (p + b + s) % 13;
+          note.Bend.mut().Shape = s % 5;
+          note.Bend.mut().Amount = 3;
+          for (int p = 0; p < kBendPoints; ++p) note.Bend.mut().Curve[static_cast<std::size_t>(p)] = (p + b + s) % 13;
         }
       }
     }

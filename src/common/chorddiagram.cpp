@@ -110,7 +110,7 @@ bool IsChordInDocument(const Document& doc, std::string_view name) {
   for (const Track& track : doc.Tracks) {
     for (const Bar& bar : track.Bars) {
       for (const Beat& beat : bar.Beats()) {
-        if (IsTrue(beat.HasChord) && beat.Chord.Name == name) return true;
+        if (IsTrue(beat.HasChord) && beat.Chord->Name == name) return true;
       }
     }
   }

@@ -35,14 +35,14 @@ bool CurvesDiffer(const std::array<double, N>& a, const std::array<double, N>& b
 // order is the order in which the fields have always been compared.
 bool NotesIdentical(const Note& a, const Note& b) {
   if (a.Accent != b.Accent) return false;
-  if (a.Bend.Shape != b.Bend.Shape) return false;
-  if (a.Bend.Amount != b.Bend.Amount) return false;
-  if (CurvesDiffer(a.Bend.Curve, b.Bend.Curve)) return false;
+  if (a.Bend->Shape != b.Bend->Shape) return false;
+  if (a.Bend->Amount != b.Bend->Amount) return false;
+  if (CurvesDiffer(a.Bend->Curve, b.Bend->Curve)) return false;
   if (a.Ghost != b.Ghost) return false;
-  if (a.Grace.Length != b.Grace.Length) return false;
-  if (a.Grace.Dynamic != b.Grace.Dynamic) return false;
-  if (a.Grace.Fret != b.Grace.Fret) return false;
-  if (a.Grace.Transition != b.Grace.Transition) return false;
+  if (a.Grace->Length != b.Grace->Length) return false;
+  if (a.Grace->Dynamic != b.Grace->Dynamic) return false;
+  if (a.Grace->Fret != b.Grace->Fret) return false;
+  if (a.Grace->Transition != b.Grace->Transition) return false;
   if (a.Harmonic != b.Harmonic) return false;
   if (a.HasBend != b.HasBend) return false;
   if (a.HasGrace != b.HasGrace) return false;
@@ -83,9 +83,9 @@ bool BeatsIdentical(const Beat& a, const Beat& b) {
   if (ca.OpenNotes != cb.OpenNotes) return false;
   if (ca.Frets != cb.Frets) return false;
   if (a.Text != b.Text) return false;
-  if (a.TremoloBar.Shape != b.TremoloBar.Shape) return false;
-  if (a.TremoloBar.Depth != b.TremoloBar.Depth) return false;
-  if (CurvesDiffer(a.TremoloBar.Curve, b.TremoloBar.Curve)) return false;
+  if (a.TremoloBar->Shape != b.TremoloBar->Shape) return false;
+  if (a.TremoloBar->Depth != b.TremoloBar->Depth) return false;
+  if (CurvesDiffer(a.TremoloBar->Curve, b.TremoloBar->Curve)) return false;
   return true;
 }
 

@@ -2,22 +2,12 @@
 
 #include <QLineEdit>
 
-#include "editing/editcommands.h"
+#include <utility>
 
 namespace fl {
 
-WindowUndoStep::WindowUndoStep(const BarDialogContext& context, const std::function<void(UndoRecord)>& store)
-    : c_(context), store_(store) {
-  before_.Snapshot = c_.Doc;
-  before_.CursorDrumRow = c_.Edit.CursorDrumRow;
-  before_.CursorString = c_.Edit.CursorString;
-  before_.CursorBeat = c_.Edit.CursorBeat;
-  before_.CursorBar = c_.Edit.CursorBar;
-  before_.CursorTrack = c_.Edit.CursorTrack;
-}
-
-void WindowUndoStep::Keep() {
-  if (store_ && !SameSong(before_.Snapshot, c_.Doc)) store_(std::move(before_));
+SongChangeTarget BarDialogContext::Song(std::function<void(UndoRecord)> StoreUndoStep) const {
+  return SongChangeTarget{Doc, Edit, std::move(StoreUndoStep), DrawDocument, {}};
 }
 
 void FillCheckList(QListWidget& list, const std::vector<std::string>& entries, int Ticked) {

@@ -12,6 +12,7 @@
 #include "dialogs/core/choicelists.h"
 #include "document/document.h"
 #include "document/editstate.h"
+#include "document/songchange.h"
 #include "document/undo.h"
 #include "platform/prompter.h"
 
@@ -22,20 +23,12 @@ struct BarDialogContext {
   EditState& Edit;
   Prompter& Ask;
   std::function<void()> DrawDocument;
-};
 
-// The undo step of a change that a window makes while no menu command keeps one for it (the windows
-// beside the main window, and Find / Replace, which replaces any number of times while it is open):
-// the song and cursor as they stand when it is made, kept by Keep when the song has changed since.
-class WindowUndoStep {
- public:
-  WindowUndoStep(const BarDialogContext& context, const std::function<void(UndoRecord)>& store);
-  void Keep();
-
- private:
-  const BarDialogContext& c_;
-  const std::function<void(UndoRecord)>& store_;
-  UndoRecord before_;
+  // The song as the window's changes reach it (ChangeSong), with the main window's redraw. The menu
+  // command that opened the window keeps one step of all it does; a window that no menu command
+  // keeps a step for (one beside the main window, or Find / Replace, which replaces any number of
+  // times while it is open) gives where its own steps go.
+  SongChangeTarget Song(std::function<void(UndoRecord)> StoreUndoStep = {}) const;
 };
 
 // A check-box list: its entries, all unticked but entry Ticked (none for -1).

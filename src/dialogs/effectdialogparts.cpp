@@ -1,5 +1,6 @@
 #include "dialogs/effectdialogparts.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -293,6 +294,12 @@ void CurveEffectDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+void CurveEffectDialog::closeEvent(QCloseEvent* event) {
+  // A close by the window's frame is Cancel too: what Play wrote into the beat is put back.
+  if (isVisible()) Command2_Click();
+  QDialog::closeEvent(event);
 }
 
 bool CurveEffectDialog::eventFilter(QObject* watched, QEvent* event) {

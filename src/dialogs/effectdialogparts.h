@@ -120,6 +120,7 @@ class CurveEffectDialog : public QDialog {
   virtual void Command4_Click() = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

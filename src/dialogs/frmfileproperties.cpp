@@ -293,18 +293,8 @@ void frmFileProperties::Form_Load() {
   LoadLanguage(*this);
   closed_ = false;
   const SongInfo& info = host_.Song().Info;
-  if (host_.UndoLevels() > 0) {
-    // No menu command keeps a step of this window's changes: the window keeps its own.
-    UndoRecord step;
-    step.Snapshot = host_.Song();
-    const EditState& e = host_.Cursor();
-    step.CursorDrumRow = e.CursorDrumRow;
-    step.CursorString = e.CursorString;
-    step.CursorBeat = e.CursorBeat;
-    step.CursorBar = e.CursorBar;
-    step.CursorTrack = e.CursorTrack;
-    before_ = std::move(step);
-  }
+  // Closing lays the view out and draws it whatever the window did; a step when the song changed.
+  session_.emplace(host_.SongTarget(true), SongChangeRules{.Layout = Relayout::Always});
   const FileHeaderEntries entries = FileHeaderEntriesOf(info);
   headerFont_ = entries.HeaderFont;
   bodyFont_ = entries.BodyFont;
@@ -313,6 +303,7 @@ void frmFileProperties::Form_Load() {
   ShowSampleFont(*lblFont[1], bodyFont_);
   ShowSampleColour(*lblLine, lineColour_);
   ShowDefaults(ReadSongDefaults(host_.Store(), host_.DefaultHeaderFontName(), host_.DefaultHeaderFontSize()));
+  savedDefaults_ = Defaults();
   TabStrip1->setCurrentIndex(0);
   TabStrip1_Click();
   vbRowSpacing->SetValue(entries.RowSpacing);
@@ -483,18 +474,26 @@ void frmFileProperties::lblDLine_Click() {
 void frmFileProperties::Command5_Click() {
   const FilePropertiesTexts texts{str_ReEnterPassword, str_ValidatePassword, str_PasswordDidNotMatch, str_Warning,
                                   str_PasswordOK,      str_PasswordValidated, str_InvalidTempo,       str_Error};
-  const FileApplyOutcome out = ApplyFileProperties(
-      host_.Song().Info, Entries(), CloseAfterApply, S(dTempo->text()), host_.Store(), host_.Ask(),
-      [this](const std::string& prompt, const std::string& title) { return host_.AskPasswordAgain(*this, prompt, title); },
-      texts);
+  FileApplyOutcome out;
+  // The step of the whole window is kept when it closes.
+  ChangeSong(host_.SongTarget(), [&] {
+    out = ApplyFileProperties(
+        host_.Song().Info, Entries(), CloseAfterApply, S(dTempo->text()), host_.Store(), host_.Ask(),
+        [this](const std::string& prompt, const std::string& title) { return host_.AskPasswordAgain(*this, prompt, title); },
+        texts);
+    return SongChanged::Yes;
+  });
   CloseAfterApply = out.CloseAfterApply;
   password_ = out.Password;
   ShowPasswordBox();
   if (valBox1->text() != Q(out.TempoText)) valBox1->setText(Q(out.TempoText));
   if (dTempo->text() != Q(out.DefaultTempo)) dTempo->setText(Q(out.DefaultTempo));
+  // The defaults of new songs are written by Apply and OK alone, and only when the page changed.
+  if (const SongDefaults page = Defaults(); !(page == savedDefaults_)) {
+    SaveSongDefaults(host_.Store(), page);
+    savedDefaults_ = page;
+  }
   ShowTempoName();
-  host_.Cursor().RelayoutNeeded = 1;
-  host_.DrawDocument();
   Command5->setEnabled(false);
 }
 
@@ -510,11 +509,9 @@ void frmFileProperties::done(int result) {
   QDialog::done(result);
   if (closed_) return;
   closed_ = true;
-  SaveSongDefaults(host_.Store(), Defaults());
-  host_.Cursor().RelayoutNeeded = 1;
-  host_.DrawDocument();
-  if (before_ && !SameSong(before_->Snapshot, host_.Song())) host_.StoreUndoStep(std::move(*before_));
-  before_.reset();
+  if (!session_) session_.emplace(host_.SongTarget(), SongChangeRules{.Layout = Relayout::Always});
+  session_->Finish(SongChanged::IfDiffers);
+  session_.reset();
   if (UnloadOnClose) deleteLater();
 }
 

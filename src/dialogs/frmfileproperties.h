@@ -2,9 +2,10 @@
 // The file properties window: on its first page the open song's header (texts, tempo, row spacing,
 // fonts, line colour, drawing flags, shuffle and edit password), on its second the defaults every
 // new song takes. Apply writes the first page into the song (editing/fileproperties.h); OK applies,
-// asking for the password once more when the box is ticked, and closes. Every closing writes the
-// second page to the settings (editing/songdefaults.h) and redraws; a change of the song made while
-// the window was open is one undo step.
+// asking for the password once more when the box is ticked, and closes. Apply (and so OK) also
+// writes the second page to the settings (editing/songdefaults.h) when it changed; Cancel writes
+// nothing. Every closing redraws; a change of the song made while the window was open is one undo
+// step.
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -131,8 +132,13 @@ class frmFileProperties : public QDialog, public frmFilePropertiesMessages {
   std::int32_t defaultLineColour_ = 0;
   PasswordBox password_;
   std::int32_t lastDialogColour_ = 0;  // the colour chooser opened from a sample label starts here
-  std::optional<UndoRecord> before_;
+  // The window's one change of the song, from its loading to its closing: no menu command keeps a
+  // step of what Apply and OK write.
+  std::optional<SongChange> session_;
   bool closed_ = false;
+  // The defaults page as it was shown, or as Apply last wrote it: only a page that differs from it
+  // is written, so that a window closed without a change of the page leaves the settings alone.
+  SongDefaults savedDefaults_;
 };
 
 }  // namespace fl

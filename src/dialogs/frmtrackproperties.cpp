@@ -413,10 +413,12 @@ void frmTrackProperties::lstInstrument_Click() {
 }
 
 void frmTrackProperties::Command5_Click() {
-  Track* track = CursorTrack();
-  if (track != nullptr) ApplyTrackProperties(*track, Entries());
-  host_.Cursor().RelayoutNeeded = 1;
-  host_.DrawDocument();
+  ChangeSong(host_.SongTarget(), [&] {
+    Track* track = CursorTrack();
+    if (track == nullptr) return SongChanged::No;
+    ApplyTrackProperties(*track, Entries());
+    return SongChanged::Yes;
+  }, {.Layout = Relayout::Always});
   Command5->setEnabled(false);
 }
 

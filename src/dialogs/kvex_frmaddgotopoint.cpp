@@ -28,9 +28,19 @@ void kvex_frmAddGoToPoint::Form_Load() {
 void kvex_frmAddGoToPoint::Command1_Click() {
   const std::string name = Text1->text().toStdString();
   GotoPointRefusal refusal = GotoPointRefusal::None;
-  try {
-    refusal = AddGotoPoint(c_.Doc, c_.Edit, name);
-  } catch (const std::exception&) {
+  bool onBeat = true;
+  ChangeSong(c_.Song(), [&] {
+    try {
+      refusal = AddGotoPoint(c_.Doc, c_.Edit, name);
+    } catch (const std::exception&) {
+      onBeat = false;
+      return SongChanged::Refused;
+    }
+    if (refusal != GotoPointRefusal::None) return SongChanged::Refused;
+    if (updateGotoPoints_) updateGotoPoints_();
+    return SongChanged::Yes;
+  });
+  if (!onBeat) {
     // The cursor stands on no beat: there is nothing to name, and the song stays as it was.
     accept();
     return;
@@ -48,9 +58,6 @@ void kvex_frmAddGoToPoint::Command1_Click() {
     case GotoPointRefusal::None:
       break;
   }
-  if (updateGotoPoints_) updateGotoPoints_();
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
   accept();
 }
 

@@ -58,8 +58,10 @@ void kvex_frmAddTrack::Command1_Click() {
   if (optPos[0]->isChecked()) position = AddTrackPosition::First;
   if (optPos[1]->isChecked()) position = AddTrackPosition::Prev;
   if (optPos[2]->isChecked()) position = AddTrackPosition::Next;
-  AddTrack(host_.Song(), host_.Cursor(), !Option2->isChecked(), position, str_NewTrack);
-  host_.DrawDocument();
+  ChangeSong(host_.SongTarget(), [&] {
+    AddTrack(host_.Song(), host_.Cursor(), !Option2->isChecked(), position, str_NewTrack);
+    return SongChanged::Yes;
+  });
   host_.LoadTrackProperties();
   host_.TrackChanged();
   accept();

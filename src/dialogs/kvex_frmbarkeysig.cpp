@@ -138,8 +138,10 @@ void kvex_frmBarKeySig::Command1_Click() {
   const BarScope scope = Option1[2]->isChecked()   ? BarScope::AllBars
                          : Option1[1]->isChecked() ? BarScope::FromThisBar
                                                    : BarScope::ThisBar;
-  ApplyKeySignature(c_.Doc, c_.Edit, minor, entry, scope);
-  if (c_.DrawDocument) c_.DrawDocument();
+  ChangeSong(c_.Song(), [&] {
+    ApplyKeySignature(c_.Doc, c_.Edit, minor, entry, scope);
+    return SongChanged::Yes;
+  });
   accept();
 }
 

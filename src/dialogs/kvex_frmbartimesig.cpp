@@ -67,13 +67,14 @@ void kvex_frmBarTimeSig::Command1_Click() {
   const BarScope scope = Option1[2]->isChecked()   ? BarScope::AllBars
                          : Option1[1]->isChecked() ? BarScope::FromThisBar
                                                    : BarScope::ThisBar;
-  ApplyTimeSignature(c_.Doc, c_.Edit, numerator, denominator, scope);
-  // Laid out and drawn twice: a signature that moves bars to another row changes the row's spacing,
-  // which the second layout takes up.
-  for (int pass = 0; pass < 2; ++pass) {
-    c_.Edit.RelayoutNeeded = 1;
-    if (c_.DrawDocument) c_.DrawDocument();
-  }
+  ChangeSong(c_.Song(), [&] {
+    ApplyTimeSignature(c_.Doc, c_.Edit, numerator, denominator, scope);
+    return SongChanged::Yes;
+  });
+  // Laid out and drawn a second time: a signature that moves bars to another row changes the row's
+  // spacing, which the second layout takes up.
+  c_.Edit.RelayoutNeeded = 1;
+  if (c_.DrawDocument) c_.DrawDocument();
   accept();
 }
 

@@ -127,6 +127,11 @@ void kvex_frmBatch::Command1_Click() {
   const std::int16_t track = c_.Edit.CursorTrack;
   if (track < 0 || static_cast<std::size_t>(track) >= c_.Doc.Tracks.size() ||
       IsTrue(c_.Doc.Tracks[static_cast<std::size_t>(track)].IsPercussion)) {
+    // The window stays open beside the main window, whose cursor may have gone to a drum track
+    // meanwhile: that is told, not passed over as if it had been done.
+    c_.Ask.message("Note settings change the notes of an instrument track: the cursor track is a percussion "
+                   "track, and nothing was changed.",
+                   str_Error, PromptButtons::OK, PromptIcon::Information);
     close();
     return;
   }
@@ -142,11 +147,11 @@ void kvex_frmBatch::Command1_Click() {
   const auto op = static_cast<BatchOperation>(cmbOp->currentIndex());
   QComboBox* values = op == BatchOperation::Volume ? cmbVolume : op == BatchOperation::Value ? cmbValue : cmbBoolean;
   if (values->currentIndex() < 0) ShowEntry(*values, 0);
-  WindowUndoStep step(c_, storeUndoStep_);
-  const int kept = ApplyBatchOperation(c_.Doc, track, *range, op, values->currentIndex());
-  step.Keep();
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
+  int kept = 0;
+  ChangeSong(c_.Song(storeUndoStep_), [&] {
+    kept = ApplyBatchOperation(c_.Doc, track, *range, op, values->currentIndex());
+    return SongChanged::IfDiffers;
+  }, {.Layout = Relayout::Always});
   if (kept > 0) {
     c_.Ask.message(std::to_string(kept) + (kept == 1 ? " note stays" : " notes stay") +
                        " as it was: its fret would have left 0 to 29.",

@@ -66,9 +66,10 @@ bool kvex_frmCoda::Form_Load() {
         PromptAnswer::Yes) {
       return false;
     }
-    ClearCodaMarks(c_.Doc);
-    c_.Edit.RelayoutNeeded = 1;
-    if (c_.DrawDocument) c_.DrawDocument();
+    ChangeSong(c_.Song(), [&] {
+      ClearCodaMarks(c_.Doc);
+      return SongChanged::Yes;
+    });
     if (c_.Ask.message(str_WantANewOneQ, str_CodaSystem, PromptButtons::YesNo, PromptIcon::Question) !=
         PromptAnswer::Yes) {
       return false;
@@ -133,9 +134,10 @@ void kvex_frmCoda::cmdNext_Click(int Index) {
     ShowStep(Index + 1);
     return;
   }
-  PlaceCodaSystem(c_.Doc, NumberIn(0), NumberIn(1), NumberIn(2), NumberIn(3));
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
+  ChangeSong(c_.Song(), [&] {
+    PlaceCodaSystem(c_.Doc, NumberIn(0), NumberIn(1), NumberIn(2), NumberIn(3));
+    return SongChanged::Yes;
+  });
   accept();
 }
 

@@ -174,7 +174,12 @@ void kvex_frmCutCopyPaste::Command5_Click() {
 }
 
 void kvex_frmCutCopyPaste::Command8_Click() {
-  switch (CutBars(c_.Doc, c_.Edit, TicksOf(*List3), TicksOf(*List4), clip_)) {
+  CutRefusal refusal = CutRefusal::None;
+  ChangeSong(c_.Song(), [&] {
+    refusal = CutBars(c_.Doc, c_.Edit, TicksOf(*List3), TicksOf(*List4), clip_);
+    return refusal == CutRefusal::None ? SongChanged::Yes : SongChanged::Refused;
+  });
+  switch (refusal) {
     case CutRefusal::NoBar:
       BoxOf(str_SelectAtLeastOneBarToCut, str_Cut, PromptIcon::Information);
       return;
@@ -187,7 +192,6 @@ void kvex_frmCutCopyPaste::Command8_Click() {
     case CutRefusal::None:
       break;
   }
-  if (c_.DrawDocument) c_.DrawDocument();
   accept();
 }
 
@@ -202,14 +206,21 @@ void kvex_frmCutCopyPaste::Command1_Click() {
     return;
   }
   const PasteChoice choice{TicksOf(*List1), Option2->isChecked(), *pastings};
-  const PasteRefusal refusal = PasteBars(c_.Doc, c_.Edit, choice, clip_, [this] {
-    BoxOf(str_WrongTrackType, str_Error, PromptIcon::Exclamation);
+  PasteRefusal refusal = PasteRefusal::None;
+  ChangeSong(c_.Song(), [&] {
+    refusal = PasteBars(c_.Doc, c_.Edit, choice, clip_, [this] {
+      BoxOf(str_WrongTrackType, str_Error, PromptIcon::Exclamation);
+    });
+    return refusal == PasteRefusal::None ? SongChanged::Yes : SongChanged::Refused;
   });
   if (refusal == PasteRefusal::InvalidPastings) {
     BoxOf(str_InvalidPastings, str_Error, PromptIcon::Critical);
     return;
   }
-  if (c_.DrawDocument) c_.DrawDocument();
+  if (refusal == PasteRefusal::NoTrack) {
+    BoxOf("Please tick a track to paste the bars into.", str_Paste, PromptIcon::Information);
+    return;
+  }
   accept();
 }
 

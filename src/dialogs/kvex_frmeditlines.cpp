@@ -82,7 +82,12 @@ void kvex_frmEditLines::StoreLineDrums(int Line) {
   if (track == nullptr) return;
   std::array<int, 12> items{};
   for (std::size_t k = 0; k < items.size(); ++k) items[k] = cmbDrums[k]->currentIndex();
-  fl::StoreLineDrums(*track, Line, items);
+  // The track properties window that opened this one is drawn when it applies; its menu command
+  // keeps the step.
+  ChangeSong(host_.SongTarget(), [&] {
+    fl::StoreLineDrums(*track, Line, items);
+    return SongChanged::Yes;
+  }, {.Layout = Relayout::Never, .Redraw = false});
 }
 
 void kvex_frmEditLines::TabStrip1_Click() {

@@ -50,9 +50,11 @@ void kvex_frmEndRepeat::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void kvex_frmEndRepeat::Command1_Click() {
-  ApplyRepeatCount(c_.Doc, c_.Edit, valBox1->Value());
-  if (checkRepeatClose_) checkRepeatClose_();
-  if (c_.DrawDocument) c_.DrawDocument();
+  ChangeSong(c_.Song(), [&] {
+    ApplyRepeatCount(c_.Doc, c_.Edit, valBox1->Value());
+    if (checkRepeatClose_) checkRepeatClose_();
+    return SongChanged::Yes;
+  });
   accept();
 }
 

@@ -150,27 +150,25 @@ void kvex_frmFindReplace::cmdReplace_Click() {
   TabFragment replace = Column(txtReplaceTab);
   RewriteReplaceNumbers(replace);
   ShowColumn(txtReplaceTab, replace);
-  WindowUndoStep step(c_, storeUndoStep_);
-  try {
-    ReplaceCursorBeat(c_.Doc, c_.Edit, replace);
-  } catch (const std::exception&) {
-    return;  // no cursor beat to write
-  }
-  step.Keep();
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
+  ChangeSong(c_.Song(storeUndoStep_), [&] {
+    try {
+      ReplaceCursorBeat(c_.Doc, c_.Edit, replace);
+    } catch (const std::exception&) {
+      return SongChanged::Refused;  // no cursor beat to write
+    }
+    return SongChanged::IfDiffers;
+  }, {.Layout = Relayout::Always});
 }
 
 void kvex_frmFindReplace::cmdReplaceAll_Click() {
   if (!ValidateFragments()) return;
   TabFragment replace = Column(txtReplaceTab);
-  WindowUndoStep step(c_, storeUndoStep_);
-  const int count = ReplaceAllFragments(c_.Doc, c_.Edit, Column(txtFindTab), replace, optDown->isChecked());
-  ShowColumn(txtReplaceTab, replace);
-  step.Keep();
-  Box(std::to_string(count) + " " + str_termsReplaced, PromptIcon::Information);
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
+  ChangeSong(c_.Song(storeUndoStep_), [&] {
+    const int count = ReplaceAllFragments(c_.Doc, c_.Edit, Column(txtFindTab), replace, optDown->isChecked());
+    ShowColumn(txtReplaceTab, replace);
+    Box(std::to_string(count) + " " + str_termsReplaced, PromptIcon::Information);
+    return SongChanged::IfDiffers;
+  }, {.Layout = Relayout::Always});
 }
 
 }  // namespace fl

@@ -59,9 +59,9 @@ void kvex_frmGotoPoints::Command4_Click() {
                      PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
     return;
   }
-  if (!DeleteGotoPoint(c_.Doc, name)) return;
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
+  if (!ChangeSong(c_.Song(), [&] { return DeleteGotoPoint(c_.Doc, name) ? SongChanged::Yes : SongChanged::Refused; })) {
+    return;
+  }
   if (updateGotoPoints_) updateGotoPoints_();
   FillPointList();
 }

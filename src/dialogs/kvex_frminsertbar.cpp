@@ -16,7 +16,12 @@ void kvex_frmInsertBar::Form_Load() {
 }
 
 void kvex_frmInsertBar::Command1_Click() {
-  switch (InsertBarOnTracks(c_.Doc, c_.Edit, TicksOf(*List1))) {
+  InsertBarRefusal refusal = InsertBarRefusal::None;
+  ChangeSong(c_.Song(), [&] {
+    refusal = InsertBarOnTracks(c_.Doc, c_.Edit, TicksOf(*List1));
+    return refusal == InsertBarRefusal::None ? SongChanged::Yes : SongChanged::Refused;
+  });
+  switch (refusal) {
     case InsertBarRefusal::NoTrack:
       c_.Ask.message(str_SelectAtLeastOneTrack, str_Error, PromptButtons::OK, PromptIcon::Information);
       return;
@@ -27,7 +32,6 @@ void kvex_frmInsertBar::Command1_Click() {
     case InsertBarRefusal::None:
       break;
   }
-  if (c_.DrawDocument) c_.DrawDocument();
   accept();
 }
 

@@ -16,7 +16,12 @@ void kvex_frmRemoveBar::Form_Load() {
 }
 
 void kvex_frmRemoveBar::Command1_Click() {
-  switch (RemoveBarFromTracks(c_.Doc, c_.Edit, TicksOf(*List1))) {
+  RemoveBarRefusal refusal = RemoveBarRefusal::None;
+  ChangeSong(c_.Song(), [&] {
+    refusal = RemoveBarFromTracks(c_.Doc, c_.Edit, TicksOf(*List1));
+    return refusal == RemoveBarRefusal::None ? SongChanged::Yes : SongChanged::Refused;
+  });
+  switch (refusal) {
     case RemoveBarRefusal::NoTrack:
       c_.Ask.message(str_PleaseChooseAtLeastOneTrack, str_Error, PromptButtons::OK, PromptIcon::Information);
       return;
@@ -26,7 +31,6 @@ void kvex_frmRemoveBar::Command1_Click() {
     case RemoveBarRefusal::None:
       break;
   }
-  if (c_.DrawDocument) c_.DrawDocument();
   accept();
 }
 

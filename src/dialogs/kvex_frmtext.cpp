@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "document/access.h"
+#include "document/songchange.h"
 #include "language/qt/languageloader.h"
 
 namespace fl {
@@ -25,16 +26,17 @@ void kvex_frmText::SetText(const std::string& Text) {
 }
 
 void kvex_frmText::Command1_Click() {
-  // The caller's cursor stands on a beat; should it not, there is no beat to write.
-  try {
-    BeatAt(std::as_const(doc_), edit_.CursorTrack, edit_.CursorBar, edit_.CursorBeat);
-  } catch (const std::exception&) {
-    accept();
-    return;
-  }
-  MutableBeatAt(doc_, edit_.CursorTrack, edit_.CursorBar, edit_.CursorBeat).Text = Text1->text().toStdString();
-  edit_.RelayoutNeeded = 1;
-  if (drawDocument_) drawDocument_();
+  // The menu command keeps the step of the dialog.
+  ChangeSong(SongChangeTarget{doc_, edit_, {}, drawDocument_, {}}, [&] {
+    // The caller's cursor stands on a beat; should it not, there is no beat to write.
+    try {
+      BeatAt(std::as_const(doc_), edit_.CursorTrack, edit_.CursorBar, edit_.CursorBeat);
+    } catch (const std::exception&) {
+      return SongChanged::Refused;
+    }
+    MutableBeatAt(doc_, edit_.CursorTrack, edit_.CursorBar, edit_.CursorBeat).Text = Text1->text().toStdString();
+    return SongChanged::Yes;
+  });
   accept();
 }
 

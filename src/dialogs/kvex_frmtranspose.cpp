@@ -73,10 +73,13 @@ void kvex_frmTranspose::Command1_Click() {
   std::vector<bool> chosen;
   for (int i = 0; i < List1->count(); ++i) chosen.push_back(List1->item(i)->isSelected());
   const TransposeTexts texts{str_PleaseChooseOne, str_Error};
-  const bool done = TransposeChosenTracks(host_.Song(), host_.Cursor(), chosen, valBox1->Value(), host_.Ask(), texts,
-                                          [this](int track) { setWindowTitle(Q(TransposingCaption(str_Transposing, track))); });
+  const bool done = ChangeSong(host_.SongTarget(), [&] {
+    return TransposeChosenTracks(host_.Song(), host_.Cursor(), chosen, valBox1->Value(), host_.Ask(), texts,
+                                 [this](int track) { setWindowTitle(Q(TransposingCaption(str_Transposing, track))); })
+               ? SongChanged::Yes
+               : SongChanged::Refused;
+  });
   if (!done) return;
-  host_.DrawDocument();
   accept();
 }
 

@@ -6,10 +6,17 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 
 #include "dialogs/songdialogwidgets.h"
 
 namespace fl {
+
+SongChangeTarget SongDialogsHost::SongTarget(bool OwnSteps) {
+  std::function<void(UndoRecord)> store;
+  if (OwnSteps && UndoLevels() > 0) store = [this](UndoRecord step) { StoreUndoStep(std::move(step)); };
+  return SongChangeTarget{Song(), Cursor(), std::move(store), [this] { DrawDocument(); }, {}};
+}
 
 std::optional<FontChoice> ChooseFontInDialog(QWidget& parent, const FontChoice& font, int MinSize, int MaxSize) {
   bool ok = false;

@@ -12,6 +12,7 @@
 
 #include "document/document.h"
 #include "document/editstate.h"
+#include "document/songchange.h"
 #include "document/undo.h"
 #include "editing/songdefaults.h"
 #include "platform/midiout.h"
@@ -63,6 +64,11 @@ class SongDialogsHost {
   // The undo ring, for a window whose changes no menu command keeps a step of.
   virtual std::int16_t UndoLevels() const = 0;
   virtual void StoreUndoStep(UndoRecord step) = 0;
+
+  // The song as the windows' changes reach it (ChangeSong), with the redraw. The menu command that
+  // opened a window keeps one step of all it does; a window that no command keeps a step for asks
+  // for its own (OwnSteps), kept while UndoLevels is above 0.
+  SongChangeTarget SongTarget(bool OwnSteps = false);
 };
 
 // The choosers on Qt's own dialogs, for hosts to use: the font dialog followed by the colour

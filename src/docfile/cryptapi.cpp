@@ -43,7 +43,8 @@ void clsCryptAPI::TransformFile(const std::string& source, const std::string& de
                                 std::string_view password) {
   std::string bytes;
   const FileReadResult read = ReadWholeFile(source, std::numeric_limits<std::size_t>::max(), bytes);
-  if (read.Outcome == FileReadResult::Status::Missing) return;
+  // No file at the source, or something that is no file (a folder, a pipe), is nothing to do.
+  if (read.Outcome == FileReadResult::Status::Missing || read.Outcome == FileReadResult::Status::NotAFile) return;
   if (read.Outcome != FileReadResult::Status::Ok) throw CryptFileError(source, read.Reason);
   if (bytes.empty()) throw CryptFileError(source, "the file is empty");
   TakePassword(password);

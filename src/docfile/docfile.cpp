@@ -331,10 +331,13 @@ ReadResult ReadDocumentFile(std::string bytes, Document& doc, const DocFileOptio
   EditState& state = options.State != nullptr ? *options.State : localState;
   DocumentReader reader(doc, state);
   ReadFailure failure = ReadFailure::None;
+  std::string detail;
   try {
     reader.Read(bytes, arrival);
   } catch (const ReadError& e) {
     failure = e.Kind;
+    // A reason of its own beyond the kind's description goes into the report.
+    if (std::string_view(e.what()) != DescribeReadFailure(e.Kind).Description) detail = e.what();
   } catch (const IndexError&) {
     failure = ReadFailure::IndexOutOfRange;
   } catch (const OverflowError&) {
@@ -345,7 +348,7 @@ ReadResult ReadDocumentFile(std::string bytes, Document& doc, const DocFileOptio
     failure = ReadFailure::SizeOverBudget;
   }
   if (failure != ReadFailure::None) {
-    ReadResult r = Failed(failure);
+    ReadResult r = Failed(failure, std::move(detail));
     r.HasPiece = true;
     r.PieceNumber = reader.PieceNumber();
     r.PieceText = ReportablePiece(reader.CurrentTag());
@@ -366,6 +369,7 @@ ReadResult OpenDocumentFile(const std::string& path, Document& fresh, const DocF
     case FileReadResult::Status::Ok: break;
     case FileReadResult::Status::TooLarge: return Failed(ReadFailure::SizeOverBudget, path + ": " + read.Reason);
     case FileReadResult::Status::Missing:
+    case FileReadResult::Status::NotAFile:
     case FileReadResult::Status::Unreadable: return Failed(ReadFailure::UnreadableFile, path + ": " + read.Reason);
   }
   ReadResult r = ReadDocumentFile(std::move(bytes), fresh, options);

@@ -15,12 +15,13 @@ inline constexpr const char* kDocumentFileSection = "DocumentFile";
 inline constexpr const char* kDocumentPassPhraseKey = "DocumentPassPhrase";
 inline constexpr std::string_view kDefaultDocumentPassPhrase = "pindol";
 
-// What the reader takes at most. A beat of the song record is over 3 KB, so these keep a hostile
-// file from making the program allocate much more than half a gigabyte; the largest real songs stay
-// well below them. The writer refuses a song above them, so that every saved song opens again.
+// What the reader takes at most. A plain beat of the song holds about 800 bytes (its rare parts are
+// kept out of line), so a song of plain beats at these limits holds under half a gigabyte; the
+// largest real songs stay well below them. The writer refuses a song above them, so that every saved
+// song opens again.
 inline constexpr std::size_t kMaxDocumentFileBytes = std::size_t{256} << 20;
 inline constexpr std::size_t kMaxListIndex = 32767;   // tracks, bars, beats of one bar (16-bit indices)
 inline constexpr std::size_t kMaxSongBars = 65536;    // bars of all tracks together
-inline constexpr std::size_t kMaxSongBeats = 131072;  // beats of all bars of all tracks together
+inline constexpr std::size_t kMaxSongBeats = 524288;  // beats of all bars of all tracks together
 
 }  // namespace fl

@@ -35,6 +35,15 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 
 [[noreturn]] void IndexFailure() { throw ReadError(ReadFailure::IndexOutOfRange); }
 
+// The fewest bytes the writer ever spends on one of a kind, so that a count a file declares can be
+// checked against the bytes that follow before anything is made for it. Every track has its
+// "<f.t.vov:" tag; every bar of every track has a "<l:" tag for each of its beats or a "<TB=" tag;
+// every beat of a bar sized by "<µ" has its "<l:" tag after the sizes (a bar written as a copy
+// has the same beats as the bar it copies, which is written in full after the sizes too).
+constexpr std::size_t kLeastTrackBytes = sizeof("<f.t.vov:0>") - 1;
+constexpr std::size_t kLeastBarBytes = sizeof("<l:0>") - 1;
+constexpr std::size_t kLeastBeatBytes = sizeof("<l:0>") - 1;
+
 std::size_t CheckedIndex(I64 i, std::size_t size) {
   if (i < 0 || static_cast<std::size_t>(i) >= size) IndexFailure();
   return static_cast<std::size_t>(i);
@@ -122,6 +131,7 @@ void DocumentReader::Read(std::string_view text, const TextArrival& arrival) {
         next = std::string_view(text.data(), available).find('<', searched);
       }
       CurrentTag_ = text.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+      bytesAfterPiece_ = next == std::string_view::npos ? 0 : text.size() - next;
       Dispatch();
       if (next == std::string_view::npos) break;
       pos = next + 1;
@@ -326,6 +336,13 @@ void DocumentReader::AddBeats(std::size_t removed, std::size_t added) {
   totalBeats_ = total;
 }
 
+void DocumentReader::CheckRoom(std::size_t count, std::size_t leastBytes, const char* what) const {
+  if (count <= bytesAfterPiece_ / leastBytes) return;
+  throw ReadError(ReadFailure::SizeOverBudget, "the file declares " + std::to_string(count) + " " + what +
+                                                   ", but the " + std::to_string(bytesAfterPiece_) +
+                                                   " bytes that follow cannot hold them");
+}
+
 // --- Song header and sizes --------------------------------------------------------------------
 
 void DocumentReader::ReadSongText(std::string& field, std::size_t start) {
@@ -350,6 +367,8 @@ void DocumentReader::ReadTrackCount() {
   if (static_cast<std::size_t>(n) > kMaxListIndex) throw ReadError(ReadFailure::SizeOverBudget);
   const std::size_t count = static_cast<std::size_t>(n) + 1;
   CheckBars(count, barsPerTrackCap_);
+  CheckRoom(count, kLeastTrackBytes, "tracks");
+  CheckRoom(count * std::max<std::size_t>(barsPerTrackCap_, 1), kLeastBarBytes, "bars in all tracks");
   std::size_t removed = 0;
   for (std::size_t t = count; t < doc_.Tracks.size(); ++t)
     for (const Bar& bar : doc_.Tracks[t].Bars) removed += bar.Beats().size();
@@ -362,6 +381,7 @@ void DocumentReader::ReadBarCount() {
   if (n < 0) IndexFailure();
   const std::size_t count = static_cast<std::size_t>(n) + 1;
   CheckBars(doc_.Tracks.size(), count);
+  CheckRoom(count * std::max<std::size_t>(doc_.Tracks.size(), 1), kLeastBarBytes, "bars in all tracks");
   std::size_t removed = 0;
   for (const Track& track : doc_.Tracks)
     for (std::size_t b = count; b < track.Bars.size(); ++b) removed += track.Bars[b].Beats().size();
@@ -385,6 +405,7 @@ void DocumentReader::ReadBeatCount() {
   }
   const std::size_t count = static_cast<std::size_t>(n) + 1;
   AddBeats(std::as_const(bar).Beats().size(), count);
+  CheckRoom(count, kLeastBeatBytes, "beats in one bar");
   // The bar's content is unshared here, on this thread, so that every list of the run is a list of
   // its own when the run is made.
   pendingCounts_.push_back({&bar.Beats(), count});
@@ -392,7 +413,7 @@ void DocumentReader::ReadBeatCount() {
 }
 
 // Makes the beat lists of a run of "<µ" tags. Most of the time goes into the fresh memory that the
-// zeroed beats fill (a beat record is over 3 KB), so a large run is spread over a few threads; every
+// new beats fill (some 800 bytes a beat), so a large run is spread over a few threads; every
 // list is its own, and nothing else runs meanwhile.
 void DocumentReader::ApplyBeatCounts() {
   if (pendingCounts_.empty()) return;
@@ -580,9 +601,9 @@ void DocumentReader::ReadTremoloBar() {
   const std::int16_t k = f.Int16('\\');
   Beat& beat = BeatAt(t, b, k);
   beat.HasTremoloBar = kTrue;
-  beat.TremoloBar.Shape = f.Int32('/');
-  beat.TremoloBar.Depth = f.Text('|');
-  for (int i = 0; i < kTremoloBarPoints; ++i) beat.TremoloBar.Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
+  beat.TremoloBar.mut().Shape = f.Int32('/');
+  beat.TremoloBar.mut().Depth = f.Text('|');
+  for (int i = 0; i < kTremoloBarPoints; ++i) beat.TremoloBar.mut().Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
 }
 
 void DocumentReader::ReadBeatCode(std::int32_t Beat::*field, std::size_t start) {
@@ -610,7 +631,7 @@ void DocumentReader::ReadChord() {
   const std::int16_t k = f.Int16('/');
   Beat& beat = BeatAt(t, b, k);
   beat.HasChord = kTrue;
-  ChordDiagram& c = beat.Chord;
+  ChordDiagram& c = beat.Chord.mut();
   c.Barre = f.Boolean('\\');
   c.MinFret = f.Int16('/');
   c.StringCount = f.Int16('\\');
@@ -652,19 +673,19 @@ void DocumentReader::ReadBend() {
   Fields f(CurrentTag_, 4);
   Note& note = NoteAt(f, ':');
   note.HasBend = kTrue;
-  for (int i = 0; i < kBendPoints; ++i) note.Bend.Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
-  note.Bend.Shape = f.Int32(':');
-  note.Bend.Amount = f.Int32('>');
+  for (int i = 0; i < kBendPoints; ++i) note.Bend.mut().Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
+  note.Bend.mut().Shape = f.Int32(':');
+  note.Bend.mut().Amount = f.Int32('>');
 }
 
 void DocumentReader::ReadGrace() {
   Fields f(CurrentTag_, 4);
   Note& note = NoteAt(f, ':');
   note.HasGrace = kTrue;
-  note.Grace.Length = f.Int32('|');
-  note.Grace.Dynamic = f.Int32(':');
-  note.Grace.Fret = f.Text('|');
-  note.Grace.Transition = f.Int32('>');
+  note.Grace.mut().Length = f.Int32('|');
+  note.Grace.mut().Dynamic = f.Int32(':');
+  note.Grace.mut().Fret = f.Text('|');
+  note.Grace.mut().Transition = f.Int32('>');
 }
 
 void DocumentReader::ReadTrill() {

@@ -91,11 +91,15 @@ class DocumentReader {
   // Keeps the song within the reader's budget; both throw before anything grows.
   void CheckBars(std::size_t tracks, std::size_t barsPerTrack) const;
   void AddBeats(std::size_t removed, std::size_t added);
+  // Refuses a count of things that the bytes after the current piece cannot hold, each taking at
+  // least leastBytes of them; what names the things in the reason.
+  void CheckRoom(std::size_t count, std::size_t leastBytes, const char* what) const;
 
   Document& doc_;
   EditState& state_;
   std::string_view CurrentTag_;
   std::int64_t pieceNumber_ = 0;
+  std::size_t bytesAfterPiece_ = 0;  // of the whole text, behind the current piece
 
   // The read cursor, moved by "<l:" and "<TB=".
   std::size_t curTrack_ = 0, curBar_ = 0, curBeat_ = 0;

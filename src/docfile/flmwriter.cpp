@@ -116,12 +116,12 @@ void WriteNote(TagWriter& w, const Note& n, std::size_t t, std::size_t k, std::s
   if (n.Technique != 0) address("<tch:") << '|' << n.Technique << '>';
   if (IsTrue(n.HasBend)) {
     address("<bnd:") << ':';
-    for (int i = 0; i < kBendPoints; ++i) w << n.Bend.Curve[i] << (i % 2 == 0 ? '\\' : '/');
-    w << n.Bend.Shape << ':' << n.Bend.Amount << '>';
+    for (int i = 0; i < kBendPoints; ++i) w << n.Bend->Curve[i] << (i % 2 == 0 ? '\\' : '/');
+    w << n.Bend->Shape << ':' << n.Bend->Amount << '>';
   }
   if (IsTrue(n.HasGrace)) {
-    address("<grc:") << ':' << n.Grace.Length << '|' << n.Grace.Dynamic << ':';
-    w.Text(n.Grace.Fret, '|') << '|' << n.Grace.Transition << '>';
+    address("<grc:") << ':' << n.Grace->Length << '|' << n.Grace->Dynamic << ':';
+    w.Text(n.Grace->Fret, '|') << '|' << n.Grace->Transition << '>';
   }
   if (IsTrue(n.HasTrill)) address("<trr:") << ':' << n.Trill.Fret << '|' << n.Trill.Period << '>';
 }
@@ -147,23 +147,23 @@ void WriteBarContent(TagWriter& w, const Track& track, const Bar& bar, std::size
   const std::size_t strings = StringsWritten(track);
   for (std::size_t k = 0; k < beats.size(); ++k) {
     const Beat& e = beats[k];
-    if (!e.GotoPoint.empty()) {
+    if (!e.GotoPoint->empty()) {
       w << "<goto:" << t << '|' << b << '\\' << k << '/';
-      w.Text(e.GotoPoint) << '>';
+      w.Text(*e.GotoPoint) << '>';
     }
     if (IsTrue(e.Dotted)) w << "<dot:" << t << '|' << b << '\\' << k << '>';
     if (IsTrue(e.HasTremoloBar)) {
-      w << "<trm:" << t << '\\' << b << '|' << k << '\\' << e.TremoloBar.Shape << '/';
-      w.Text(e.TremoloBar.Depth, '|') << '|';
-      for (int i = 0; i < kTremoloBarPoints; ++i) w << e.TremoloBar.Curve[i] << (i % 2 == 0 ? '\\' : '/');
+      w << "<trm:" << t << '\\' << b << '|' << k << '\\' << e.TremoloBar->Shape << '/';
+      w.Text(e.TremoloBar->Depth, '|') << '|';
+      for (int i = 0; i < kTremoloBarPoints; ++i) w << e.TremoloBar->Curve[i] << (i % 2 == 0 ? '\\' : '/');
       w << '>';
     }
     if (IsTrue(e.IsTuplet)) w << "<tpt:" << t << '|' << b << ':' << k << '\\' << e.TupletKind << '>';
     if (e.Stroke != 0) w << "<strk:" << t << '|' << b << '/' << k << '\\' << e.Stroke << '>';
     if (e.ChordTechnique != 0) w << "<ctch:" << t << '|' << b << '/' << k << '\\' << e.ChordTechnique << '>';
-    if (HasNonBlank(e.Text)) {
+    if (HasNonBlank(*e.Text)) {
       w << "<txt:" << t << '|' << b << '/' << k << '\\';
-      w.Text(e.Text) << '>';
+      w.Text(*e.Text) << '>';
     }
     w << "<l:" << e.Duration << '>';
     if (IsTrue(e.HasChord)) WriteChord(w, e.Chord, t, k);

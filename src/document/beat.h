@@ -1,10 +1,18 @@
 #pragma once
 // The two lowest levels of the song: a beat of one bar of one track, and what each string plays on
 // it. Plain value records; fields in their declared order.
+//
+// A song holds a beat record for every beat of every track, and most of them use none of the large
+// parts: grace notes, bend and tremolo-bar curves, chord diagrams, beat texts and go-to point names
+// are held out of line (Boxed), so a plain beat is a few hundred bytes instead of over 3 KB. Read
+// them as `note.Bend->Shape` or through a `const Bend&`; write them as `note.Bend.mut().Shape = 3`
+// or by assigning a whole value. A trill is two small numbers, no larger than the pointer that
+// would hold it, so it stays in line.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "document/boxed.h"
 #include "document/truth.h"
 
 namespace fl {
@@ -64,11 +72,11 @@ struct Note {
   std::int32_t Harmonic = 0;
   TruthValue Tie = kFalse;
   std::int32_t Technique = 0;
-  GraceNote Grace;
+  Boxed<GraceNote> Grace;
   TruthValue HasGrace = kFalse;
   fl::Trill Trill;
   TruthValue HasTrill = kFalse;
-  fl::Bend Bend;
+  Boxed<fl::Bend> Bend;
   TruthValue HasBend = kFalse;
   std::int32_t LeftFinger = 0;
   std::int32_t RightFinger = 0;
@@ -83,16 +91,16 @@ struct Beat {
   std::array<Note, kMaxStrings> Notes{};
   std::int32_t Duration = 0;  // 0 whole .. 6 sixty-fourth
   std::int32_t ChordTechnique = 0;
-  fl::TremoloBar TremoloBar;
+  Boxed<fl::TremoloBar> TremoloBar;
   TruthValue HasTremoloBar = kFalse;
   std::int32_t Stroke = 0;  // 0 none, 1 up, 2 down
-  std::string Text;
+  Boxed<std::string> Text;
   std::int32_t TupletKind = 0;  // 0..8: 3, 5, 6, 7, 9, 10, 11, 12, 13 in the time of 2
   TruthValue IsTuplet = kFalse;
   TruthValue Dotted = kFalse;
   TruthValue HasChord = kFalse;
-  ChordDiagram Chord;
-  std::string GotoPoint;
+  Boxed<ChordDiagram> Chord;
+  Boxed<std::string> GotoPoint;
   bool operator==(const Beat&) const = default;
 };
 

@@ -210,7 +210,7 @@ void InitBeat(Beat& beat) {
   beat.Stroke = 0;
   beat.ChordTechnique = 0;
   beat.HasChord = kFalse;
-  beat.Text.clear();
+  beat.Text.reset();
 }
 
 void InitBeat(Document& doc, std::int16_t Track, std::int16_t Bar, std::int16_t Beat) {

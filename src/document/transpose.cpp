@@ -7,6 +7,7 @@
 #include "document/errors.h"
 #include "document/numbers.h"
 #include "document/pitch.h"
+#include "document/stringnotes.h"
 
 namespace fl {
 
@@ -36,8 +37,12 @@ std::string Shift(const Document& doc, std::int16_t track, Frets& frets, std::in
   if (to.empty()) {
     if (const auto value = ParseNumber(from)) {
       const std::int16_t distance = OpenStringInterval(doc, track, target, string);
+      // The fret moves by the signed difference of the two open strings, so the note keeps its
+      // pitch also where a string sounds higher than the one above it (a re-entrant tuning).
+      const int fromOpen = kStringBaseNotes[string] + header.TuningOffset[static_cast<std::size_t>(string)];
+      const int toOpen = kStringBaseNotes[target] + header.TuningOffset[static_cast<std::size_t>(target)];
       // A fret too large for 16 bits is certainly no fret of 0..29: it stays where it is.
-      const auto fret = RoundToInt16(down ? *value + distance : *value - distance);
+      const auto fret = RoundToInt16(fromOpen >= toOpen ? *value + distance : *value - distance);
       if (fret && IsFret(*fret)) {
         to = std::to_string(*fret);
         from.clear();

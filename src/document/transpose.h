@@ -20,7 +20,8 @@ inline constexpr int kMaxFret = 29;
 void TransposeTrack(Document& doc, std::int16_t Track, std::int16_t Semitones);
 
 // Moves the fret text of string String to string String + 1 (down, to the lower open string),
-// rewriting a fret number by the interval of the two open strings so that the pitch stays; another
+// rewriting a fret number by the signed difference of the two open strings (open pitch of the
+// string left minus that of the string reached) so that the pitch stays whatever the tuning; another
 // text moves unchanged. Nothing moves when the target holds a note or the fret would leave 0..29.
 // String becomes String + 1 whenever a string below exists (whether or not a note moved). Gives
 // the moved text, or empty text when nothing moved. IndexError for a missing track, bar or beat,

@@ -55,23 +55,23 @@ void EditCommands::mnuBarKeySignature_Click() {
 void EditCommands::mnuRemoveBar_Click() {
   if (!c_.Window.EditDialogAvailable(EditDialog::RemoveBar)) return;
   if (!PasswordCorrect()) return;
-  auto before = TakeStep();
-  const auto barCount = [this] {
-    std::size_t bars = 0;
-    for (const Track& track : c_.Doc.Tracks) bars += track.Bars.size();
-    return bars;
-  };
-  const std::size_t barsBefore = barCount();
-  // The dialog removes the bar from the tracks chosen and redraws. The coda marks and go-to points
-  // are checked only when a bar went: a cancelled dialog leaves a song's marks as they were, even
-  // an incomplete coda system that an imported file brought.
-  c_.Window.ShowEditDialog(EditDialog::RemoveBar);
-  if (barCount() != barsBefore) {
-    CheckCodas();
-    c_.Window.UpdateGotoPoints();
-  }
-  KeepStepIfChanged(before);
-  Redraw();
+  // A copy shares the bars: it costs no notes, and it is there whatever the undo levels.
+  const Document was = c_.Doc;
+  // The dialog removes the bar from the tracks chosen, lays the view out and redraws. The coda
+  // marks and go-to points are checked only when a bar went: a cancelled dialog leaves a song's
+  // marks as they were, even an incomplete coda system that an imported file brought. A bar
+  // removed from some tracks only leaves the bar count as it was (those tracks end on an empty
+  // bar), yet its go-to points went.
+  Change(
+      [&] {
+        c_.Window.ShowEditDialog(EditDialog::RemoveBar);
+        if (!SameSong(was, c_.Doc)) {
+          CheckCodas();
+          c_.Window.UpdateGotoPoints();
+        }
+        return SongChanged::IfDiffers;
+      },
+      {.Layout = Relayout::Never});
 }
 
 void EditCommands::CheckCodas() {
@@ -105,11 +105,12 @@ void EditCommands::mnuBarClear_Click() {
   if (!PasswordCorrect()) return;
   EditState& e = c_.Edit;
   if (!BarOfTrackExists(c_.Doc, e.CursorTrack, e.CursorBar)) return;
-  auto before = TakeStep();
-  // No question: the bar of the cursor track alone becomes one empty beat; the shared bar marks stay.
-  ClearBar(c_.Doc, e, e.CursorTrack, e.CursorBar);
-  Done(before, ChangedSince(before));
-  Redraw();
+  Change([&] {
+    // No question: the bar of the cursor track alone becomes one empty beat; the shared bar marks
+    // stay.
+    ClearBar(c_.Doc, e, e.CursorTrack, e.CursorBar);
+    return SongChanged::IfDiffers;
+  });
 }
 
 void EditCommands::mnuBarFirst_Click() {
@@ -153,12 +154,12 @@ void EditCommands::mnuBarRepeatOpen_Click() {
   if (!PasswordCorrect()) return;
   EditState& e = c_.Edit;
   if (e.CursorBar < 0 || static_cast<std::size_t>(e.CursorBar) >= c_.Doc.BarInfos.size()) return;
-  auto before = TakeStep();
-  BarInfo& info = BarInfoAt(c_.Doc, e.CursorBar);
-  info.RepeatOpen = ToTruth(!IsTrue(info.RepeatOpen));
-  c_.Window.SetMenuChecked("mnuBarRepeatOpen", IsTrue(info.RepeatOpen));
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    BarInfo& info = BarInfoAt(c_.Doc, e.CursorBar);
+    info.RepeatOpen = ToTruth(!IsTrue(info.RepeatOpen));
+    c_.Window.SetMenuChecked("mnuBarRepeatOpen", IsTrue(info.RepeatOpen));
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuBarRepeatClose_Click() {
@@ -173,11 +174,11 @@ void EditCommands::mnuBarRepeatClose_Click() {
     return;
   }
   if (!PasswordCorrect()) return;
-  auto before = TakeStep();
-  c_.Window.SetMenuChecked("mnuBarRepeatClose", false);
-  BarInfoAt(c_.Doc, e.CursorBar).RepeatCount = 0;
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    c_.Window.SetMenuChecked("mnuBarRepeatClose", false);
+    BarInfoAt(c_.Doc, e.CursorBar).RepeatCount = 0;
+    return SongChanged::Yes;
+  });
 }
 
 // ---- bar fixing ----
@@ -201,14 +202,14 @@ void EditCommands::mnuFixThisBar_Click() {
   if (!PasswordCorrect()) return;
   EditState& e = c_.Edit;
   if (!BarOfTrackExists(c_.Doc, e.CursorTrack, e.CursorBar)) return;
-  auto before = TakeStep();
-  if (BarFillStatus(c_.Doc, e.CursorTrack, e.CursorBar) == kBarExact) {
-    c_.Ask.message(c_.Texts.str_BarNotNeedFix, c_.Texts.str_Done, PromptButtons::OK, PromptIcon::Information);
-  }
-  if (BarFillStatus(c_.Doc, e.CursorTrack, e.CursorBar) == kBarUnderfull) FixBar(c_.Doc, e.CursorTrack, e.CursorBar);
-  if (BarFillStatus(c_.Doc, e.CursorTrack, e.CursorBar) == kBarOverfull) TrimBar(e.CursorBar);
-  Done(before, ChangedSince(before));
-  Redraw();
+  Change([&] {
+    if (BarFillStatus(c_.Doc, e.CursorTrack, e.CursorBar) == kBarExact) {
+      c_.Ask.message(c_.Texts.str_BarNotNeedFix, c_.Texts.str_Done, PromptButtons::OK, PromptIcon::Information);
+    }
+    if (BarFillStatus(c_.Doc, e.CursorTrack, e.CursorBar) == kBarUnderfull) FixBar(c_.Doc, e.CursorTrack, e.CursorBar);
+    if (BarFillStatus(c_.Doc, e.CursorTrack, e.CursorBar) == kBarOverfull) TrimBar(e.CursorBar);
+    return SongChanged::IfDiffers;
+  });
 }
 
 void EditCommands::FixAllBars() {
@@ -224,10 +225,10 @@ void EditCommands::FixAllBars() {
 
 void EditCommands::mnuFixAllBars_Click() {
   if (!PasswordCorrect()) return;
-  auto before = TakeStep();
-  FixAllBars();
-  Done(before, ChangedSince(before));
-  Redraw();
+  Change([&] {
+    FixAllBars();
+    return SongChanged::IfDiffers;
+  });
 }
 
 }  // namespace fl

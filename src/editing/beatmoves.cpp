@@ -81,7 +81,7 @@ bool KeyboardEntry::ShiftBeatsRight() {
   // that now follows it. Its go-to point moved on with it.
   Beat& opened = MutableBeatAt(x.Doc, e.CursorTrack, e.CursorBar, e.CursorBeat);
   InitBeat(opened);
-  opened.GotoPoint.clear();
+  opened.GotoPoint.reset();
   // The cursor moves on to the shifted beat as a typed Right arrow moves it, through the dispatcher.
   std::int16_t right = kKeyRight, none = 0;
   picDocument_KeyDown(right, none);

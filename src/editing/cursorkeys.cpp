@@ -45,8 +45,10 @@ void KeyboardEntry::CopyBeatLength(const Beat& Source, Beat& Target) {
   Target.TupletKind = Source.TupletKind;
   Target.Dotted = Source.Dotted;
   // A beat that is added takes the length of the beat left, never its chord diagram.
-  Target.Chord.Name.clear();
-  Target.Chord.MinFret = 0;
+  if (Target.Chord.hasValue()) {  // an empty box already reads as no name and fret 0
+    Target.Chord.mut().Name.clear();
+    Target.Chord.mut().MinFret = 0;
+  }
   Target.HasChord = kFalse;
 }
 

@@ -54,70 +54,37 @@ Note* EditCommands::CursorNote() {
   return &CursorBeat()->Notes[static_cast<std::size_t>(c_.Edit.CursorString)];
 }
 
-std::optional<UndoRecord> EditCommands::TakeStep() const {
-  if (InDispatch() || c_.Options.UndoLevels <= 0) return std::nullopt;
-  UndoRecord step;
-  step.Snapshot = c_.Doc;
-  step.CursorDrumRow = c_.Edit.CursorDrumRow;
-  step.CursorString = c_.Edit.CursorString;
-  step.CursorBeat = c_.Edit.CursorBeat;
-  step.CursorBar = c_.Edit.CursorBar;
-  step.CursorTrack = c_.Edit.CursorTrack;
-  return step;
+SongChangeTarget EditCommands::SongTarget() {
+  std::function<void(UndoRecord)> store;
+  if (c_.Options.UndoLevels > 0) store = [this](UndoRecord step) { c_.Window.StoreUndoStep(std::move(step)); };
+  return SongChangeTarget{c_.Doc, c_.Edit, std::move(store), [this] { c_.Window.DrawDocument(); }, {}};
 }
 
-void EditCommands::Done(std::optional<UndoRecord>& before, bool changed, bool relayout) {
-  if (!changed || InDispatch()) return;
-  // A changed beat may change its bar's width: the pages are laid out anew at the redraw.
-  if (relayout) c_.Edit.RelayoutNeeded = 1;
-  if (before) c_.Window.StoreUndoStep(std::move(*before));
-  before.reset();
-}
-
-bool SameSong(const Document& a, const Document& b) {
-  if (a.LinkAddress != b.LinkAddress || a.LinkText != b.LinkText || !(a.Info == b.Info) || a.BarInfos != b.BarInfos ||
-      a.Tracks.size() != b.Tracks.size()) {
-    return false;
+bool EditCommands::Change(const std::function<SongChanged()>& change, SongChangeRules rules) {
+  // Inside a key the dispatcher keeps the one step of the key, and draws once after it.
+  if (InDispatch()) {
+    const SongChanged verdict = change();
+    return verdict == SongChanged::Yes || verdict == SongChanged::IfDiffers;
   }
-  for (std::size_t t = 0; t < a.Tracks.size(); ++t) {
-    const Track& x = a.Tracks[t];
-    const Track& y = b.Tracks[t];
-    if (!(x.Header == y.Header) || x.ShowTreble != y.ShowTreble || x.ShowBass != y.ShowBass || x.ShowTab != y.ShowTab ||
-        x.IsPercussion != y.IsPercussion || x.Bars.size() != y.Bars.size()) {
-      return false;
-    }
-    for (std::size_t k = 0; k < x.Bars.size(); ++k) {
-      // A bar an undo step still shares is the same without a look inside it.
-      if (!x.Bars[k].SharesContentWith(y.Bars[k]) && !(x.Bars[k].Content() == y.Bars[k].Content())) return false;
-    }
-  }
-  return true;
-}
-
-bool EditCommands::ChangedSince(const std::optional<UndoRecord>& before) const {
-  return !before || !SameSong(before->Snapshot, c_.Doc);
-}
-
-void EditCommands::KeepStepIfChanged(std::optional<UndoRecord>& before) {
-  if (!before || SameSong(before->Snapshot, c_.Doc)) return;
-  c_.Window.StoreUndoStep(std::move(*before));
-  before.reset();
+  return ChangeSong(SongTarget(), change, rules);
 }
 
 void EditCommands::RunWithUndoStep(const std::function<void()>& command) {
-  auto before = TakeStep();
-  command();
-  KeepStepIfChanged(before);
+  // The window lays the view out and draws by itself.
+  Change(
+      [&] {
+        command();
+        return SongChanged::IfDiffers;
+      },
+      {.Layout = Relayout::Never, .Redraw = false});
 }
 
 bool EditCommands::RunDialog(EditDialog dialog, bool guarded) {
   // A window this program does not have opens nothing, and asks nothing first.
   if (!c_.Window.EditDialogAvailable(dialog)) return false;
   if (guarded && !PasswordCorrect()) return false;
-  auto before = TakeStep();
   // The window changes the song, lays the view out and redraws by itself.
-  c_.Window.ShowEditDialog(dialog);
-  KeepStepIfChanged(before);
+  RunWithUndoStep([&] { c_.Window.ShowEditDialog(dialog); });
   return true;
 }
 
@@ -152,23 +119,26 @@ void EditCommands::AuditionIfTyping() {
 void EditCommands::mnuChordDotted_Click() {
   if (!PasswordCorrect()) return;
   if (!HasCursorBeat()) return;
-  auto before = TakeStep();
-  Beat& beat = *CursorBeat();
-  beat.Dotted = ToTruth(!IsTrue(beat.Dotted));
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    Beat& beat = *CursorBeat();
+    beat.Dotted = ToTruth(!IsTrue(beat.Dotted));
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuChordText_Click() {
   if (!PasswordCorrect()) return;
   const Beat* beat = std::as_const(*this).CursorBeat();
   if (beat == nullptr) return;
-  auto before = TakeStep();
   const std::string text = beat->Text;
-  c_.Window.ShowTextDialog(text);
   // The dialog wrote the beat, laid the view out and drew it when it was confirmed.
-  beat = std::as_const(*this).CursorBeat();
-  Done(before, beat != nullptr && beat->Text != text, false);
+  Change(
+      [&] {
+        c_.Window.ShowTextDialog(text);
+        beat = std::as_const(*this).CursorBeat();
+        return ChangedIf(beat != nullptr && beat->Text != text);
+      },
+      {.Layout = Relayout::Never, .Redraw = false});
 }
 
 void EditCommands::SetChordTechnique(std::int32_t Technique) {
@@ -180,22 +150,22 @@ void EditCommands::SetChordTechnique(std::int32_t Technique) {
 void EditCommands::mnuChordTechniques_Click(std::int16_t Index) {
   if (!PasswordCorrect()) return;
   if (!HasCursorBeat()) return;
-  auto before = TakeStep();
-  const bool chosen = Index >= 0 && Index <= 6;
-  if (chosen) SetChordTechnique(Index + 1);
-  Done(before, chosen);
-  AuditionIfTyping();
-  Redraw();
+  Change([&] {
+    const bool chosen = Index >= 0 && Index <= 6;
+    if (chosen) SetChordTechnique(Index + 1);
+    AuditionIfTyping();
+    return ChangedIf(chosen);
+  });
 }
 
 void EditCommands::ToggleStroke(std::int32_t Stroke) {
   if (!PasswordCorrect()) return;
   if (!HasCursorBeat()) return;
-  auto before = TakeStep();
-  Beat& beat = *CursorBeat();
-  beat.Stroke = beat.Stroke == Stroke ? 0 : Stroke;
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    Beat& beat = *CursorBeat();
+    beat.Stroke = beat.Stroke == Stroke ? 0 : Stroke;
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuChordUpStroke_Click() { ToggleStroke(1); }
@@ -210,11 +180,11 @@ void EditCommands::mnuChordChord_Click() {
     c_.Window.ShowChordManagerSearch();
     return;
   }
-  auto before = TakeStep();
-  // The diagram's fields stay; they are no longer shown.
-  CursorBeat()->HasChord = kFalse;
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    // The diagram's fields stay; they are no longer shown.
+    CursorBeat()->HasChord = kFalse;
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::ToggleTuplet(std::int32_t Kind) {
@@ -231,11 +201,11 @@ void EditCommands::ToggleTuplet(std::int32_t Kind) {
 void EditCommands::mnuChordXTuplets_Click(std::int16_t Index) {
   if (!PasswordCorrect()) return;
   if (!HasCursorBeat()) return;
-  auto before = TakeStep();
-  const bool chosen = Index >= 0 && Index <= 8;
-  if (chosen) ToggleTuplet(Index);
-  Done(before, chosen);
-  Redraw();
+  Change([&] {
+    const bool chosen = Index >= 0 && Index <= 8;
+    if (chosen) ToggleTuplet(Index);
+    return ChangedIf(chosen);
+  });
 }
 
 }  // namespace fl

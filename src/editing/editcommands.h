@@ -6,7 +6,7 @@
 //
 // Undo: a command run from a key only asks for a step (the key dispatcher keeps its copy of the
 // song from before the key, KeyboardEntry); a command run from a menu, a toolbar button or another
-// window keeps its own step when it changed the song, through the same store step. So one action
+// window keeps its own step when it changed the song, through ChangeSong. So one action
 // never leaves two steps. Inside a key the commands leave the redraw to the dispatcher, which draws
 // once after the key.
 //
@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "document/document.h"
+#include "document/songchange.h"
 #include "document/undo.h"
 #include "editing/editingcontext.h"
 
@@ -25,9 +26,6 @@ namespace fl {
 // note, 0); a code at the limit of its direction, or outside 0..6, stays as it is.
 std::int32_t ShorterDuration(std::int32_t Code);
 std::int32_t LongerDuration(std::int32_t Code);
-
-// Whether two songs hold the same music: everything but the view's layout state of their bars.
-bool SameSong(const Document& a, const Document& b);
 
 class EditCommands {
  public:
@@ -193,20 +191,17 @@ class EditCommands {
   bool HasCursorNote() const { return CursorNote() != nullptr; }
 
  private:
-  // The song and cursor before a command that runs outside a key, when undo steps are kept.
-  std::optional<UndoRecord> TakeStep() const;
-  // After the command: outside a key, a change relays the view out (when the command's own drawing
-  // did not) and keeps the step.
-  void Done(std::optional<UndoRecord>& before, bool changed, bool relayout = true);
+  // The song as the commands change it: the step goes to the window's undo ring when undo steps
+  // are kept, and the redraw is the window's.
+  SongChangeTarget SongTarget();
+  // Runs a change of the song through ChangeSong; inside a key only the change itself runs, and the
+  // dispatcher keeps the key's step and draws once after it. True when the song changed (inside a
+  // key: when the change says it may have).
+  bool Change(const std::function<SongChanged()>& change, SongChangeRules rules = {});
   void Redraw();
   void AuditionIfTyping();
   void ToggleStroke(std::int32_t Stroke);
   void ToggleExclusiveFlag(bool accent);
-  // Whether the song differs from the step taken before a command (always true when no step was
-  // taken, so that a change outside the undo ring still lays the view out).
-  bool ChangedSince(const std::optional<UndoRecord>& before) const;
-  // Keeps the step when the song differs from it (what the view lays out of its bars aside).
-  void KeepStepIfChanged(std::optional<UndoRecord>& before);
   // Opens the window behind the lock (when guarded) and keeps a step when it changed the song; false
   // when the window does not exist or the lock refused.
   bool RunDialog(EditDialog dialog, bool guarded = true);

@@ -7,10 +7,8 @@
 namespace fl {
 
 void EditCommands::ShowEffectDialog(EditDialog dialog) {
-  auto before = TakeStep();
   // The dialog writes the song, lays the view out and redraws by itself.
-  c_.Window.ShowEditDialog(dialog);
-  KeepStepIfChanged(before);
+  RunWithUndoStep([&] { c_.Window.ShowEditDialog(dialog); });
 }
 
 void EditCommands::mnuNoteEffectsTrill_Click() {

@@ -1,21 +1,32 @@
 #include "editing/effecteditors.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "common/numbertext.h"
+#include "document/songchange.h"
 
 namespace fl {
 
 namespace effect_editors {
 
-// The view laid out anew and drawn, as OK and Clear end.
-void Relayout(EditCommands& commands) {
-  commands.Context().Edit.RelayoutNeeded = 1;
-  commands.Context().Window.DrawDocument();
+// A change of the cursor note or beat that the dialog makes: OK and Clear lay the view out anew and
+// draw it; Cancel and the audition write quietly. The menu command that opened the dialog keeps one
+// step of all it does.
+void Change(EditCommands& commands, const std::function<void()>& write, bool quiet = false) {
+  EditingContext& x = commands.Context();
+  SongChangeRules rules;
+  if (quiet) rules = {.Layout = Relayout::Never, .Redraw = false};
+  ChangeSong(SongChangeTarget{x.Doc, x.Edit, {}, [&x] { x.Window.DrawDocument(); }, {}},
+             [&] {
+               write();
+               return SongChanged::Yes;
+             },
+             rules);
 }
 
 // Only the dialog's own effect stays on: a note carries one of trill, bend and grace note, and none
@@ -59,20 +70,22 @@ TrillControls TrillEditor::Form_Load() {
 }
 
 void TrillEditor::Command1_Click(const TrillControls& controls) {
-  if (Note* note = s_.Commands.CursorNote()) {
-    effect_editors::KeepOnlyEffect(*note, &Note::HasTrill);
-    note->Trill.Fret = controls.valBox1;
-    for (int k = 0; k <= 2; ++k) {
-      if (controls.optTrillPeriod == k) note->Trill.Period = k;
+  effect_editors::Change(s_.Commands, [&] {
+    if (Note* note = s_.Commands.CursorNote()) {
+      effect_editors::KeepOnlyEffect(*note, &Note::HasTrill);
+      note->Trill.Fret = controls.valBox1;
+      for (int k = 0; k <= 2; ++k) {
+        if (controls.optTrillPeriod == k) note->Trill.Period = k;
+      }
     }
-  }
-  effect_editors::Relayout(s_.Commands);
+  });
   s_.Commands.AuditionCursorBeat();
 }
 
 void TrillEditor::Command3_Click() {
-  if (Note* note = s_.Commands.CursorNote()) note->HasTrill = kFalse;
-  effect_editors::Relayout(s_.Commands);
+  effect_editors::Change(s_.Commands, [&] {
+    if (Note* note = s_.Commands.CursorNote()) note->HasTrill = kFalse;
+  });
 }
 
 // ---- grace note ----
@@ -109,9 +122,11 @@ GraceNoteControls GraceNoteEditor::Form_Load() {
 }
 
 void GraceNoteEditor::Command1_Click(const GraceNoteControls& controls) {
-  if (Note* note = s_.Commands.CursorNote()) {
+  effect_editors::Change(s_.Commands, [&] {
+    Note* note = s_.Commands.CursorNote();
+    if (note == nullptr) return;
     effect_editors::KeepOnlyEffect(*note, &Note::HasGrace);
-    GraceNote& g = note->Grace;
+    GraceNote& g = note->Grace.mut();
     g.Fret = controls.chkDeadNote ? std::string("x") : std::to_string(controls.valBox1);
     for (int k = 0; k <= 2; ++k) {
       if (controls.optDuration == k) g.Length = k;
@@ -122,13 +137,13 @@ void GraceNoteEditor::Command1_Click(const GraceNoteControls& controls) {
     for (int k = 0; k <= 3; ++k) {
       if (controls.optTransition == k) g.Transition = k;
     }
-  }
-  effect_editors::Relayout(s_.Commands);
+  });
 }
 
 void GraceNoteEditor::Command3_Click() {
-  if (Note* note = s_.Commands.CursorNote()) note->HasGrace = kFalse;
-  effect_editors::Relayout(s_.Commands);
+  effect_editors::Change(s_.Commands, [&] {
+    if (Note* note = s_.Commands.CursorNote()) note->HasGrace = kFalse;
+  });
 }
 
 // ---- bend ----
@@ -158,34 +173,32 @@ void BendEditor::Form_Load() {
 void BendEditor::WriteBack() {
   Note* note = s_.Commands.CursorNote();
   if (note == nullptr) return;
-  for (int i = 0; i < kBendPoints; ++i) note->Bend.Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
+  for (int i = 0; i < kBendPoints; ++i) note->Bend.mut().Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
   for (int k = 0; k < Curve.ShapeCount(); ++k) {
-    if (Curve.ShapeButton() == k) note->Bend.Shape = k;
+    if (Curve.ShapeButton() == k) note->Bend.mut().Shape = k;
   }
   // Selecting the default amount rebuilds the editor's curve from the preset; the note already
   // holds the curve the editor showed.
   if (Curve.ListIndex() < 0) Curve.SelectListItem(kCurveListCount - 1);
-  note->Bend.Amount = 11 - Curve.ListIndex();
+  note->Bend.mut().Amount = 11 - Curve.ListIndex();
   effect_editors::KeepOnlyEffect(*note, &Note::HasBend);
 }
 
-void BendEditor::Command1_Click() {
-  WriteBack();
-  effect_editors::Relayout(s_.Commands);
-}
+void BendEditor::Command1_Click() { effect_editors::Change(s_.Commands, [&] { WriteBack(); }); }
 
 void BendEditor::Command2_Click() {
-  if (saved_) effect_editors::RestoreBeat(s_.Commands, SavedBeat);
+  if (saved_) effect_editors::Change(s_.Commands, [&] { effect_editors::RestoreBeat(s_.Commands, SavedBeat); }, true);
 }
 
 void BendEditor::Command3_Click() {
-  if (Note* note = s_.Commands.CursorNote()) note->HasBend = kFalse;
-  effect_editors::Relayout(s_.Commands);
+  effect_editors::Change(s_.Commands, [&] {
+    if (Note* note = s_.Commands.CursorNote()) note->HasBend = kFalse;
+  });
 }
 
 void BendEditor::Command4_Click() {
   s_.Commands.Context().Playback.StopEffectTimer(EffectPool::Bend, 0);
-  WriteBack();
+  effect_editors::Change(s_.Commands, [&] { WriteBack(); }, true);
   effect_editors::SendAuditionKey(s_.Keys);
 }
 
@@ -214,7 +227,7 @@ void TremoloBarEditor::Form_Load() {
 void TremoloBarEditor::WriteCurve() {
   Beat* beat = s_.Commands.CursorBeat();
   if (beat == nullptr) return;
-  TremoloBar& bar = beat->TremoloBar;
+  TremoloBar& bar = beat->TremoloBar.mut();
   for (int i = 0; i < kTremoloBarPoints; ++i) bar.Curve[static_cast<std::size_t>(i)] = Curve.CurvePoints[static_cast<std::size_t>(i)];
   for (int k = 0; k < Curve.ShapeCount(); ++k) {
     if (Curve.ShapeButton() == k) bar.Shape = static_cast<std::int32_t>(kTremoloShapeOfButton[static_cast<std::size_t>(k)]);
@@ -227,23 +240,25 @@ void TremoloBarEditor::WriteCurve() {
 }
 
 void TremoloBarEditor::Command1_Click() {
-  WriteCurve();
-  if (Beat* beat = s_.Commands.CursorBeat()) beat->ChordTechnique = 0;
-  effect_editors::Relayout(s_.Commands);
+  effect_editors::Change(s_.Commands, [&] {
+    WriteCurve();
+    if (Beat* beat = s_.Commands.CursorBeat()) beat->ChordTechnique = 0;
+  });
 }
 
 void TremoloBarEditor::Command2_Click() {
-  if (saved_) effect_editors::RestoreBeat(s_.Commands, SavedBeat);
+  if (saved_) effect_editors::Change(s_.Commands, [&] { effect_editors::RestoreBeat(s_.Commands, SavedBeat); }, true);
 }
 
 void TremoloBarEditor::Command3_Click() {
-  if (Beat* beat = s_.Commands.CursorBeat()) beat->HasTremoloBar = kFalse;
-  effect_editors::Relayout(s_.Commands);
+  effect_editors::Change(s_.Commands, [&] {
+    if (Beat* beat = s_.Commands.CursorBeat()) beat->HasTremoloBar = kFalse;
+  });
 }
 
 void TremoloBarEditor::Command4_Click() {
   s_.Commands.Context().Playback.StopEffectTimer(EffectPool::TremBend, 0);
-  WriteCurve();
+  effect_editors::Change(s_.Commands, [&] { WriteCurve(); }, true);
   effect_editors::SendAuditionKey(s_.Keys);
 }
 

@@ -68,11 +68,12 @@ struct FileApplyOutcome {
 };
 
 // The confirmation, asked for only when Apply runs for OK with the box ticked: AskAgain asks for the
-// password once more in a masked box, with the prompt and title given (no value when cancelled). An empty or cancelled answer keeps the
-// window open; a wrong one unticks the box (the song loses its password) with a warning; a right
-// one is confirmed. Then the fonts, colour, texts, row spacing, flags, tempo and password go into
-// Info. A tempo that is not a number above 0 (or is too large) is refused with a message and the
-// default tempo (key "12") takes its place.
+// password once more in a masked box, with the prompt and title given (no value when cancelled). An
+// empty or cancelled answer keeps the window open; a wrong one keeps it open too, with a warning.
+// Either way the song keeps the password state it had. A right one is confirmed. Then the fonts,
+// colour, texts, row spacing, flags, tempo and password go into Info. A tempo that is not a number
+// above 0 (or is too large) is refused with a message and the default tempo (key "12") takes its
+// place.
 FileApplyOutcome ApplyFileProperties(SongInfo& Info, const FileHeaderEntries& Entries, bool CloseAfterApply,
                                      std::string_view DefaultTempoBox, const SettingsStore& Store, Prompter& Ask,
                                      const PasswordAsker& AskAgain,

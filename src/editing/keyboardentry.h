@@ -5,12 +5,14 @@
 //
 // A key, in order: during playback (the count-in too) it only stops playback; keypad digits count
 // as digits; the edit lock is asked; Z undoes; the song and the cursor are copied; the chain runs;
-// the beat is auditioned; the copy is kept as one undo step when a handler changed the song; the
-// staff recommendation may ask its question; the view is drawn once.
+// the beat is auditioned; the copy is kept as one undo step when a handler flagged a change and
+// the song differs from the copy; the staff recommendation may ask its question; the view is drawn
+// once.
 //
 // The handlers never redraw and never store a step themselves: a handler that changed the song sets
 // EditCommands::UndoSnapshotDue, which the dispatcher clears at the start of every key. A key that
-// leaves it set also has the pages laid out anew, since a changed beat may change its bar's width.
+// leaves it set and changed the song also has the pages laid out anew, since a changed beat may
+// change its bar's width.
 //
 // KeyCode is a key code of editing/keycodes.h, Shift the modifier mask (1 Shift, 2 Ctrl, 4 Alt).
 // Every test compares the whole mask, so Ctrl and Alt combinations only reach the branches written

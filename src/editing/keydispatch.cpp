@@ -1,7 +1,9 @@
 // The document view's key dispatcher, with its undo step, and the audition of the typed beat.
 #include <exception>
+#include <functional>
 #include <utility>
 
+#include "document/songchange.h"
 #include "document/truth.h"
 #include "editing/keyboardentry.h"
 #include "editing/keycodes.h"
@@ -55,54 +57,56 @@ void KeyboardEntry::picDocument_KeyDown(std::int16_t& KeyCode, std::int16_t& Shi
   }
 
   EditState& e = x.Edit;
-  UndoRecord before;
-  before.CursorDrumRow = e.CursorDrumRow;
-  before.CursorString = e.CursorString;
-  before.CursorBeat = e.CursorBeat;
-  before.CursorBar = e.CursorBar;
-  before.CursorTrack = e.CursorTrack;
-  const bool keepSteps = x.Options.UndoLevels > 0;
-  if (keepSteps) before.Snapshot = x.Doc;
-
-  // Cleared on every chain, so that exactly the keys that changed the song leave a step.
-  commands_.UndoSnapshotDue = false;
-  {
-    EditCommands::DispatchScope dispatch(commands_);
-    const std::int16_t code = KeyCode, mask = Shift;
-    const bool percussion = IsPercussionTrack(x.Doc, e.CursorTrack);
-    if (e.CursorInTab == 1) {
-      if (percussion) {
-        Step([&] { HandleCursorKey(code, mask); });
-        if ((code == kKeyUp || code == kKeyDown) && x.Window.PercussionAssistantVisible()) {
-          Step([&] {
-            x.Window.SetPercussionAssistantStrings(PercussionAssistantStrings(x.Doc, e.CursorTrack, e.CursorString));
-          });
-        }
-        Step([&] { HandlePercussionTabKey(code, mask); });
-        if (!x.Window.PercussionAssistantVisible() && x.Options.AlwaysShowPercussionAssistant) {
-          Step([&] { x.Window.mnuViewPercAss_Click(); });
-        }
-      } else {
-        Step([&] { HandleCursorKey(code, mask); });
-        Step([&] { HandleTabStaffKey(code, mask); });
-        Step([&] { HandleLetterShortcut(code, mask, false); });
-      }
-    } else if (percussion) {
-      Step([&] { HandleCursorKey(code, mask); });
-      Step([&] { HandleDrumStaffKey(code, mask); });
-      Step([&] { ToggleDrumAtCursorRow(code); });
-    } else {
-      Step([&] { HandleCursorKey(code, mask); });
-      Step([&] { HandleNotationStaffKey(code, mask); });
-      Step([&] { ToggleNoteAtCursorRow(code); });
-    }
+  std::function<void(UndoRecord)> store;
+  if (x.Options.UndoLevels > 0) {
+    store = [&x](UndoRecord step) { Step([&] { x.Window.StoreUndoStep(std::move(step)); }); };
   }
-
-  Step([&] { PlayTypedBeat(KeyCode); });
-  if (commands_.UndoSnapshotDue) {
-    e.RelayoutNeeded = 1;
-    if (keepSteps) Step([&] { x.Window.StoreUndoStep(std::move(before)); });
-  }
+  // The key is one change of the song, whichever handlers it runs; the view is drawn once, after
+  // the staff recommendation.
+  ChangeSong(
+      SongChangeTarget{x.Doc, e, std::move(store), {}, {}},
+      [&] {
+        // Cleared on every chain, so that exactly the keys that changed the song leave a step.
+        commands_.UndoSnapshotDue = false;
+        {
+          EditCommands::DispatchScope dispatch(commands_);
+          const std::int16_t code = KeyCode, mask = Shift;
+          const bool percussion = IsPercussionTrack(x.Doc, e.CursorTrack);
+          if (e.CursorInTab == 1) {
+            if (percussion) {
+              Step([&] { HandleCursorKey(code, mask); });
+              if ((code == kKeyUp || code == kKeyDown) && x.Window.PercussionAssistantVisible()) {
+                Step([&] {
+                  x.Window.SetPercussionAssistantStrings(
+                      PercussionAssistantStrings(x.Doc, e.CursorTrack, e.CursorString));
+                });
+              }
+              Step([&] { HandlePercussionTabKey(code, mask); });
+              if (!x.Window.PercussionAssistantVisible() && x.Options.AlwaysShowPercussionAssistant) {
+                Step([&] { x.Window.mnuViewPercAss_Click(); });
+              }
+            } else {
+              Step([&] { HandleCursorKey(code, mask); });
+              Step([&] { HandleTabStaffKey(code, mask); });
+              Step([&] { HandleLetterShortcut(code, mask, false); });
+            }
+          } else if (percussion) {
+            Step([&] { HandleCursorKey(code, mask); });
+            Step([&] { HandleDrumStaffKey(code, mask); });
+            Step([&] { ToggleDrumAtCursorRow(code); });
+          } else {
+            Step([&] { HandleCursorKey(code, mask); });
+            Step([&] { HandleNotationStaffKey(code, mask); });
+            Step([&] { ToggleNoteAtCursorRow(code); });
+          }
+        }
+        Step([&] { PlayTypedBeat(KeyCode); });
+        // A handler flags a key that may have changed the song; the step is kept only when it did,
+        // so that a refused Insert or a dialog closed without a change pushes no real edit out of a
+        // small undo ring.
+        return commands_.UndoSnapshotDue ? SongChanged::IfDiffers : SongChanged::No;
+      },
+      {.Redraw = false});
   Step([&] { SuggestMissingStaff(KeyCode, Shift); });
   Step([&] { x.Window.DrawDocument(); });
 }

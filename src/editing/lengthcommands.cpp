@@ -17,10 +17,10 @@ void EditCommands::StepCursorBeatLength(bool longer) {
   const std::int32_t code = longer ? LongerDuration(beat->Duration) : ShorterDuration(beat->Duration);
   // At the end of the range nothing changes, and the view is drawn all the same.
   const bool changed = code != beat->Duration;
-  auto before = TakeStep();
-  if (changed) CursorBeat()->Duration = code;
-  Done(before, changed);
-  Redraw();
+  Change([&] {
+    if (changed) CursorBeat()->Duration = code;
+    return ChangedIf(changed);
+  });
 }
 
 void EditCommands::mnuChordLengthIncrease_Click() { StepCursorBeatLength(true); }
@@ -36,22 +36,25 @@ void EditCommands::StepTrackLengths(bool longer) {
   }
   const std::int16_t track = c_.Edit.CursorTrack;
   if (track < 0 || static_cast<std::size_t>(track) >= c_.Doc.Tracks.size()) return;
-  auto before = TakeStep();
-  // The whole loop runs in one go on the window thread: nothing else can change the song while it
-  // runs, and no window event comes between two beats.
-  std::vector<Bar>& bars = c_.Doc.Tracks[static_cast<std::size_t>(track)].Bars;
-  for (Bar& bar : bars) {
-    // Read first: a bar whose beats keep their codes is not unshared from the undo step.
-    bool moves = false;
-    for (const Beat& beat : std::as_const(bar).Beats()) {
-      moves = moves || (longer ? LongerDuration(beat.Duration) : ShorterDuration(beat.Duration)) != beat.Duration;
-    }
-    if (!moves) continue;
-    for (Beat& beat : bar.Beats()) beat.Duration = longer ? LongerDuration(beat.Duration) : ShorterDuration(beat.Duration);
-  }
-  Done(before, ChangedSince(before));
-  c_.Ask.message(t.str_OpDone, t.str_Done, PromptButtons::OK, PromptIcon::Information);
-  Redraw();
+  Change(
+      [&] {
+        // The whole loop runs in one go on the window thread: nothing else can change the song while
+        // it runs, and no window event comes between two beats.
+        std::vector<Bar>& bars = c_.Doc.Tracks[static_cast<std::size_t>(track)].Bars;
+        for (Bar& bar : bars) {
+          // Read first: a bar whose beats keep their codes is not unshared from the undo step.
+          bool moves = false;
+          for (const Beat& beat : std::as_const(bar).Beats()) {
+            moves = moves || (longer ? LongerDuration(beat.Duration) : ShorterDuration(beat.Duration)) != beat.Duration;
+          }
+          if (!moves) continue;
+          for (Beat& beat : bar.Beats()) {
+            beat.Duration = longer ? LongerDuration(beat.Duration) : ShorterDuration(beat.Duration);
+          }
+        }
+        c_.Ask.message(t.str_OpDone, t.str_Done, PromptButtons::OK, PromptIcon::Information);
+        return SongChanged::IfDiffers;
+      });
 }
 
 void EditCommands::mnuIncreaseLengths_Click() { StepTrackLengths(true); }

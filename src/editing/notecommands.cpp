@@ -23,13 +23,13 @@ void EditCommands::mnuNoteInsertBeat_Click() {
     c_.Ask.message(c_.Texts.str_BarIsFull, c_.Texts.str_Error, PromptButtons::OK, PromptIcon::Exclamation);
     return;
   }
-  auto before = TakeStep();
-  InsertBeat(c_.Doc, e, e.CursorTrack, e.CursorBar, e.CursorBeat);
-  // The beat that stood here moved one place on with its go-to point; a name in two beats would make
-  // the point ambiguous, so the new empty beat carries none.
-  CursorBeat()->GotoPoint.clear();
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    InsertBeat(c_.Doc, e, e.CursorTrack, e.CursorBar, e.CursorBeat);
+    // The beat that stood here moved one place on with its go-to point; a name in two beats would
+    // make the point ambiguous, so the new empty beat carries none.
+    CursorBeat()->GotoPoint.reset();
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuNoteDeleteBeat_Click() {
@@ -37,29 +37,29 @@ void EditCommands::mnuNoteDeleteBeat_Click() {
   UndoSnapshotDue = true;
   if (!HasCursorBeat()) return;
   EditState& e = c_.Edit;
-  auto before = TakeStep();
-  bool changed = true;
-  if (e.CursorBeat == NumberOfBeats(c_.Doc, e.CursorTrack, e.CursorBar)) {
-    // The only beat of the first bar stays.
-    changed = e.CursorBeat > 0 || e.CursorBar > 0;
-    DeleteLastBeat(c_.Doc, e, e.CursorTrack, e.CursorBar);
-    const std::int16_t last = NumberOfBeats(c_.Doc, e.CursorTrack, e.CursorBar);
-    if (e.CursorBeat > last) e.CursorBeat = last;
-  } else {
-    DeleteBeat(c_.Doc, e, e.CursorTrack, e.CursorBar, e.CursorBeat);
-  }
-  Done(before, changed);
-  Redraw();
+  Change([&] {
+    bool changed = true;
+    if (e.CursorBeat == NumberOfBeats(c_.Doc, e.CursorTrack, e.CursorBar)) {
+      // The only beat of the first bar stays.
+      changed = e.CursorBeat > 0 || e.CursorBar > 0;
+      DeleteLastBeat(c_.Doc, e, e.CursorTrack, e.CursorBar);
+      const std::int16_t last = NumberOfBeats(c_.Doc, e.CursorTrack, e.CursorBar);
+      if (e.CursorBeat > last) e.CursorBeat = last;
+    } else {
+      DeleteBeat(c_.Doc, e, e.CursorTrack, e.CursorBar, e.CursorBeat);
+    }
+    return ChangedIf(changed);
+  });
 }
 
 void EditCommands::mnuNoteLinkNote_Click() {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
-  auto before = TakeStep();
-  Note& note = *CursorNote();
-  note.Tie = ToTruth(!IsTrue(note.Tie));
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    Note& note = *CursorNote();
+    note.Tie = ToTruth(!IsTrue(note.Tie));
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuNoteUp_Click() {
@@ -68,11 +68,11 @@ void EditCommands::mnuNoteUp_Click() {
   if (note == nullptr) return;
   const std::optional<double> fret = ParseNumber(note->Fret);
   if (!fret) return;  // no note, a dead note or a hit symbol: nothing, not even a redraw
-  auto before = TakeStep();
-  const bool raised = *fret < kMaxFret;
-  if (raised) CursorNote()->Fret = FormatNumber(*fret + 1);
-  Done(before, raised);
-  Redraw();
+  Change([&] {
+    const bool raised = *fret < kMaxFret;
+    if (raised) CursorNote()->Fret = FormatNumber(*fret + 1);
+    return ChangedIf(raised);
+  });
 }
 
 void EditCommands::mnuNoteDown_Click() {
@@ -81,72 +81,73 @@ void EditCommands::mnuNoteDown_Click() {
   if (note == nullptr) return;
   const std::optional<double> fret = ParseNumber(note->Fret);
   if (!fret) return;
-  auto before = TakeStep();
-  const bool lowered = *fret > 0;
-  if (lowered) CursorNote()->Fret = FormatNumber(*fret - 1);
-  Done(before, lowered);
-  Redraw();
+  Change([&] {
+    const bool lowered = *fret > 0;
+    if (lowered) CursorNote()->Fret = FormatNumber(*fret - 1);
+    return ChangedIf(lowered);
+  });
 }
 
 void EditCommands::mnuNoteShiftUp_Click() {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
   EditState& e = c_.Edit;
-  auto before = TakeStep();
-  // The cursor follows the note, also when only the cursor could move.
-  const std::string moved = ShiftNoteUp(c_.Doc, e.CursorTrack, e.CursorBar, e.CursorBeat, e.CursorString);
-  Done(before, !moved.empty());
-  Redraw();
+  Change([&] {
+    // The cursor follows the note, also when only the cursor could move.
+    return ChangedIf(!ShiftNoteUp(c_.Doc, e.CursorTrack, e.CursorBar, e.CursorBeat, e.CursorString).empty());
+  });
 }
 
 void EditCommands::mnuNoteShiftDown_Click() {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
   EditState& e = c_.Edit;
-  auto before = TakeStep();
-  const std::string moved = ShiftNoteDown(c_.Doc, e.CursorTrack, e.CursorBar, e.CursorBeat, e.CursorString);
-  Done(before, !moved.empty());
-  Redraw();
+  Change([&] {
+    return ChangedIf(!ShiftNoteDown(c_.Doc, e.CursorTrack, e.CursorBar, e.CursorBeat, e.CursorString).empty());
+  });
 }
 
 void EditCommands::mnuNoteEffectsGhostNote_Click() {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
-  auto before = TakeStep();
-  Note& note = *CursorNote();
-  note.Ghost = ToTruth(!IsTrue(note.Ghost));
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    Note& note = *CursorNote();
+    note.Ghost = ToTruth(!IsTrue(note.Ghost));
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuNoteEffectsBend_Click() {
   if (!PasswordCorrect()) return;
   const Note* note = std::as_const(*this).CursorNote();
   if (note == nullptr) return;
-  auto before = TakeStep();
   const Note was = *note;
-  c_.Window.ShowBendEditor();
   // The editor wrote the note and drew the view itself.
-  note = std::as_const(*this).CursorNote();
-  Done(before, note == nullptr || !(*note == was), false);
+  Change(
+      [&] {
+        c_.Window.ShowBendEditor();
+        note = std::as_const(*this).CursorNote();
+        return ChangedIf(note == nullptr || !(*note == was));
+      },
+      {.Layout = Relayout::Never, .Redraw = false});
 }
 
 void EditCommands::ToggleExclusiveFlag(bool accent) {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
-  auto before = TakeStep();
-  Note& note = *CursorNote();
-  TruthValue& flag = accent ? note.Accent : note.LetRing;
-  TruthValue& other = accent ? note.LetRing : note.Accent;
-  flag = ToTruth(!IsTrue(flag));
-  // Accent, let ring and a harmonic exclude each other; switching one off brings nothing back.
-  if (IsTrue(flag)) {
-    other = kFalse;
-    note.Harmonic = 0;
-  }
-  Done(before, true);
-  AuditionIfTyping();
-  Redraw();
+  Change([&] {
+    Note& note = *CursorNote();
+    TruthValue& flag = accent ? note.Accent : note.LetRing;
+    TruthValue& other = accent ? note.LetRing : note.Accent;
+    flag = ToTruth(!IsTrue(flag));
+    // Accent, let ring and a harmonic exclude each other; switching one off brings nothing back.
+    if (IsTrue(flag)) {
+      other = kFalse;
+      note.Harmonic = 0;
+    }
+    AuditionIfTyping();
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuNoteEffectsAccentuate_Click() { ToggleExclusiveFlag(true); }
@@ -175,30 +176,30 @@ void EditCommands::SetNoteTechnique(std::int32_t Technique) {
 void EditCommands::mnuNoteEffectsHarmonics_Click(std::int16_t Index) {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
-  auto before = TakeStep();
-  const bool chosen = Index >= 0 && Index <= 6;
-  if (chosen) {
-    SetHarmonic(Index + 1);
-    Note& note = *CursorNote();
-    if (note.Harmonic != 0) {
-      note.LetRing = kFalse;
-      note.Accent = kFalse;
+  Change([&] {
+    const bool chosen = Index >= 0 && Index <= 6;
+    if (chosen) {
+      SetHarmonic(Index + 1);
+      Note& note = *CursorNote();
+      if (note.Harmonic != 0) {
+        note.LetRing = kFalse;
+        note.Accent = kFalse;
+      }
     }
-  }
-  Done(before, chosen);
-  AuditionIfTyping();
-  Redraw();
+    AuditionIfTyping();
+    return ChangedIf(chosen);
+  });
 }
 
 void EditCommands::mnuNoteEffectsTechniques_Click(std::int16_t Index) {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
-  auto before = TakeStep();
-  const bool chosen = Index >= 0 && Index <= 9;
-  if (chosen) SetNoteTechnique(kTechniqueOfItem[Index]);
-  Done(before, chosen);
-  AuditionIfTyping();
-  Redraw();
+  Change([&] {
+    const bool chosen = Index >= 0 && Index <= 9;
+    if (chosen) SetNoteTechnique(kTechniqueOfItem[Index]);
+    AuditionIfTyping();
+    return ChangedIf(chosen);
+  });
 }
 
 }  // namespace fl

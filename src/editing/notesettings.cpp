@@ -21,11 +21,11 @@ void EditCommands::SetRightHandFinger(std::int32_t Finger) {
 void EditCommands::ToggleFinger(bool left, std::int16_t Index) {
   if (!PasswordCorrect()) return;
   if (!HasCursorNote()) return;
-  auto before = TakeStep();
-  const bool chosen = Index >= 0 && Index <= 4;
-  if (chosen) left ? SetLeftHandFinger(Index + 1) : SetRightHandFinger(Index + 1);
-  Done(before, chosen);
-  Redraw();
+  Change([&] {
+    const bool chosen = Index >= 0 && Index <= 4;
+    if (chosen) left ? SetLeftHandFinger(Index + 1) : SetRightHandFinger(Index + 1);
+    return ChangedIf(chosen);
+  });
 }
 
 void EditCommands::mnuNoteLHFS_Click(std::int16_t Index) { ToggleFinger(true, Index); }
@@ -37,11 +37,11 @@ void EditCommands::mnuNoteVolumes_Click(std::int16_t Index) {
   if (note == nullptr) return;
   // The items set, never toggle: the note's own dynamic chosen again stores it again.
   const bool chosen = Index >= 0 && Index <= 7 && note->Volume != kVolumeOfItem[Index];
-  auto before = TakeStep();
-  if (chosen) CursorNote()->Volume = kVolumeOfItem[Index];
-  Done(before, chosen);
-  AuditionIfTyping();
-  Redraw();
+  Change([&] {
+    if (chosen) CursorNote()->Volume = kVolumeOfItem[Index];
+    AuditionIfTyping();
+    return ChangedIf(chosen);
+  });
 }
 
 void EditCommands::mnuNoteVolumesWholeChord_Click() {
@@ -54,14 +54,14 @@ void EditCommands::mnuNoteVolumesWholeChord_Click() {
   const std::int32_t volume = note->Volume;
   bool changed = false;
   for (int s = 0; s < strings; ++s) changed = changed || beat->Notes[static_cast<std::size_t>(s)].Volume != volume;
-  auto before = TakeStep();
-  // Every string of the track takes it, empty ones too; the strings past the track's keep theirs.
-  if (changed) {
-    Beat& b = *CursorBeat();
-    for (int s = 0; s < strings; ++s) b.Notes[static_cast<std::size_t>(s)].Volume = volume;
-  }
-  Done(before, changed);
-  Redraw();
+  Change([&] {
+    // Every string of the track takes it, empty ones too; the strings past the track's keep theirs.
+    if (changed) {
+      Beat& b = *CursorBeat();
+      for (int s = 0; s < strings; ++s) b.Notes[static_cast<std::size_t>(s)].Volume = volume;
+    }
+    return ChangedIf(changed);
+  });
 }
 
 }  // namespace fl

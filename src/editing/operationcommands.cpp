@@ -38,7 +38,7 @@ void RewriteTrackFrets(Track& track, const std::function<std::optional<double>(d
         Note& written = bar.Beats()[k].Notes[static_cast<std::size_t>(s)];
         written.Fret = FormatNumber(*value);
         if (IsTrue(note.HasGrace)) {
-          if (const std::optional<double> grace = ParseNumber(note.Grace.Fret)) written.Grace.Fret = FormatNumber(*grace + shift);
+          if (const std::optional<double> grace = ParseNumber(note.Grace->Fret)) written.Grace.mut().Fret = FormatNumber(*grace + shift);
         }
         if (IsTrue(note.HasTrill)) {
           const double trill = static_cast<double>(note.Trill.Fret) + shift;
@@ -59,7 +59,7 @@ double LowestEffectFret(const Track& track) {
         const Note& note = beat.Notes[static_cast<std::size_t>(s)];
         if (!ParseNumber(note.Fret)) continue;
         if (IsTrue(note.HasGrace)) {
-          if (const std::optional<double> grace = ParseNumber(note.Grace.Fret)) lowest = std::min(lowest, *grace);
+          if (const std::optional<double> grace = ParseNumber(note.Grace->Fret)) lowest = std::min(lowest, *grace);
         }
         if (IsTrue(note.HasTrill)) lowest = std::min(lowest, static_cast<double>(note.Trill.Fret));
       }
@@ -85,26 +85,26 @@ void EditCommands::mnuRemoveAllRests_Click() {
   }
   EditState& e = c_.Edit;
   if (e.CursorTrack < 0 || static_cast<std::size_t>(e.CursorTrack) >= c_.Doc.Tracks.size()) return;
-  auto before = TakeStep();
-  // One pass on the window thread: nothing else can change the song meanwhile.
-  const std::int32_t lastBar = NumberOfBars(c_.Doc, e.CursorTrack);
-  for (std::int32_t b = 0; b <= lastBar; ++b) {
-    const auto bar = static_cast<std::int16_t>(b);
-    // A bar of rests keeps its last one: a bar is never left without a beat.
-    std::int16_t k = 0;
-    while (k <= NumberOfBeats(c_.Doc, e.CursorTrack, bar)) {
-      if (NumberOfBeats(c_.Doc, e.CursorTrack, bar) > 0 && BeatIsEmpty(c_.Doc, e.CursorTrack, bar, k)) {
-        DeleteBeat(c_.Doc, e, e.CursorTrack, bar, k);
-      } else {
-        ++k;
+  Change([&] {
+    // One pass on the window thread: nothing else can change the song meanwhile.
+    const std::int32_t lastBar = NumberOfBars(c_.Doc, e.CursorTrack);
+    for (std::int32_t b = 0; b <= lastBar; ++b) {
+      const auto bar = static_cast<std::int16_t>(b);
+      // A bar of rests keeps its last one: a bar is never left without a beat.
+      std::int16_t k = 0;
+      while (k <= NumberOfBeats(c_.Doc, e.CursorTrack, bar)) {
+        if (NumberOfBeats(c_.Doc, e.CursorTrack, bar) > 0 && BeatIsEmpty(c_.Doc, e.CursorTrack, bar, k)) {
+          DeleteBeat(c_.Doc, e, e.CursorTrack, bar, k);
+        } else {
+          ++k;
+        }
       }
     }
-  }
-  // The cursor stays on a beat that exists.
-  e.CursorBeat = std::min(e.CursorBeat, NumberOfBeats(c_.Doc, e.CursorTrack, e.CursorBar));
-  Done(before, ChangedSince(before));
-  c_.Ask.message(t.str_OpDone, t.str_Done, PromptButtons::OK, PromptIcon::Information);
-  Redraw();
+    // The cursor stays on a beat that exists.
+    e.CursorBeat = std::min(e.CursorBeat, NumberOfBeats(c_.Doc, e.CursorTrack, e.CursorBar));
+    c_.Ask.message(t.str_OpDone, t.str_Done, PromptButtons::OK, PromptIcon::Information);
+    return SongChanged::IfDiffers;
+  });
 }
 
 void EditCommands::mnuOperationsCapoCheck_Click() {
@@ -116,44 +116,48 @@ void EditCommands::mnuOperationsCapoCheck_Click() {
   const frmMainMessages& t = c_.Texts;
 
   // One step for the whole check, whichever question ends it.
-  auto before = TakeStep();
-  // A capo already on comes off first: every fret rises by it, with no upper bound.
-  if (track.Header.Capo > 0) {
-    if (c_.Ask.message(t.str_MustRemoveCapoFirst, t.str_CapoCheck, PromptButtons::YesNo, PromptIcon::Question) !=
-        PromptAnswer::Yes) {
-      return;
+  bool capoPutOn = false;
+  Change([&] {
+    // A capo already on comes off first: every fret rises by it, with no upper bound.
+    bool capoTakenOff = false;
+    if (track.Header.Capo > 0) {
+      if (c_.Ask.message(t.str_MustRemoveCapoFirst, t.str_CapoCheck, PromptButtons::YesNo, PromptIcon::Question) !=
+          PromptAnswer::Yes) {
+        return SongChanged::Refused;
+      }
+      const double capo = track.Header.Capo;
+      RewriteTrackFrets(track, [capo](double fret) { return fret + capo; });
+      track.Header.Capo = 0;
+      capoTakenOff = true;
+      c_.Edit.RelayoutNeeded = 1;
+      Redraw();
     }
-    const double capo = track.Header.Capo;
-    RewriteTrackFrets(track, [capo](double fret) { return fret + capo; });
-    track.Header.Capo = 0;
-    c_.Edit.RelayoutNeeded = 1;
-    Redraw();
-  }
 
-  double lowest = 30;
-  RewriteTrackFrets(track, [&lowest](double fret) -> std::optional<double> {
-    lowest = std::min(lowest, fret);
-    return std::nullopt;
-  });
-  // A grace note or a trill below the lowest note must still find a fret over the capo.
-  lowest = std::min(lowest, LowestEffectFret(track));
-  // An open string (or a fret below 0) leaves no room for a capo, nor does a track without frets
-  // below 30; a capo sits on a fret, so a lowest fret between two frets gives none either. A capo
-  // taken off above stays off.
-  if (lowest <= 0 || lowest >= 30 || lowest != std::floor(lowest)) {
-    c_.Ask.message(t.str_NoUseForCapo, t.str_CapoCheck, PromptButtons::OK, PromptIcon::Information);
-    KeepStepIfChanged(before);
-    return;
-  }
-  const std::string offer = t.str_AddCapo1 + " " + FormatNumber(lowest) + t.str_AddCapo2;
-  if (c_.Ask.message(offer, t.str_CapoCheck, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
-    KeepStepIfChanged(before);
-    return;
-  }
-  RewriteTrackFrets(track, [lowest](double fret) { return fret - lowest; });
-  track.Header.Capo = static_cast<std::int16_t>(lowest);
-  Done(before, true);
-  Redraw();
+    double lowest = 30;
+    RewriteTrackFrets(track, [&lowest](double fret) -> std::optional<double> {
+      lowest = std::min(lowest, fret);
+      return std::nullopt;
+    });
+    // A grace note or a trill below the lowest note must still find a fret over the capo.
+    lowest = std::min(lowest, LowestEffectFret(track));
+    // An open string (or a fret below 0) leaves no room for a capo, nor does a track without frets
+    // below 30; a capo sits on a fret, so a lowest fret between two frets gives none either. A
+    // capo taken off above stays off.
+    if (lowest <= 0 || lowest >= 30 || lowest != std::floor(lowest)) {
+      c_.Ask.message(t.str_NoUseForCapo, t.str_CapoCheck, PromptButtons::OK, PromptIcon::Information);
+      return capoTakenOff ? SongChanged::IfDiffers : SongChanged::Refused;
+    }
+    const std::string offer = t.str_AddCapo1 + " " + FormatNumber(lowest) + t.str_AddCapo2;
+    if (c_.Ask.message(offer, t.str_CapoCheck, PromptButtons::YesNo, PromptIcon::Question) != PromptAnswer::Yes) {
+      return capoTakenOff ? SongChanged::IfDiffers : SongChanged::Refused;
+    }
+    RewriteTrackFrets(track, [lowest](double fret) { return fret - lowest; });
+    track.Header.Capo = static_cast<std::int16_t>(lowest);
+    capoPutOn = true;
+    return SongChanged::Yes;
+  }, {.Redraw = false});
+  // A check that ends at a question was drawn when the capo came off, and is not drawn again.
+  if (capoPutOn) Redraw();
 }
 
 }  // namespace fl

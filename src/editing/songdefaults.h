@@ -38,15 +38,17 @@ struct SongDefaults {
   std::array<std::string, 8> Texts;
   bool Shuffle = false;                // "9"
   bool AlwaysDrawChordCharts = true;   // "10"
-  std::int16_t RowSpacing = 80;        // "11"
-  std::string Tempo = "120";           // "12", as typed
+  std::int16_t RowSpacing = 100;       // "11"
+  std::string Tempo = "60";            // "12", as typed
   bool AlwaysDrawHeaders = false;      // "13"
   bool operator==(const SongDefaults&) const = default;
 };
 
 // The page's reading of the section. A missing key, or a value that does not convert, gives the
 // page's own value: the header font DefaultHeaderFontName at DefaultHeaderFontSize, the body font
-// Arial at 8, black, row spacing 80, tempo "120", chord charts drawn, no file headers, no shuffle.
+// Arial at 8, black, row spacing 100, tempo "60", chord charts drawn, no file headers, no shuffle.
+// Row spacing and tempo are those a new song takes without the keys, so that the page shows what
+// new songs get, and writing the page unchanged changes no new song.
 SongDefaults ReadSongDefaults(const SettingsStore& store, const std::string& DefaultHeaderFontName,
                               double DefaultHeaderFontSize);
 

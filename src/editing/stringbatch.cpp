@@ -37,22 +37,22 @@ void EditCommands::MoveStringNotes(bool later) {
   const EditState& e = c_.Edit;
   const std::vector<StringPlace> places = PlacesFromCursor(c_.Doc, e);
   if (places.empty()) return;  // a cursor bar past the song's last
-  auto before = TakeStep();
-  std::vector<Bar>& bars = c_.Doc.Tracks[static_cast<std::size_t>(e.CursorTrack)].Bars;
-  const auto s = static_cast<std::size_t>(e.CursorString);
-  const auto note = [&](const StringPlace& p) -> Note& { return bars[p.Bar].Beats()[p.Beat].Notes[s]; };
-  if (later) {
-    // From the end back, so that every note is read before it is overwritten; the note on the
-    // song's last beat is lost, and the cursor's place keeps the other fields of its note.
-    for (std::size_t i = places.size() - 1; i > 0; --i) note(places[i]) = note(places[i - 1]);
-    note(places.front()).Fret.clear();
-  } else {
-    // The cursor's note is lost; the song's last beat keeps the other fields of its note.
-    for (std::size_t i = 0; i + 1 < places.size(); ++i) note(places[i]) = note(places[i + 1]);
-    note(places.back()).Fret.clear();
-  }
-  Done(before, ChangedSince(before));
-  Redraw();
+  Change([&] {
+    std::vector<Bar>& bars = c_.Doc.Tracks[static_cast<std::size_t>(e.CursorTrack)].Bars;
+    const auto s = static_cast<std::size_t>(e.CursorString);
+    const auto note = [&](const StringPlace& p) -> Note& { return bars[p.Bar].Beats()[p.Beat].Notes[s]; };
+    if (later) {
+      // From the end back, so that every note is read before it is overwritten; the note on the
+      // song's last beat is lost, and the cursor's place keeps the other fields of its note.
+      for (std::size_t i = places.size() - 1; i > 0; --i) note(places[i]) = note(places[i - 1]);
+      note(places.front()).Fret.clear();
+    } else {
+      // The cursor's note is lost; the song's last beat keeps the other fields of its note.
+      for (std::size_t i = 0; i + 1 < places.size(); ++i) note(places[i]) = note(places[i + 1]);
+      note(places.back()).Fret.clear();
+    }
+    return SongChanged::IfDiffers;
+  });
 }
 
 void EditCommands::mnuBatchPushString_Click() { MoveStringNotes(true); }

@@ -74,15 +74,18 @@ void EditCommands::mnuTrackDelete_Click() {
       PromptAnswer::Yes) {
     return;
   }
-  auto before = TakeStep();
-  // The tracks after it move up one place with everything they hold; the bar marks all tracks
-  // share stay, and so do the other tracks' MIDI channels.
-  tracks.erase(tracks.begin() + e.CursorTrack);
-  e.CursorTrack = 0;
-  e.CursorBar = 0;
-  e.CursorString = 0;
-  e.CursorBeat = 0;
-  Done(before, true);
+  Change(
+      [&] {
+        // The tracks after it move up one place with everything they hold; the bar marks all tracks
+        // share stay, and so do the other tracks' MIDI channels.
+        tracks.erase(tracks.begin() + e.CursorTrack);
+        e.CursorTrack = 0;
+        e.CursorBar = 0;
+        e.CursorString = 0;
+        e.CursorBeat = 0;
+        return SongChanged::Yes;
+      },
+      {.Redraw = false});
   c_.Window.TrackChanged();
   // Its go-to points went with it.
   c_.Window.UpdateGotoPoints();
@@ -97,12 +100,12 @@ void EditCommands::MoveTrack(int by) {
   if (from < 0 || to < 0 || static_cast<std::size_t>(from) >= tracks.size() || static_cast<std::size_t>(to) >= tracks.size()) {
     return;
   }
-  auto before = TakeStep();
-  std::swap(tracks[static_cast<std::size_t>(from)], tracks[static_cast<std::size_t>(to)]);
-  // The cursor stays on the moved track, at the same bar, beat and string.
-  e.CursorTrack = static_cast<std::int16_t>(to);
-  Done(before, true);
-  Redraw();
+  Change([&] {
+    std::swap(tracks[static_cast<std::size_t>(from)], tracks[static_cast<std::size_t>(to)]);
+    // The cursor stays on the moved track, at the same bar, beat and string.
+    e.CursorTrack = static_cast<std::int16_t>(to);
+    return SongChanged::Yes;
+  });
 }
 
 void EditCommands::mnuTrackMoveUp_Click() { MoveTrack(-1); }

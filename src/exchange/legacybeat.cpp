@@ -2,6 +2,7 @@
 // beat's length, stroke, effect, text and rhythm. The old format numbers most of these values
 // differently from the song; the tables below translate them.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,15 +77,16 @@ void ApplyEffectCode(std::string_view code, Document& doc, Beat& beat, std::int1
 // back up to 0.
 void SetTremoloDip(Beat& beat) {
   const std::int16_t depth = 4;
+  TremoloBar& bar = beat.TremoloBar.mut();
   for (int j = 0; j < kTremoloBarPoints; ++j) {
     double v = j < 12 ? (j / 12.0) * depth : ((24 - j) / 12.0) * depth;
     v = v / 2;
     v = -v;
-    beat.TremoloBar.Curve[static_cast<std::size_t>(j)] = v;
+    bar.Curve[static_cast<std::size_t>(j)] = v;
   }
   beat.HasTremoloBar = kTrue;
-  beat.TremoloBar.Shape = 1;
-  beat.TremoloBar.Depth = "1";
+  bar.Shape = 1;
+  bar.Depth = "1";
 }
 
 // The beat code line: one effect for the whole beat, the whole line exactly as it stands.
@@ -115,45 +117,42 @@ void ApplyBeatCode(std::string_view code, Beat& beat) {
 
 void ReadBeatRecord(LineSource& lines, Document& doc, std::int16_t t, std::int16_t b, std::int16_t k) {
   Beat* beat = FindBeat(doc, t, b, k);
+  // The next line, or nothing: for a beat that does not exist and past the end of the file.
+  const auto next = [&]() -> std::optional<std::string_view> {
+    if (!lines.Next() || beat == nullptr) return std::nullopt;
+    return lines.Line();
+  };
   // Lines 1-7: what each string plays. A line with a capital D is not a note (the old editor's
   // mark for a string it did not store) and leaves the string as it was.
   for (std::size_t s = 0; s < kMaxStrings; ++s) {
-    lines.Next();
-    if (beat != nullptr && lines.Line().find('D') == std::string_view::npos) {
-      beat->Notes[s].Fret = Windows1252ToUtf8(lines.Line());
-    }
+    const auto line = next();
+    if (line && line->find('D') == std::string_view::npos) beat->Notes[s].Fret = Windows1252ToUtf8(*line);
   }
   // Lines 8-14: the dynamic of each string.
   for (std::size_t s = 0; s < kMaxStrings; ++s) {
-    lines.Next();
-    if (beat == nullptr) continue;
-    Compared(lines.Line(), kVolumeLineValues, [&](std::size_t i) { beat->Notes[s].Volume = kVolumeOfLineValue[i]; });
+    if (const auto line = next()) {
+      Compared(*line, kVolumeLineValues, [&](std::size_t i) { beat->Notes[s].Volume = kVolumeOfLineValue[i]; });
+    }
   }
   // Lines 15-21: the effect of each string.
   for (std::int16_t s = 0; s < kMaxStrings; ++s) {
-    lines.Next();
-    if (beat != nullptr) ApplyEffectCode(lines.Line(), doc, *beat, t, b, k, s);
+    if (const auto line = next()) ApplyEffectCode(*line, doc, *beat, t, b, k, s);
   }
   // Line 22: the length.
-  lines.Next();
-  if (beat != nullptr) {
-    Compared(lines.Line(), kDurationLineValues, [&](std::size_t i) { beat->Duration = 6 - static_cast<std::int32_t>(i); });
+  if (const auto line = next()) {
+    Compared(*line, kDurationLineValues, [&](std::size_t i) { beat->Duration = 6 - static_cast<std::int32_t>(i); });
   }
   // Line 23: the stroke.
-  lines.Next();
-  if (beat != nullptr) {
-    Compared(lines.Line(), kStrokeLineValues, [&](std::size_t i) { beat->Stroke = static_cast<std::int32_t>(i); });
+  if (const auto line = next()) {
+    Compared(*line, kStrokeLineValues, [&](std::size_t i) { beat->Stroke = static_cast<std::int32_t>(i); });
   }
   // Line 24: the beat's own effect.
-  lines.Next();
-  if (beat != nullptr) ApplyBeatCode(lines.Line(), *beat);
+  if (const auto line = next()) ApplyBeatCode(*line, *beat);
   // Line 25: the text over the beat.
-  lines.Next();
-  if (beat != nullptr) beat->Text = Windows1252ToUtf8(lines.Line());
+  if (const auto line = next()) beat->Text = Windows1252ToUtf8(*line);
   // Line 26: triplet or dotted. The line only ever sets these flags.
-  lines.Next();
-  if (beat != nullptr) {
-    Compared(lines.Line(), kRhythmLineValues, [&](std::size_t i) {
+  if (const auto line = next()) {
+    Compared(*line, kRhythmLineValues, [&](std::size_t i) {
       if (i == 0) {
         beat->IsTuplet = kTrue;
         beat->TupletKind = 0;
@@ -170,7 +169,7 @@ void SetLegacyNoteField(Document& doc, std::int16_t TrackIndex, std::int16_t Bar
                         std::int16_t StringIndex, std::int16_t Peak, std::int32_t Shape, std::int32_t Amount) {
   Beat& beat = MutableBeatAt(doc, TrackIndex, BarIndex, BeatIndex);
   CheckStringIndex(StringIndex);
-  Bend& bend = beat.Notes[static_cast<std::size_t>(StringIndex)].Bend;
+  Bend& bend = beat.Notes[static_cast<std::size_t>(StringIndex)].Bend.mut();
   bend.Shape = Shape;
   bend.Amount = Amount;
   for (int i = 0; i <= 12; ++i) bend.Curve[static_cast<std::size_t>(i)] = (i / 12.0) * Peak;

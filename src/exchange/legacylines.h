@@ -13,8 +13,8 @@
 namespace fl::legacy {
 
 // The lines of a document, read forward one at a time. A line ends at CR LF, LF or CR; the last
-// line needs no end. A read past the end of the file fails and leaves the last line in the buffer,
-// so that the steps after it work on that text again.
+// line needs no end. A read past the end of the file fails and is counted; what is read past the
+// end sets nothing.
 class LineSource {
  public:
   explicit LineSource(std::string_view bytes) : bytes_(bytes) {}
@@ -25,6 +25,8 @@ class LineSource {
   // The number of the line in the buffer, from 1.
   std::int64_t LineNumber() const { return number_; }
   std::int64_t PastEnd() const { return pastEnd_; }
+  // The bytes of the file behind the line in the buffer.
+  std::size_t BytesLeft() const { return bytes_.size() - pos_; }
 
  private:
   std::string_view bytes_;
@@ -47,7 +49,8 @@ void Compared(std::string_view line, const std::array<double, N>& values, Store 
 }
 
 // Reads beat record (26 lines) of beat k of bar b of track t into the song. Every line is read
-// whether or not the beat exists, so the file stays in step; a missing beat takes nothing.
+// whether or not the beat exists, so the file stays in step; a missing beat takes nothing, and
+// neither does a line past the end of the file.
 void ReadBeatRecord(LineSource& lines, Document& doc, std::int16_t t, std::int16_t b, std::int16_t k);
 
 }  // namespace fl::legacy

@@ -4,12 +4,15 @@
 // them and never writes them; a song read from one is saved as an FLM document.
 //
 // The old program read these files forgivingly, and files that it opened must open here too: from
-// the first track's name on, a line that does not convert leaves its field as it was, and a file
-// that ends early is read on with its last line standing in for every line after it. What the old
-// program would have taken but this one does not is a song that does not fit the program's limits
-// (counts past the 16-bit indices or the song budget of the FLM reader) and a file that fails
-// before its first track has a name: both are refused with a reason, and the caller keeps its
-// open song.
+// the first track's name on, a line that does not convert leaves its field as it was. A file that
+// ends early opens with what it holds and a notice saying how many lines are missing; the lines
+// past its end set nothing, and the bars they would have held are rests. What the old program
+// would have taken but this one does not is a song that does not fit the program's limits (counts
+// past the 16-bit indices or the song budget of the FLM reader), a file that fails before its first
+// track has a name and one that ends before its first beat: these are refused with a reason, and
+// the caller keeps its open song.
+//
+// The format keeps no effect channels: every track gets one that is no track's note channel.
 //
 // Text lines are Windows-1252 and become UTF-8; numbers are read without regard to the locale.
 #include <cstddef>
@@ -30,8 +33,12 @@ struct LegacyReadResult {
   bool Ok = false;
   // Why the document was refused (UTF-8, for a message box); empty when Ok.
   std::string Reason;
-  // How many reads found the file already ended; their lines read as the file's last line.
+  // How many lines the reading still needed when the file ended (with the counts read before the
+  // end; a count among the missing lines would have asked for more).
   std::int64_t LinesPastEnd = 0;
+  // For a document that opens although it ends early: the notice to show the user (UTF-8), saying
+  // how many lines are missing; empty otherwise.
+  std::string Notice;
 };
 
 // The first line of an FL4 document, exactly (whole line, case-sensitive): "Fretloom 3.5", "3.6" or

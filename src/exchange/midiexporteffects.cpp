@@ -79,7 +79,7 @@ void WriteBendEvents(EventWriter& w, std::int16_t Track, std::int16_t Bar, std::
   if (!fret || n.track == nullptr) return;
   const double p = PitchOfFret(n.track->Header, String, *fret, OctaveShift);
   w.AddNoteOnEvent(NoteChannel, p, GetVolume(w.Song(), Track, Bar, Beat, String), 0);
-  CurveRun(w, n.note->Bend.Curve, n.length, NoteChannel);
+  CurveRun(w, n.note->Bend->Curve, n.length, NoteChannel);
   w.AddNoteOffEvent(NoteChannel, p, 0);
 }
 
@@ -87,7 +87,7 @@ void WriteTremoloBarEvents(EventWriter& w, std::int16_t Track, std::int16_t Bar,
                            std::int16_t NoteChannel, std::int16_t /*OctaveShift*/) {
   const NoteOfBeat n = Find(w, Track, Bar, Beat, 0);
   if (n.beat == nullptr) return;
-  CurveRun(w, n.beat->TremoloBar.Curve, n.length, NoteChannel);
+  CurveRun(w, n.beat->TremoloBar->Curve, n.length, NoteChannel);
   w.AddRestEvent(1, 0);
 }
 

@@ -242,6 +242,12 @@ MidiFile ParseMidiFile(std::string_view bytes) {
   file.TicksPerQuarter = static_cast<std::uint16_t>(division);
 
   std::size_t at = 8 + headerLength;
+  // Every track is a chunk of at least its eight-byte head: a count the rest of the file cannot
+  // hold is refused before any track is read.
+  if (const std::size_t room = (bytes.size() - at) / 8; declared > room) {
+    throw MidiFileError("The file ends before track " + std::to_string(room + 1) + " of the " +
+                        std::to_string(declared) + " its header announces");
+  }
   std::size_t events = 0;
   while (file.Tracks.size() < declared) {
     if (bytes.size() - at < 8) {

@@ -143,6 +143,7 @@ struct TrackContent {
   std::vector<MidiNote> Notes;  // by note-on time, in file order
   std::vector<KeyChange> Keys;
   int Program = -1;  // the first program change, -1 for none
+  std::map<int, int> Programs;  // the first program change of each channel
   std::string Name;
   bool HasName = false;
 };
@@ -178,6 +179,7 @@ TrackContent ReadTrackContent(const MidiTrack& midi, const TimeScale& scale, con
       content.Keys.push_back({at, e.KeySharps, e.KeyIsMinor});
     } else if (IsProgramChangeEvent(e)) {
       if (content.Program < 0) content.Program = e.Data1;
+      content.Programs.emplace(e.Status & 0x0F, e.Data1);
     } else if (IsNoteOn(e)) {
       const std::pair<int, int> key{e.Status & 0x0F, e.Data1};
       open[key].push_back(content.Notes.size());
@@ -197,6 +199,38 @@ TrackContent ReadTrackContent(const MidiTrack& midi, const TimeScale& scale, con
   std::stable_sort(content.Notes.begin(), content.Notes.end(),
                    [](const MidiNote& a, const MidiNote& b) { return a.On < b.On; });
   return content;
+}
+
+// A MIDI track that plays on several channels (a file of format 0 holds a whole band in one track)
+// as one track per channel, in the order of the channels' first notes, each with its channel's
+// program; the name, when there is one, says the channel (counted from 1, as MIDI programs show
+// it). A track of one channel takes that channel's program, or the track's first one.
+std::vector<TrackContent> SplitByChannel(TrackContent content) {
+  std::vector<int> channels;
+  for (const MidiNote& n : content.Notes) {
+    if (std::find(channels.begin(), channels.end(), n.Channel) == channels.end()) channels.push_back(n.Channel);
+  }
+  const auto programOf = [&content](int channel) {
+    const auto found = content.Programs.find(channel);
+    return found != content.Programs.end() ? found->second : -1;
+  };
+  if (channels.size() <= 1) {
+    if (!channels.empty() && programOf(channels[0]) >= 0) content.Program = programOf(channels[0]);
+    return {std::move(content)};
+  }
+  std::vector<TrackContent> parts;
+  for (const int channel : channels) {
+    TrackContent part;
+    for (const MidiNote& n : content.Notes) {
+      if (n.Channel == channel) part.Notes.push_back(n);
+    }
+    part.Keys = content.Keys;
+    part.Program = programOf(channel);
+    part.HasName = content.HasName && !Blank(content.Name);
+    if (part.HasName) part.Name = content.Name + " (channel " + std::to_string(channel + 1) + ")";
+    parts.push_back(std::move(part));
+  }
+  return parts;
 }
 
 // The time signatures and tempos of every track, and the keys of the first track that holds any.
@@ -764,7 +798,15 @@ bool FullImport(Document& doc, EditState& edit, const MidiFile& file, const std:
     const mid::Conductor conductor = mid::ReadConductor(file, scale);
     std::size_t read = 0;
     std::vector<mid::TrackContent> contents;
-    for (std::size_t i : chosen) contents.push_back(mid::ReadTrackContent(file.Tracks[i], scale, progress, read, total));
+    for (std::size_t i : chosen) {
+      for (mid::TrackContent& part : mid::SplitByChannel(mid::ReadTrackContent(file.Tracks[i], scale, progress, read, total))) {
+        contents.push_back(std::move(part));
+      }
+    }
+    if (contents.size() > mid::kMaxIndex) {
+      throw MidiImportError("The chosen tracks play on more than " + std::to_string(mid::kMaxIndex) +
+                            " tracks and channels");
+    }
     // A track without a note (the conductor track of a file of several, mostly) makes no song track,
     // unless no track has a note.
     std::vector<std::size_t> kept;

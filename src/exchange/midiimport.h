@@ -1,8 +1,9 @@
 #pragma once
 // The standard MIDI file import: the reading procedures of the import dialog, the placement of notes
 // on strings and of drum notes on percussion lines, and the two conversions, the full import (every
-// ticked MIDI track becomes a track of the new song) and the single-track import (one MIDI track is
-// appended to the open song).
+// ticked MIDI track becomes a track of the new song, one for each channel it plays on: a file of
+// format 0 holds a whole band in one track) and the single-track import (one MIDI track is appended
+// to the open song).
 //
 // The time line. Time signatures, tempos and key signatures are read from whichever track holds
 // them. The bars follow the time signatures: a signature takes effect at the first bar line at or
@@ -108,8 +109,9 @@ struct MidiImportReport {
 };
 
 // The full import into doc (the new song its caller made): one song track per ticked MIDI track
-// (selected[i] for MIDI track i + 1) that holds a note (a conductor track gives none; one track is
-// kept when none does), titled after FileName. False, and nothing changed, when no track is ticked.
+// (selected[i] for MIDI track i + 1) and channel it plays notes on, with that channel's program and
+// the track's name followed by " (channel n)" when it plays on several (a conductor track gives
+// none; one track is kept when none does), titled after FileName. False, and nothing changed, when no track is ticked.
 // edit gets the cursor on track 0 and the relayout request; report, when given, what was left out.
 bool FullImport(Document& doc, EditState& edit, const MidiFile& file, const std::string& FileName,
                 const std::vector<bool>& selected, const MidiImportOptions& options,

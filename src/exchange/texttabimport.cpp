@@ -123,6 +123,7 @@ TabText LoadImportFile(const std::string& FileName) {
       throw TextImportError(FileName + ": no such file");
     case FileReadResult::Status::TooLarge:
       throw TextImportError(FileName + ": the file is too large to import");
+    case FileReadResult::Status::NotAFile:
     case FileReadResult::Status::Unreadable:
       break;
   }

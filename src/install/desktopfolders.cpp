@@ -1,8 +1,10 @@
 #include "install/desktopfolders.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <string_view>
+
+#include "docfile/atomicfile.h"
 
 namespace fl {
 namespace {
@@ -24,12 +26,17 @@ std::filesystem::path AbsoluteVariable(const EnvironmentLookup& environment, con
 // shell to read, but only two forms are allowed in it: "$HOME/..." and an absolute path.
 std::optional<std::filesystem::path> DesktopDirOfUserDirs(const std::filesystem::path& file,
                                                           const std::filesystem::path& home) {
-  std::ifstream in(file);
-  std::string line;
+  // Read like every file opened by its path: a named pipe or a device in its place gives nothing,
+  // without waiting on it.
+  std::string bytes;
+  if (ReadFileStart(file.string(), 64 * 1024, bytes).Outcome != FileReadResult::Status::Ok) bytes.clear();
   std::optional<std::filesystem::path> found;
   constexpr std::string_view kKey = "XDG_DESKTOP_DIR=";
-  while (std::getline(in, line)) {
-    std::string_view text(line);
+  std::string_view rest(bytes);
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find('\n'), rest.size());
+    std::string_view text = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     if (!text.starts_with(kKey)) continue;
     text.remove_prefix(kKey.size());

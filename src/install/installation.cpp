@@ -153,13 +153,23 @@ InstallReport RunInstallation(std::string& InstallDir, const InstallOptions& opt
   // is written anywhere, nor the setting that would point the uninstaller at it.
   if (!SaveManifest(folder, writer) || !made) return told();
 
+  // Two files of the Data folder are the user's once the program runs: the rhythm library the
+  // user adds patterns to, and the language the user chose. Setup writes them only where they are
+  // not there yet, so that installing again keeps them.
+  const auto present = [](const fs::path& path) {
+    std::error_code error;
+    return fs::exists(fs::symlink_status(path, error));
+  };
   status("Installing Resource Files...");
-  CopyTree(medium / "Data", data, writer, {"Languages", "Help", "CurrentLanguage.txt"});
+  std::set<std::string> ownSteps = {"Languages", "Help", "CurrentLanguage.txt"};
+  if (present(data / "Rhythms.txt")) ownSteps.insert("Rhythms.txt");
+  CopyTree(medium / "Data", data, writer, ownSteps);
   SaveManifest(folder, writer);
 
   status("Installing Language...");
   CopyTree(medium / "Data" / "Languages", data / "Languages", writer);
-  writer.CopyFile(medium / "Data" / "Languages" / "English.txt", data / "CurrentLanguage.txt");
+  if (!present(data / "CurrentLanguage.txt"))
+    writer.CopyFile(medium / "Data" / "Languages" / "English.txt", data / "CurrentLanguage.txt");
   SaveManifest(folder, writer);
 
   status("Installing Program File...");

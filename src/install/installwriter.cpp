@@ -6,47 +6,33 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <system_error>
 
+#include "docfile/atomicfile.h"
 #include "platform/cryptoservice.h"
 
 namespace fl {
 namespace {
 
-constexpr std::uintmax_t kMaxInstallFileBytes = 256u << 20;
+constexpr std::size_t kMaxInstallFileBytes = 256u << 20;
 
 std::string ErrnoText(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 
 bool ReadInstallFile(const std::filesystem::path& path, std::string& bytes, std::string& reason) {
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec || !std::filesystem::exists(status)) {
-    reason = "missing";
-    return false;
+  // Opened without waiting, so that a named pipe in the medium or in the install folder is refused
+  // instead of holding setup or the uninstaller.
+  const FileReadResult read = ReadWholeFile(path.string(), kMaxInstallFileBytes, bytes);
+  switch (read.Outcome) {
+    case FileReadResult::Status::Ok: return true;
+    case FileReadResult::Status::Missing: reason = "missing"; break;
+    case FileReadResult::Status::NotAFile: reason = "not a file"; break;
+    case FileReadResult::Status::TooLarge: reason = "too large"; break;
+    case FileReadResult::Status::Unreadable: reason = "cannot be read"; break;
   }
-  if (!std::filesystem::is_regular_file(status)) {
-    reason = "not a file";
-    return false;
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec || size > kMaxInstallFileBytes) {
-    reason = ec ? ec.message() : "too large";
-    return false;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    reason = "cannot be read";
-    return false;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    reason = "cannot be read";
-    return false;
-  }
-  return true;
+  bytes.clear();
+  return false;
 }
 
 std::string ContentDigest(const CryptoService& crypto, std::string_view bytes) {

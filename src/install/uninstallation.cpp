@@ -1,8 +1,17 @@
 #include "install/uninstallation.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <system_error>
 
+#include "install/associations.h"
+#include "install/installation.h"
 #include "install/installnames.h"
 #include "install/toolrunner.h"
 #include "platform/settingsstore.h"
@@ -22,37 +31,231 @@ bool IsAtOrBelow(const fs::path& path, const fs::path& area) {
   return p.size() > a.size() && p.compare(0, a.size(), a) == 0 && p[a.size()] == '/';
 }
 
-// The path with every link of its folders followed (the entry itself is not followed, so that a
-// link is judged, and removed, as a link).
-fs::path ResolvedParent(const fs::path& path) {
-  std::error_code ec;
-  const fs::path parent = fs::weakly_canonical(path.parent_path(), ec);
-  if (ec) return {};
-  return parent / path.filename();
-}
-
 fs::path Canonical(const fs::path& path) {
   std::error_code ec;
   fs::path resolved = fs::weakly_canonical(path, ec);
   return ec ? fs::path() : resolved;
 }
 
-// Where entries of each kind may lie: files only where setup writes them, folders also anywhere
-// below the home folder (setup makes the desktop's folders when a new account has none; a folder
-// is removed only when it is empty).
-struct Areas {
-  std::vector<fs::path> Files;
-  std::vector<fs::path> Folders;
-};
-
-bool Within(const fs::path& resolved, const std::vector<fs::path>& areas, const fs::path& home) {
-  if (resolved.empty() || resolved == home) return false;
-  return std::any_of(areas.begin(), areas.end(), [&](const fs::path& a) { return IsAtOrBelow(resolved, a); });
+// The names of path below area (both plain), or nothing when it does not lie at or below it.
+std::optional<std::vector<std::string>> NamesBelow(const fs::path& path, const fs::path& area) {
+  if (!IsAtOrBelow(path, area)) return std::nullopt;
+  std::vector<std::string> names;
+  for (const fs::path& part : path.lexically_relative(area)) {
+    if (part != ".") names.push_back(part.string());
+  }
+  return names;
 }
 
-bool IsFolderEntryAllowed(const fs::path& resolved, const Areas& areas, const fs::path& home) {
-  if (resolved.empty() || IsAtOrBelow(home, resolved)) return false;
-  return Within(resolved, areas.Folders, home);
+// Where an entry of the manifest lies, as the uninstaller reaches it: a folder opened by its name
+// as the user's environment or setting gives it (links on the way there are the user's own), then
+// the folders below it one by one without following a link, and the entry's own name in the last.
+struct Place {
+  fs::path Root;
+  std::vector<std::string> Below;
+  std::string Name;
+};
+
+// The places setup writes to and makes folders in, for this user's folders and this install folder.
+struct SetupPlaces {
+  fs::path InstallFolder;
+  fs::path Home, DataHome, ConfigHome;
+  fs::path Desktop;       // empty when the desktop folder lies outside the home folder
+  fs::path FarDesktop;    // the desktop folder then
+  // The folders below the data and config folders that setup writes files into, and their names.
+  struct FilesIn {
+    std::vector<std::string> Folder;
+    std::vector<std::string> Names;
+  };
+  std::vector<FilesIn> DataFiles, ConfigFiles;
+};
+
+SetupPlaces PlacesOf(const fs::path& installFolder, const DesktopFolders& folders) {
+  SetupPlaces s;
+  s.InstallFolder = installFolder;
+  s.Home = folders.Home;
+  s.DataHome = folders.DataHome;
+  s.ConfigHome = folders.ConfigHome;
+  // The desktop folder comes from a file the user (or any program of the user's) may edit; only
+  // a desktop inside the home folder is one setup's launcher is taken from.
+  if (IsAtOrBelow(folders.Desktop, folders.Home)) s.Desktop = folders.Desktop;
+  else s.FarDesktop = folders.Desktop;
+  SetupPlaces::FilesIn handlers{{"applications"}, {}}, packages{{"mime", "packages"}, {}},
+      icons{{"icons", "hicolor", "scalable", "mimetypes"}, {}};
+  for (const DocumentType& type : kDocumentTypes) {
+    const std::string base = FileBaseOfProgId(type.ProgId);
+    std::string icon = MimeTypeOfProgId(type.ProgId);
+    std::replace(icon.begin(), icon.end(), '/', '-');
+    handlers.Names.push_back(base + ".desktop");
+    packages.Names.push_back(base + ".xml");
+    icons.Names.push_back(icon + ".svg");
+  }
+  s.DataFiles = {handlers, packages, icons,
+                 {{"applications", std::string(kMenuFolderName)},
+                  {std::string(kProgramShortcutFileName), std::string(kUninstallShortcutFileName)}},
+                 {{"desktop-directories"}, {std::string(kMenuDirectoryFileName)}}};
+  s.ConfigFiles = {{{"menus", "applications-merged"}, {std::string(kMenuMergeFileName)}}};
+  return s;
+}
+
+Place InInstallFolder(const SetupPlaces& s, std::vector<std::string> below) {
+  Place p{s.InstallFolder.parent_path(), {s.InstallFolder.filename().string()}, {}};
+  p.Name = below.back();
+  below.pop_back();
+  p.Below.insert(p.Below.end(), below.begin(), below.end());
+  return p;
+}
+
+// The place of a file the manifest names, when it is one that setup writes: any file below the
+// install folder, and elsewhere only the launchers, file types and menu files by their own names in
+// their own folders. Otherwise nothing, and why.
+std::optional<Place> FilePlace(const fs::path& path, const SetupPlaces& s, std::string& why) {
+  if (auto below = NamesBelow(path, s.InstallFolder); below && !below->empty()) return InInstallFolder(s, *below);
+  const fs::path folder = path.parent_path();
+  const std::string name = path.filename().string();
+  if (!s.Desktop.empty() && folder == s.Desktop && name == kProgramShortcutFileName) return Place{s.Desktop, {}, name};
+  const auto among = [&](const fs::path& root, const std::vector<SetupPlaces::FilesIn>& places) -> std::optional<Place> {
+    if (root.empty()) return std::nullopt;
+    const auto below = NamesBelow(folder, root);
+    if (!below) return std::nullopt;
+    for (const SetupPlaces::FilesIn& in : places) {
+      if (*below == in.Folder && std::find(in.Names.begin(), in.Names.end(), name) != in.Names.end())
+        return Place{root, in.Folder, name};
+    }
+    return std::nullopt;
+  };
+  if (auto place = among(s.DataHome, s.DataFiles)) return place;
+  if (auto place = among(s.ConfigHome, s.ConfigFiles)) return place;
+  why = !s.FarDesktop.empty() && folder == s.FarDesktop ? "the desktop folder lies outside the home folder"
+                                                         : "setup never writes there";
+  return std::nullopt;
+}
+
+// The place of a folder the manifest names, when it is one that setup makes: the install folder and
+// the folders in it, the folders on the way to the files setup writes elsewhere, and the data and
+// config folders themselves with their parents inside the home folder (a new account may have none).
+std::optional<Place> FolderPlace(const fs::path& path, const SetupPlaces& s) {
+  if (auto below = NamesBelow(path, s.InstallFolder)) {
+    if (below->empty()) return Place{s.InstallFolder.parent_path(), {}, s.InstallFolder.filename().string()};
+    return InInstallFolder(s, *below);
+  }
+  const auto among = [&](const fs::path& root, const std::vector<SetupPlaces::FilesIn>& places) -> std::optional<Place> {
+    if (root.empty()) return std::nullopt;
+    if (auto below = NamesBelow(path, root); below && !below->empty()) {
+      for (const SetupPlaces::FilesIn& in : places) {
+        if (below->size() <= in.Folder.size() && std::equal(below->begin(), below->end(), in.Folder.begin())) {
+          Place p{root, *below, below->back()};
+          p.Below.pop_back();
+          return p;
+        }
+      }
+      return std::nullopt;
+    }
+    // The root itself, and the folders between it and the home folder.
+    if (!IsAtOrBelow(root, path)) return std::nullopt;
+    if (IsAtOrBelow(path, s.Home) && path != s.Home) {
+      std::vector<std::string> below = *NamesBelow(path, s.Home);
+      Place p{s.Home, below, below.back()};
+      p.Below.pop_back();
+      return p;
+    }
+    if (path == root) return Place{root.parent_path(), {}, root.filename().string()};
+    return std::nullopt;
+  };
+  if (auto place = among(s.DataHome, s.DataFiles)) return place;
+  return among(s.ConfigHome, s.ConfigFiles);
+}
+
+// An open folder, closed when it goes.
+class OpenFolder {
+ public:
+  explicit OpenFolder(int fd) : fd_(fd) {}
+  ~OpenFolder() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OpenFolder(const OpenFolder&) = delete;
+  OpenFolder& operator=(const OpenFolder&) = delete;
+  int get() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// Opens the folder that holds a place's entry; -1 with errno set when it cannot (ENOENT: gone;
+// ELOOP or ENOTDIR: a link or a file stands where setup made a folder).
+int OpenHolder(const Place& place) {
+  int fd = ::open(place.Root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  for (const std::string& name : place.Below) {
+    if (fd < 0) return -1;
+    const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const int error = errno;
+    ::close(fd);
+    fd = next;
+    errno = error;
+  }
+  return fd;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The whole content of an open regular file, at most max bytes.
+bool ReadOpenFile(int fd, std::size_t max, std::string& bytes) {
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) return true;
+    if (bytes.size() + static_cast<std::size_t>(n) > max) return false;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+constexpr std::size_t kLargestSetupFile = std::size_t{256} << 20;
+
+enum class Fate { Gone, Removed, Kept, Failed };
+
+// Removes the file at a place when it is still the regular file setup wrote there, judged by its
+// digest on a descriptor opened without following a link, and removed by its name in the very
+// folder that was opened. Kept: a link, something else, or other content stands there now.
+Fate RemoveSetupFile(const Place& place, const std::string& digest, const CryptoService& crypto, std::string& why) {
+  const OpenFolder holder(OpenHolder(place));
+  if (holder.get() < 0) {
+    if (errno == ENOENT) return Fate::Gone;
+    if (errno == ELOOP || errno == ENOTDIR) return Fate::Kept;
+    why = std::strerror(errno);
+    return Fate::Failed;
+  }
+  const int fd = ::openat(holder.get(), place.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? Fate::Gone : Fate::Kept;
+  const OpenFolder file(fd);
+  struct stat opened {}, named {};
+  std::string bytes;
+  if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+      static_cast<std::uintmax_t>(opened.st_size) > kLargestSetupFile || !ReadOpenFile(fd, kLargestSetupFile, bytes) ||
+      ContentDigest(crypto, bytes) != digest)
+    return Fate::Kept;
+  // The name must still be that file: what stands there now is removed, so it is looked at last.
+  if (::fstatat(holder.get(), place.Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(opened, named))
+    return Fate::Kept;
+  if (::unlinkat(holder.get(), place.Name.c_str(), 0) != 0) {
+    why = std::strerror(errno);
+    return Fate::Failed;
+  }
+  return Fate::Removed;
+}
+
+// Removes the folder at a place when it is a folder (not a link to one) and empty.
+Fate RemoveSetupFolder(const Place& place) {
+  const OpenFolder holder(OpenHolder(place));
+  if (holder.get() < 0) return errno == ENOENT ? Fate::Gone : Fate::Kept;
+  struct stat st {};
+  if (::fstatat(holder.get(), place.Name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+    return Fate::Gone;  // gone already, or not the folder setup made
+  return ::unlinkat(holder.get(), place.Name.c_str(), AT_REMOVEDIR) == 0 ? Fate::Removed : Fate::Kept;
 }
 
 }  // namespace
@@ -81,6 +284,11 @@ bool IsSafeInstallFolder(const fs::path& folder, const DesktopFolders& folders, 
   }
   if (resolved.empty() || resolved == "/") {
     why = "its real place is not known";
+    return false;
+  }
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    why = "it is a link, not the folder setup made";
     return false;
   }
   return true;
@@ -116,43 +324,31 @@ UninstallReport RunUninstall(SettingsStore& settings, const DesktopFolders& fold
     return report;
   }
   report.What = UninstallReport::Outcome::Removed;
-
-  const fs::path home = Canonical(folders.Home);
-  Areas areas;
-  for (const fs::path& area : {folder, folders.DataHome, folders.Desktop}) {
-    if (!area.empty()) areas.Files.push_back(Canonical(area));
-  }
-  // The menu group's merge file is the one file setup writes among the user's settings.
-  if (!folders.ConfigHome.empty()) areas.Files.push_back(Canonical(folders.ConfigHome / "menus" / "applications-merged"));
-  areas.Folders = areas.Files;
-  areas.Folders.push_back(home);
+  const SetupPlaces places = PlacesOf(folder, folders);
 
   std::vector<ManifestEntry> remaining;
   bool caches = false;
   const std::vector<ManifestEntry>& entries = manifest->Entries();
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->What != ManifestEntry::Kind::File) continue;
-    const fs::path resolved = ResolvedParent(it->Path);
-    if (!Within(resolved, areas.Files, home)) {
-      report.Failures.push_back({it->Path, "setup never writes there"});
+    std::optional<Place> place = FilePlace(it->Path, places, why);
+    if (!place) {
+      report.Failures.push_back({it->Path, why});
       continue;
     }
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(it->Path, ec);
-    if (ec || !fs::exists(st)) continue;  // gone already
-    std::string bytes, readReason;
-    if (!fs::is_regular_file(st) || !ReadInstallFile(it->Path, bytes, readReason) ||
-        ContentDigest(crypto, bytes) != it->Digest) {
-      report.Changed.push_back(it->Path);
-      continue;
+    switch (RemoveSetupFile(*place, it->Digest, crypto, why)) {
+      case Fate::Gone: break;
+      case Fate::Kept: report.Changed.push_back(it->Path); break;
+      case Fate::Failed:
+        report.Failures.push_back({it->Path, why});
+        remaining.push_back(*it);
+        break;
+      case Fate::Removed:
+        if (place->Root == places.DataHome && !place->Below.empty() &&
+            (place->Below[0] == "mime" || place->Below[0] == "applications"))
+          caches = true;
+        break;
     }
-    if (!fs::remove(it->Path, ec) || ec) {
-      report.Failures.push_back({it->Path, ec ? ec.message() : "it could not be removed"});
-      remaining.push_back(*it);
-      continue;
-    }
-    const fs::path& p = it->Path;
-    if (IsAtOrBelow(p, folders.DataHome / "mime") || IsAtOrBelow(p, folders.DataHome / "applications")) caches = true;
   }
 
   // The caches are rebuilt while the (now empty) packages folder is still there: the MIME tool
@@ -164,20 +360,19 @@ UninstallReport RunUninstall(SettingsStore& settings, const DesktopFolders& fold
 
   const bool finished = remaining.empty();
   if (finished) {
-    std::error_code ec;
-    fs::remove(manifestFile, ec);
+    const Place record = InInstallFolder(places, {std::string(kManifestFileName)});
+    const OpenFolder holder(OpenHolder(record));
+    if (holder.get() >= 0) ::unlinkat(holder.get(), record.Name.c_str(), 0);
   }
   std::vector<fs::path> kept;
   for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
     if (it->What != ManifestEntry::Kind::Folder) continue;
-    if (!IsFolderEntryAllowed(ResolvedParent(it->Path), areas, home)) {
+    const std::optional<Place> place = FolderPlace(it->Path, places);
+    if (!place) {
       report.Failures.push_back({it->Path, "setup never makes a folder there"});
       continue;
     }
-    std::error_code ec;
-    const fs::file_status st = fs::symlink_status(it->Path, ec);
-    if (ec || !fs::is_directory(st)) continue;  // gone already, or not the folder setup made
-    if (fs::remove(it->Path, ec) && !ec) continue;
+    if (RemoveSetupFolder(*place) != Fate::Kept) continue;
     kept.push_back(it->Path);
     if (!finished) remaining.push_back(*it);
   }

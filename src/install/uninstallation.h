@@ -1,8 +1,14 @@
 #pragma once
 // The uninstaller's work: it finds the install folder through the per-user setting, reads the
-// manifest that setup left there, and removes what the manifest lists and nothing else. A file
-// whose content changed since setup wrote it, and a folder that holds other files, stay where
-// they are; the report names them.
+// manifest that setup left there, and removes what the manifest lists and nothing else. Only what
+// setup writes is taken, however the manifest was edited: the files below the install folder, and
+// elsewhere the launchers, file types and menu files by their own names in their own folders (the
+// desktop only inside the home folder); folders only those setup makes, and only when empty. A
+// file is judged by its digest on a descriptor that follows no link, and removed by its name in the
+// folder that was opened, each folder on the way opened without following a link. A file whose
+// content changed since setup wrote it, a link in the place of a file or folder of setup's, and a
+// folder that holds other files stay where they are; the report names them, and every entry of
+// the manifest that lies elsewhere.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,7 +38,8 @@ struct UninstallReport {
 
 // Whether the folder that the setting names may be worked on: an absolute path in plain form whose
 // last name is the install folder's own, which is neither the root nor the home folder nor any
-// folder above it, nor one of the desktop's folders or a folder above one (links followed too).
+// folder above it, nor one of the desktop's folders or a folder above one (links followed too),
+// and which is itself no link.
 bool IsSafeInstallFolder(const std::filesystem::path& folder, const DesktopFolders& folders, std::string& why);
 
 // The removal. When something of setup's could not be removed, the manifest is kept with just

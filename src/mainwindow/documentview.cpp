@@ -22,6 +22,7 @@
 #include "mainwindow/frmmain.h"
 #include "mainwindow/launcherwindows.h"
 #include "playback/engine.h"
+#include "render/barhead.h"
 #include "render/barmetrics.h"
 
 namespace fl {
@@ -270,8 +271,9 @@ void QtDocumentView::SetPlayPosition(const PlayPosition& position) {
 void QtDocumentView::MovePlayMarker(const PlayMarkerRequest& request) {
   try {
     const Bar& bar = BarAt(CurrentDocument, request.Track, request.Bar);
-    const PlayMarkerPlace place = PlaceOfPlayMarker(bar, request.Beat, request.PastLastBeat,
-                                                    GetTrackRowHeight(CurrentDocument, request.Track));
+    const PlayMarkerPlace place =
+        PlaceOfPlayMarker(bar, request.Beat, request.PastLastBeat, GetTrackRowHeight(CurrentDocument, request.Track),
+                          BarHeadWidth(CurrentDocument, request.Track, request.Bar, IsTrue(bar.RowStart)));
     picPlayMarker->move(place.Left, place.Top);
     picPlayMarker->setVisible(place.Visible);
     if (place.Visible) picPlayMarker->raise();

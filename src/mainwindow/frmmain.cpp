@@ -208,6 +208,13 @@ void frmMain::TrackChanged() {
 
 bool frmMain::PasswordCorrect() { return keyboard_->Commands().PasswordCorrect(); }
 
+SongChangeTarget frmMain::SongTarget() {
+  std::function<void(UndoRecord)> store;
+  if (settings_.UndoLevels > 0) store = [this](UndoRecord step) { commands_->StoreUndoStep(std::move(step)); };
+  return SongChangeTarget{CurrentDocument, CurrentEdit, std::move(store), [this] { DrawDocument(); },
+                          [this] { return PasswordCorrect(); }};
+}
+
 void frmMain::SetUndoEnabled(bool enabled) {
   if (QAction* undo = menus_->Action("mnuEditUndo")) undo->setEnabled(enabled);
 }

@@ -27,6 +27,7 @@
 
 #include "common/widgets/picturebox.h"
 #include "common/widgets/wheelhook.h"
+#include "document/songchange.h"
 #include "language/generated/messages.h"
 #include "mainwindow/core/aesthetic.h"
 #include "mainwindow/core/commandline.h"
@@ -136,6 +137,9 @@ class frmMain : public QMainWindow, public frmMainMessages, public WheelReceiver
   bool ForceSaveFile(const std::string& FileName);
   bool PasswordCorrect() override;
   void TrackChanged() override;
+  // The open song as a change reaches it (ChangeSong): the edit lock is asked first, the step goes
+  // to the undo ring while UndoLevels is above 0, and the redraw is DrawDocument.
+  SongChangeTarget SongTarget();
 
   // Menu commands built here.
   void mnuFileNew_Click();

@@ -115,8 +115,8 @@ void frmMain::BuildMenus() {
 void frmMain::mnuFileNew_Click() { commands_->mnuFileNew_Click(); }
 void frmMain::mnuFileOpen_Click() { commands_->mnuFileOpen_Click(); }
 void frmMain::mnuFileOpenRecentItem_Click(int Index) { commands_->mnuFileOpenRecentItem_Click(Index); }
-// The redraw after a save runs before the song takes the name it was saved under (and a cancelled
-// Save As leaves it untitled): the caption follows the name at once.
+// The redraw after a save runs before the song takes the name it was saved under: the caption
+// follows the name at once.
 void frmMain::mnuFileSave_Click() {
   commands_->mnuFileSave_Click();
   SetWindowCaption();

@@ -10,7 +10,7 @@
 #include "common/drawing.h"
 #include "document/access.h"
 #include "document/current.h"
-#include "document/undo.h"
+#include "document/songchange.h"
 #include "mainwindow/core/launchers.h"
 #include "mainwindow/toolbarpictures.h"
 #include "mainwindow/frmmain.h"
@@ -147,23 +147,17 @@ void frmMainCommandState::RunCommand(int Button) {
         w_.Menus().Run(c.Control, c.Item < 0 ? 0 : c.Item);
         break;
       case ToolbarAction::NoteValue:
-        if (!w_.PasswordCorrect()) break;
-        if (BeatAt(CurrentDocument, CurrentEdit.CursorTrack, CurrentEdit.CursorBar, CurrentEdit.CursorBeat).Duration !=
-            c.Item) {
-          // A new note value is a change of the song like any other: Undo brings the old one back,
-          // and the bar is laid out anew for its new width.
-          UndoRecord step;
-          step.Snapshot = CurrentDocument;
-          step.CursorDrumRow = CurrentEdit.CursorDrumRow;
-          step.CursorString = CurrentEdit.CursorString;
-          step.CursorBeat = CurrentEdit.CursorBeat;
-          step.CursorBar = CurrentEdit.CursorBar;
-          step.CursorTrack = CurrentEdit.CursorTrack;
+        // A new note value is a change of the song like any other: Undo brings the old one back,
+        // and the bar is laid out anew for its new width. The value the beat has already only
+        // draws the view.
+        ChangeSong(w_.SongTarget(), [&] {
+          const EditState& e = CurrentEdit;
+          if (BeatAt(CurrentDocument, e.CursorTrack, e.CursorBar, e.CursorBeat).Duration == c.Item) {
+            return SongChanged::No;
+          }
           SetCursorNoteValue(CurrentDocument, CurrentEdit, c.Item);
-          CurrentEdit.RelayoutNeeded = 1;
-          w_.Commands().StoreUndoStep(std::move(step));
-        }
-        w_.DrawDocument();
+          return SongChanged::Yes;
+        });
         break;
       case ToolbarAction::OpenDropDown:
         w_.HideAllSelectors();

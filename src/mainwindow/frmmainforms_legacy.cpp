@@ -10,7 +10,7 @@ void frmMain::ConnectLegacyReaderAndUpload() {
   commands_->ReadLegacyDocument = [](const std::string& FileName, Document& fresh, EditState& freshState,
                                      std::string& reason) {
     const LegacyReadResult result = OpenLegacyDocument(FileName, fresh, freshState);
-    reason = result.Reason;
+    reason = result.Ok ? result.Notice : result.Reason;
     return result.Ok;
   };
   forms_.Register("kvex_frmUpload", [this](QWidget& owner) {

@@ -3,8 +3,10 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <memory>
+#include <stdexcept>
 
 #include "mainwindow/frmmain.h"
 #include "playback/engine.h"
@@ -32,18 +34,25 @@ class MainWindowToolHost : public ToolWindowHost {
   void PopulateScaleList() override { w_.PopulateScaleList(); }
   int RunModal(QWidget& window) override { return w_.Forms().RunModal(window); }
 
-  bool PrintPage(const std::function<void(Canvas& page)>& draw) override {
+  bool PrintPages(int pages, const std::function<void(Canvas& page, int index)>& draw) override {
+    // No printer: nothing is printed, and the caller says so.
+    if (QPrinterInfo::defaultPrinter().isNull()) return false;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Portrait);
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    painter.scale(area.width() / double(kPageUnits), area.height() / double(kPageUnits));
-    QtCanvas canvas(painter, kPageUnits, kPageUnits);
+    const double sx = area.width() / double(kPageUnits), sy = area.height() / double(kPageUnits);
     try {
-      draw(canvas);
+      for (int index = 0; index < pages; ++index) {
+        if (index > 0 && !printer.newPage()) throw std::runtime_error("the next page does not start");
+        painter.resetTransform();
+        painter.scale(sx, sy);
+        QtCanvas canvas(painter, kPageUnits, kPageUnits);
+        draw(canvas, index);
+      }
     } catch (...) {
-      // A page that failed half-way is not sent.
+      // A job that failed half-way is not sent.
       printer.abort();
       return false;
     }

@@ -268,10 +268,14 @@ void frmMain::mnuHelpContents_Click() {
   const std::filesystem::path index = HelpContentsFile(ProgramFolder());
   std::error_code ec;
   if (!std::filesystem::is_regular_file(index, ec)) {
-    Errors() << "fl404: " << index.string() << ": no help pages are installed\n";
+    ask_->message("The help pages are not installed: " + index.string() + " is missing.", str_Error,
+                  PromptButtons::OK, PromptIcon::Critical);
     return;
   }
-  shell_->Open(index.string());
+  if (!shell_->Open(index.string())) {
+    ask_->message("The help could not be shown. It starts at " + index.string() + ".", str_Error, PromptButtons::OK,
+                  PromptIcon::Critical);
+  }
 }
 
 void frmMain::mnuHelpWeb_Click() {

@@ -217,6 +217,8 @@ void frmMain::FocusDocument() { picDocument->setFocus(); }
 void frmMain::tmrImport_Timer() {
   tmrImport->stop();
   if (!ImportAddressTaken) return;
+  // The import replaces a track of the song in the window: the edit lock is asked as by the menu.
+  if (!PasswordCorrect()) return;
   QWidget* window = forms_.Load("kvex_frmASCIIImport");
   auto* import = dynamic_cast<AddressImportWindow*>(window);
   if (import == nullptr) {

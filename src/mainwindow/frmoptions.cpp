@@ -340,25 +340,8 @@ void frmOptions::Picture7_MouseDown(Qt::MouseButton Button, Qt::KeyboardModifier
   if (!hiddenCounter_.Press(Button == Qt::RightButton, held == Qt::ShiftModifier)) return;
   const std::optional<std::string> answer = c_.Ask.input("Specify command:", "Fretloom", "");
   if (!answer) return;
-  const HiddenCommand command = ParseHiddenCommand(*answer);
-  if (command == HiddenCommand::None) return;
-  // It changes the song: behind the edit lock, and undoable.
-  if (c_.PasswordCorrect && !c_.PasswordCorrect()) return;
-  const std::size_t track = static_cast<std::size_t>(c_.Edit.CursorTrack);
-  if (track >= c_.Song.Tracks.size()) return;
-  if (c_.StoreUndoStep) {
-    UndoRecord step;
-    step.Snapshot = c_.Song;
-    step.CursorDrumRow = c_.Edit.CursorDrumRow;
-    step.CursorString = c_.Edit.CursorString;
-    step.CursorBeat = c_.Edit.CursorBeat;
-    step.CursorBar = c_.Edit.CursorBar;
-    step.CursorTrack = c_.Edit.CursorTrack;
-    c_.StoreUndoStep(std::move(step));
-  }
-  c_.Song.Tracks[track].IsPercussion = ToTruth(command == HiddenCommand::DrumTrack);
-  c_.Edit.RelayoutNeeded = 1;
-  if (c_.DrawDocument) c_.DrawDocument();
+  RunHiddenCommand(SongChangeTarget{c_.Song, c_.Edit, c_.StoreUndoStep, c_.DrawDocument, c_.PasswordCorrect},
+                   ParseHiddenCommand(*answer));
 }
 
 bool frmOptions::eventFilter(QObject* watched, QEvent* event) {

@@ -45,7 +45,7 @@ std::int16_t NextGraceVelocity(const Document& doc, std::int16_t Track, std::int
   const fl::Track* track = playback::FindTrack(doc, Track);
   if (track == nullptr) return 0;
   const Note* next = FollowingNote(doc, Track, Bar, Beat, String);
-  const std::int32_t code = next != nullptr && IsTrue(next->HasGrace) ? next->Grace.Dynamic : 0;
+  const std::int32_t code = next != nullptr && IsTrue(next->HasGrace) ? next->Grace->Dynamic : 0;
   static constexpr int kLevel[8] = {90, 100, 110, 127, 80, 70, 60, 50};
   const int level = code >= 0 && code <= 7 ? kLevel[code] : 0;
   const double velocity = (track->Header.Volume / 50.0) * (level / 127.0) * 127.0;
@@ -56,7 +56,7 @@ std::int16_t NextGraceLength(const Document& doc, std::int16_t Track, std::int16
                              std::int16_t String) {
   const Note* next = FollowingNote(doc, Track, Bar, Beat, String);
   if (next == nullptr || !IsTrue(next->HasGrace)) return 0;
-  switch (next->Grace.Length) {
+  switch (next->Grace->Length) {
     case 0: return 4;
     case 1: return 2;
     case 2: return 1;
@@ -70,8 +70,8 @@ std::string NextGracePitch(const Document& doc, std::int16_t Track, std::int16_t
   const Note* next = FollowingNote(doc, Track, Bar, Beat, String);
   if (track == nullptr || next == nullptr) return "0";
   if (!IsTrue(next->HasGrace)) return "";
-  if (next->Grace.Fret == "x") return "x";
-  const std::optional<double> fret = ParseNumber(next->Grace.Fret);
+  if (next->Grace->Fret == "x") return "x";
+  const std::optional<double> fret = ParseNumber(next->Grace->Fret);
   if (!fret) return "";
   const double open = kStringBaseNotes[String] + track->Header.TuningOffset[static_cast<std::size_t>(String)];
   return FormatNumber(*fret + open + track->Header.Capo);

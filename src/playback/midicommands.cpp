@@ -1,5 +1,7 @@
 #include "playback/midicommands.h"
 
+#include <algorithm>
+
 namespace fl {
 namespace {
 
@@ -37,6 +39,28 @@ void ChannelNotesOff(MidiOut& out, int channel) {
 
 void AllNotesOff(MidiOut& out) {
   for (int channel = 0; channel < 16; ++channel) ChannelNotesOff(out, channel);
+}
+
+void HeldNotes::On(MidiOut& out, int channel, int note, int velocity) {
+  if (velocity == 0) {
+    Off(out, channel, note);
+    return;
+  }
+  NoteOn(out, channel, note, velocity);
+  if (!IsChannel(channel)) return;
+  const std::pair<int, int> key{channel, note};
+  if (std::find(held_.begin(), held_.end(), key) == held_.end()) held_.push_back(key);
+}
+
+void HeldNotes::Off(MidiOut& out, int channel, int note) {
+  NoteOff(out, channel, note);
+  std::erase(held_, std::pair<int, int>{channel, note});
+}
+
+void HeldNotes::ReleaseAll(MidiOut& out) {
+  const std::vector<std::pair<int, int>> held = std::move(held_);
+  held_.clear();
+  for (const auto& [channel, note] : held) NoteOff(out, channel, note);
 }
 
 }  // namespace fl

@@ -3,6 +3,9 @@
 // through MidiOut::SendMidiMessage in the order given; a channel outside 0..15 sends nothing (the
 // status would otherwise become another kind of message). Data values pass unchanged: the output's
 // sanitiser decides what a device may receive.
+#include <utility>
+#include <vector>
+
 #include "platform/midiout.h"
 
 namespace fl {
@@ -23,5 +26,22 @@ void PitchBend(MidiOut& out, int channel, int data1, int data2);
 void ChannelNotesOff(MidiOut& out, int channel);
 // ChannelNotesOff for channels 0 to 15 in turn: 32 messages.
 void AllNotesOff(MidiOut& out);
+
+// The notes one tool has started and not ended. A tool silences its own notes with it, never every
+// channel, so a song that plays meanwhile keeps its sound, and a tool that stops or closes leaves
+// none of its notes sounding.
+class HeldNotes {
+ public:
+  // NoteOn, and the note is held until it is ended (velocity 0 ends it instead).
+  void On(MidiOut& out, int channel, int note, int velocity);
+  // NoteOff for one note, which is no longer held.
+  void Off(MidiOut& out, int channel, int note);
+  // NoteOff for every held note, in the order they began; none is held afterwards.
+  void ReleaseAll(MidiOut& out);
+  bool Any() const { return !held_.empty(); }
+
+ private:
+  std::vector<std::pair<int, int>> held_;  // channel, note
+};
 
 }  // namespace fl

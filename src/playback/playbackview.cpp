@@ -6,11 +6,10 @@
 namespace fl {
 
 PlayMarkerPlace PlaceOfPlayMarker(const Bar& drawnBar, std::int16_t Beat, bool PastLastBeat,
-                                  std::int32_t TrackRowHeight) {
+                                  std::int32_t TrackRowHeight, std::int32_t HeadWidth) {
   PlayMarkerPlace place;
   place.Top = drawnBar.Top + TrackRowHeight + 20;
-  place.Left = drawnBar.Left + static_cast<std::int32_t>(Beat) * drawnBar.BeatSpacing +
-               (IsTrue(drawnBar.RowStart) ? 75 : 11);
+  place.Left = drawnBar.Left + static_cast<std::int32_t>(Beat) * drawnBar.BeatSpacing + 11 + HeadWidth;
   place.Visible = !PastLastBeat;
   return place;
 }

@@ -47,11 +47,11 @@ struct PlayMarkerPlace {
 };
 
 // Where the play marker goes, from the bar as the view last drew it (its left edge and the top of
-// its row, its beat spacing and whether it starts a row) and the height of the track's row: 20
-// pixels below the row, under the beat (75 pixels in on a bar that starts a row, 11 on any other).
-// Hidden once the track has run out of beats.
+// its row, its beat spacing), the width of its head as drawn (0 for a bar without one) and the
+// height of the track's row: 20 pixels below the row, under the beat (11 pixels in and the head's
+// width more). Hidden once the track has run out of beats.
 PlayMarkerPlace PlaceOfPlayMarker(const Bar& drawnBar, std::int16_t Beat, bool PastLastBeat,
-                                  std::int32_t TrackRowHeight);
+                                  std::int32_t TrackRowHeight, std::int32_t HeadWidth);
 
 class PlaybackView {
  public:

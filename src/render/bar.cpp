@@ -4,14 +4,21 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <vector>
 
+#include "common/helpers.h"
 #include "document/access.h"
+#include "render/barframe.h"
+#include "render/barhead.h"
 #include "render/barlayout.h"
 #include "render/barmarks.h"
 #include "render/barmetrics.h"
 #include "render/lyrics.h"
 #include "render/notationbeat.h"
 #include "render/percussion.h"
+#include "render/rhythm/barrhythm.h"
+#include "render/rhythm/beamgroups.h"
 #include "render/rhythm/notationrhythm.h"
 #include "render/rhythm/percussionrhythm.h"
 #include "render/rhythm/tabrhythm.h"
@@ -60,9 +67,9 @@ void DrawBar(Canvas& canvas, const RenderContext& context, int X, int Y, std::in
   DrawBarMarks(canvas, context, X, Y, Track, Bar, Width);
 }
 
-int DrawnSpacingForWidth(int Width, bool RowStart, std::size_t BeatCount, int MaxTabX) {
+int DrawnSpacingForWidth(int Width, int HeadWidth, std::size_t BeatCount, int MaxTabX) {
   const double n = static_cast<double>(std::max<std::size_t>(1, BeatCount));
-  const double available = static_cast<double>(Width) - 9 - (RowStart ? 48 : 0);
+  const double available = static_cast<double>(Width) - 9 - HeadWidth;
   const double spacing = std::floor(available / n) - 1;
   // Far beyond any bar, but a damaged width must not overflow the conversion.
   const double limit = std::numeric_limits<std::int16_t>::max();
@@ -74,33 +81,90 @@ void DrawBarContents(Canvas& canvas, const RenderContext& context, int X, int Y,
   const Document& doc = context.Doc;
   const fl::Track& track = TrackAt(doc, Track);
   const auto& beats = BarAt(doc, Track, Bar).Beats();
-  const bool head = context.Layout && context.Layout->RowStart(Track, Bar);
-  const int spacing = DrawnSpacingForWidth(Width, head, beats.size(), context.MaxTabX);
+  const bool rowStart = context.Layout && context.Layout->RowStart(Track, Bar);
+  const BarHead head = BarHeadOf(doc, Track, Bar, rowStart);
+  const int spacing = DrawnSpacingForWidth(Width, head.Width, beats.size(), context.MaxTabX);
   if (context.Layout) context.Layout->SetBeatSpacing(Track, Bar, spacing);
 
-  const int origin = X + (head ? 81 : 17);
+  const int origin = X + kFirstBeatOffset + head.Width;
   const int rhythmX = origin + 2;
-  if (IsTrue(track.ShowTab)) {
-    DrawTabRhythm(canvas, context, rhythmX, Y + GetTabStaffOffset(doc, Track) + 10 * TabLineCount(track), Track, Bar,
-                  spacing);
+
+  // What the renderers of the bar's contents learn of the bar and of the one after it.
+  BarFrame frame;
+  frame.Track = Track;
+  frame.Bar = Bar;
+  frame.Left = X;
+  frame.Width = Width;
+  frame.HeadEnd = X + head.End;
+  frame.FirstBeatX = origin;
+  frame.Spacing = spacing;
+  frame.RowStart = rowStart;
+  if (Bar < std::numeric_limits<std::int16_t>::max() && static_cast<std::size_t>(Bar) + 1 < track.Bars.size()) {
+    const auto next = static_cast<std::int16_t>(Bar + 1);
+    if (context.Layout && context.Layout->RowStart(Track, next)) {
+      frame.NextBar = BarFrame::Next::NextRow;
+    } else {
+      frame.NextBar = BarFrame::Next::SameRow;
+      frame.NextFirstBeatX = X + Width + kFirstBeatOffset + BarHeadWidth(doc, Track, next, false);
+    }
   }
-  if (IsTrue(track.IsPercussion)) {
-    if (IsTrue(track.ShowTreble)) DrawPercussionRhythm(canvas, context, rhythmX, Y, Track, Bar, spacing);
-  } else {
+  const bool notation = !IsTrue(track.IsPercussion) && (IsTrue(track.ShowTreble) || IsTrue(track.ShowBass));
+  std::optional<BarRhythm> rhythm;
+  std::vector<BeamGroup> groups;
+  if (notation) {
+    rhythm.emplace(doc, Track, Bar, BarRhythm::kPitches);
+    groups = ScanBeamGroups(*rhythm);
+    frame.Rhythm = &*rhythm;
     if (IsTrue(track.ShowTreble)) {
       const NotationStaff s = TrebleStaff(track);
-      DrawNotationRhythm(canvas, context, rhythmX, Y, Track, Bar, spacing, s.MinPitch, s.MaxPitch, s.IsTreble);
+      frame.StemsDown[0] = NotationStemsDown(*rhythm, groups, s.MinPitch, s.MaxPitch, true);
     }
     if (IsTrue(track.ShowBass)) {
       const NotationStaff s = BassStaff(track);
-      DrawNotationRhythm(canvas, context, rhythmX, Y + GetBassStaffOffset(doc, Track), Track, Bar, spacing,
-                         s.MinPitch, s.MaxPitch, s.IsTreble);
+      frame.StemsDown[1] = NotationStemsDown(*rhythm, groups, s.MinPitch, s.MaxPitch, false);
+    }
+  }
+  RenderContext local = context;
+  local.Frame = &frame;
+
+  // The bar number, over the bar line (over the clef at a row's start), and above everything the
+  // first beat shows on the top staff: a note high on ledger lines, its accidental, its stem.
+  int numberY = rowStart ? Y - 20 : Y - 12;
+  if (notation && !beats.empty()) {
+    const bool treble = IsTrue(track.ShowTreble);
+    const NotationStaff s = treble ? TrebleStaff(track) : BassStaff(track);
+    const int staffY = treble ? Y : Y + GetBassStaffOffset(doc, Track);
+    const int top = std::min(NotationBeatTop(local, Track, Bar, 0, staffY, s.MinPitch, s.MaxPitch, treble),
+                             NotationRhythmTop(*rhythm, groups, frame.StemsDown[treble ? 0 : 1], 0, staffY, s.MinPitch,
+                                               s.MaxPitch, treble));
+    if (top != std::numeric_limits<int>::max()) numberY = std::min(numberY, top - 11);
+  }
+  SetCurrentXY(canvas, X - 4, numberY);
+  SetFont(canvas, false, false, "Small Fonts", 6, false, kSysHighlight);
+  canvas.PrintNumber(Bar + 1);
+
+  if (IsTrue(track.ShowTab)) {
+    DrawTabRhythm(canvas, local, rhythmX, Y + GetTabStaffOffset(doc, Track) + 10 * TabLineCount(track), Track, Bar,
+                  spacing);
+  }
+  if (IsTrue(track.IsPercussion)) {
+    if (IsTrue(track.ShowTreble)) DrawPercussionRhythm(canvas, local, rhythmX, Y, Track, Bar, spacing);
+  } else {
+    if (IsTrue(track.ShowTreble)) {
+      const NotationStaff s = TrebleStaff(track);
+      DrawNotationRhythm(canvas, local, *rhythm, groups, frame.StemsDown[0], rhythmX, Y, spacing, s.MinPitch,
+                         s.MaxPitch, s.IsTreble);
+    }
+    if (IsTrue(track.ShowBass)) {
+      const NotationStaff s = BassStaff(track);
+      DrawNotationRhythm(canvas, local, *rhythm, groups, frame.StemsDown[1], rhythmX,
+                         Y + GetBassStaffOffset(doc, Track), spacing, s.MinPitch, s.MaxPitch, s.IsTreble);
     }
   }
 
   const std::size_t count = std::min<std::size_t>(beats.size(), std::numeric_limits<std::int16_t>::max());
   for (std::size_t i = 0; i < count; ++i) {
-    DrawBeat(canvas, context, origin + static_cast<int>(i) * spacing, Y, Track, Bar, static_cast<std::int16_t>(i));
+    DrawBeat(canvas, local, origin + static_cast<int>(i) * spacing, Y, Track, Bar, static_cast<std::int16_t>(i));
   }
 }
 

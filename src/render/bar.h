@@ -19,13 +19,15 @@ void DrawBar(Canvas& canvas, const RenderContext& context, int X, int Y, std::in
              int Width);
 
 // The content of the bar: works out the drawn beat spacing from Width (at most the context's
-// MaxTabX), stores it in the context's layout, and draws the bar's rhythm and then each beat.
+// MaxTabX), stores it in the context's layout, and draws the bar's rhythm and then each beat, with
+// the bar's frame (barframe.h) in the context they get. The first beat stands kFirstBeatOffset and
+// the head's width right of X.
 void DrawBarContents(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track,
                      std::int16_t Bar, int Width);
 
-// The beat spacing a bar of Width is drawn with: (Width - 9, and 48 less with a head) / beat count,
-// rounded down, minus 1, at most MaxTabX. A bar without beats counts as one beat.
-int DrawnSpacingForWidth(int Width, bool RowStart, std::size_t BeatCount, int MaxTabX);
+// The beat spacing a bar of Width is drawn with: (Width - 9 - HeadWidth) / beat count, rounded down,
+// minus 1, at most MaxTabX. A bar without beats counts as one beat.
+int DrawnSpacingForWidth(int Width, int HeadWidth, std::size_t BeatCount, int MaxTabX);
 
 // One beat of the bar on every staff the track shows; X is the beat's x, Y the row's top.
 void DrawBeat(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, std::int16_t Bar,

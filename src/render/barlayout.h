@@ -1,6 +1,6 @@
 #pragma once
-// Where a caller has laid its bars out: which bars carry a head (clef and signatures) and the beat
-// spacing each bar was last drawn with.
+// Where a caller has laid its bars out: which bars begin a row (and so carry the row's head: clef and
+// signatures, barhead.h) and the beat spacing each bar was last drawn with.
 //
 // Every drawing target keeps its own layout. The document view's mouse code maps a click to a beat
 // with the spacing the view last drew, so a print, preview or picture export, which draws the same
@@ -17,7 +17,7 @@ class BarLayout {
  public:
   virtual ~BarLayout() = default;
 
-  // True when the bar starts a row and so carries a head.
+  // True when the bar begins a row.
   virtual bool RowStart(std::int16_t Track, std::int16_t Bar) const = 0;
   virtual void SetRowStart(std::int16_t Track, std::int16_t Bar, bool RowStart) = 0;
 

@@ -5,6 +5,7 @@
 
 #include "common/helpers.h"
 #include "document/access.h"
+#include "render/barhead.h"
 #include "render/barlayout.h"
 
 namespace fl {
@@ -70,7 +71,7 @@ void DrawSpans(Canvas& canvas, int X, int Y, const std::array<Span, N>& spans, C
 void DrawBarMarks(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, std::int16_t Bar,
                   int Width) {
   const BarInfo& info = BarInfoAt(context.Doc, Bar);
-  const int H = context.Layout && context.Layout->RowStart(Track, Bar) ? 48 : 0;
+  const int H = BarHeadWidth(context.Doc, Track, Bar, context.Layout && context.Layout->RowStart(Track, Bar));
   if (IsTrue(info.Segno)) DrawCodaMarks(canvas, context, X + H - 8, Y - 36, false, false, true, false);
   if (IsTrue(info.DSAlCoda)) {
     const int y = NextBarHasCoda(context.Doc, Bar) ? Y - 52 : Y - 36;

@@ -11,8 +11,8 @@
 namespace fl {
 
 // Draws the marks of BarInfo Bar over bar Bar of track Track (left edge X, row top Y, width Width).
-// The marks belong to the bar index, so every track shows them. A bar that carries a head in the
-// context's layout has its start-of-bar signs 48 further right.
+// The marks belong to the bar index, so every track shows them. A bar with a head (barhead.h) has its
+// start-of-bar signs the head's width further right.
 void DrawBarMarks(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, std::int16_t Bar,
                   int Width);
 

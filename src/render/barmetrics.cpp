@@ -4,6 +4,7 @@
 
 #include "common/drawing.h"
 #include "document/access.h"
+#include "render/barhead.h"
 
 namespace fl {
 
@@ -48,7 +49,7 @@ int GetTabStaffOffset(const Document& doc, std::int16_t Track) {
 
 int GetBarWidth(const Document& doc, const BarLayout& layout, std::int16_t Track, std::int16_t Bar, int Spacing) {
   const int beats = static_cast<int>(BarAt(doc, Track, Bar).Beats().size());
-  return beats * Spacing + (layout.RowStart(Track, Bar) ? 61 : 9);
+  return beats * Spacing + 9 + BarHeadWidth(doc, Track, Bar, layout.RowStart(Track, Bar));
 }
 
 void DrawStaves(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, int Width,

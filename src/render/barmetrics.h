@@ -34,8 +34,8 @@ int GetBassStaffOffset(const Document& doc, std::int16_t Track);
 // bass flags alone, whether or not the tablature is shown.
 int GetTabStaffOffset(const Document& doc, std::int16_t Track);
 
-// The width of a bar laid out with beat spacing Spacing: beat count × Spacing + 61 for a bar that
-// carries a head in the layout, + 9 otherwise.
+// The width of a bar laid out with beat spacing Spacing: beat count × Spacing + 9, and the width of
+// its head (BarHeadWidth, as the layout says whether it begins a row).
 int GetBarWidth(const Document& doc, const BarLayout& layout, std::int16_t Track, std::int16_t Bar, int Spacing);
 
 // The empty staff lines of one row of the track, each a filled line from X to X + Width inclusive,

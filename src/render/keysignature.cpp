@@ -11,14 +11,16 @@ namespace fl {
 
 namespace {
 
-// Where each accidental of a signature goes, from the bar's left edge and the staff's top line, in
-// the order the signature adds them. The places follow the staff (a sharp's reference stands 7 to 9
-// pixels above its note's place, a flat's 5.5 to 7), not a formula.
-struct Place {
-  int DX, DY;
-};
-constexpr std::array<Place, 7> kSharpPlaces = {{{21, -7}, {25, 3}, {29, -12}, {33, -2}, {37, 9}, {41, -5}, {45, 7}}};
-constexpr std::array<Place, 7> kFlatPlaces = {{{23, 7}, {25, -3}, {28, 11}, {30, 0}, {33, 14}, {35, 5}, {38, 18}}};
+// The rows of a signature's accidentals on the treble staff, from its top line, in the order the
+// signature adds them (F C G D A E B for the sharps, B E A D G C F for the flats): each glyph's top,
+// so that a sharp's middle and a flat's bowl stand on their note's line or space. On the bass staff
+// every one stands a third (7 rows) lower.
+constexpr std::array<int, 7> kSharpRows = {-7, 3, -12, -2, 9, -5, 7};
+constexpr std::array<int, 7> kFlatRows = {7, -3, 11, 0, 14, 5, 18};
+constexpr int kBassShift = 7;
+// One column per accidental: a sharp is 5 columns wide, a flat 4, and a column of space between.
+constexpr int kSharpStep = 7;
+constexpr int kFlatStep = 6;
 
 // One below each altered note, in the order the signature adds them: F C G D A E B for the sharps;
 // A D G C F A# D# below B♭ E♭ A♭ D♭ G♭ C♭ F♭ for the flats.
@@ -41,15 +43,16 @@ int KeySignatureCount(std::int32_t Key) {
 }
 
 void DrawKeySignature(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Bar,
-                      std::int16_t Track) {
+                      std::int16_t Track, bool IsTreble) {
   const int count = KeySignatureCount(BarAt(context.Doc, Track, Bar).Key());
   if (count == 0) return;
   const Colour colour = static_cast<Colour>(context.Doc.Info.LineColor);
-  const auto& places = count > 0 ? kSharpPlaces : kFlatPlaces;
+  const auto& rows = count > 0 ? kSharpRows : kFlatRows;
+  const int step = count > 0 ? kSharpStep : kFlatStep;
   const int kind = count > 0 ? kAccidentalSharp : kAccidentalFlat;
+  const int shift = IsTreble ? 0 : kBassShift;
   for (int i = 0; i < std::abs(count); ++i) {
-    const Place& p = places[static_cast<std::size_t>(i)];
-    DrawAccidental(canvas, X + p.DX, Y + p.DY, kind, colour);
+    DrawAccidental(canvas, X + step * i, Y + rows[static_cast<std::size_t>(i)] + shift, kind, colour);
   }
 }
 

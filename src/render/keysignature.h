@@ -17,12 +17,13 @@ namespace fl {
 // every code outside -7 .. 22.
 int KeySignatureCount(std::int32_t Key);
 
-// Draws the key signature of bar Bar of track Track for a treble staff whose top line is at Y, in a
-// bar whose left bar line is at X, in the song's line colour: up to seven sharps from X + 21 or flats
-// from X + 23, in the order the signature adds them. No naturals are ever drawn. Note the order of the
-// indices: the bar before the track. IndexError for a missing track or bar.
+// Draws the key signature of bar Bar of track Track on a treble (or bass) staff whose top line is at
+// Y, its first accidental's left edge at X, in the song's line colour: up to seven sharps or flats in
+// the order the signature adds them, each in a column of its own (7 columns apart for sharps, 6 for
+// flats) on its note's line or space. No naturals are ever drawn. Note the order of the indices: the
+// bar before the track. IndexError for a missing track or bar.
 void DrawKeySignature(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Bar,
-                      std::int16_t Track);
+                      std::int16_t Track, bool IsTreble = true);
 
 // True when the key of bar Bar of track Track is written with flats: Bar.Key -7 .. -1 (major) or
 // 8 .. 14 (minor). Sharp keys, C major, A minor, codes outside -7 .. 22 and a bar that does not exist

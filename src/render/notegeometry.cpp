@@ -61,6 +61,15 @@ std::int16_t GetNoteY(std::int16_t Pitch, bool UseFlats) {
   return static_cast<std::int16_t>(base + 21);
 }
 
+int StaffStep(std::int16_t Pitch, bool UseFlats) {
+  const int pitch = Pitch >= kLowestPlaced && Pitch <= kHighestPlaced ? Pitch : 52;
+  // The letter of each pitch class: C C# D D# E F F# G G# A A# B, a black key on the letter below.
+  static constexpr int kLetter[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+  static constexpr bool kBlack[12] = {false, true, false, true, false, false, true, false, true, false, true, false};
+  const int pc = pitch % 12;
+  return pitch / 12 * 7 + kLetter[pc] + (UseFlats && kBlack[pc] ? 1 : 0);
+}
+
 std::optional<std::int16_t> GetNoteYVariant(std::int16_t Pitch, bool UseFlats) { return GetNoteY(Pitch, UseFlats); }
 
 std::int16_t GetNoteAtY(int Y) {

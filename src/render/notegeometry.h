@@ -22,6 +22,16 @@ std::int16_t GetNoteY(std::int16_t Pitch, bool UseFlats);
 // GetNoteY as an optional value, for callers that compare it with other optional places; never empty.
 std::optional<std::int16_t> GetNoteYVariant(std::int16_t Pitch, bool UseFlats);
 
+// The place of a pitch on the staff counted in natural steps (one per letter, C 0 at 0), spelled as
+// GetNoteY places it: a black key on the natural below, or with UseFlats on the natural above.
+// Pitches GetNoteY has no place for count as E 52, where it draws them. Two notes a second apart are
+// one step apart, whatever their pitches; a unison is no step.
+int StaffStep(std::int16_t Pitch, bool UseFlats);
+
+// The steps of the middle lines: B 59 on the treble staff, D 38 on the bass staff.
+inline constexpr int kTrebleMiddleStep = 34;
+inline constexpr int kBassMiddleStep = 22;
+
 // The natural whose place is the nearest at or below offset Y, in the frame of GetNoteY minus 21
 // (E 52 at 0, without the flat shift): a click on a note's place gives that note, a click between two
 // places the lower one. 0 below the lowest place (Y > 59), 105 at or above the highest (Y <= -108).

@@ -4,24 +4,12 @@
 
 #include "document/access.h"
 #include "document/songlists.h"
+#include "render/barhead.h"
 #include "render/barmetrics.h"
 
 namespace fl {
 
 int RoundHalfEven(double value) { return static_cast<int>(std::nearbyint(value)); }
-
-bool BarNeedsHead(const Document& doc, std::int16_t Track, std::int16_t Bar) {
-  if (Bar <= 0) return true;
-  const auto& infos = doc.BarInfos;
-  const auto b = static_cast<std::size_t>(Bar);
-  if (b < infos.size()) {
-    if (infos[b].TimeSigNumerator != infos[b - 1].TimeSigNumerator) return true;
-    if (infos[b].TimeSigDenominator != infos[b - 1].TimeSigDenominator) return true;
-  }
-  const auto& bars = TrackAt(doc, Track).Bars;
-  if (b < bars.size()) return bars[b].Key() != bars[b - 1].Key();
-  return false;
-}
 
 namespace {
 
@@ -33,9 +21,8 @@ int LastBarOf(const Document& doc, std::int16_t Track) {
   return static_cast<int>(TrackAt(doc, Track).Bars.size()) - 1;
 }
 
-void MarkHead(const Document& doc, BarLayout& layout, std::int16_t Track, int Bar) {
-  const auto b = static_cast<std::int16_t>(Bar);
-  layout.SetRowStart(Track, b, BarNeedsHead(doc, Track, b));
+void MarkRowStart(BarLayout& layout, std::int16_t Track, int Bar, bool RowStart) {
+  layout.SetRowStart(Track, static_cast<std::int16_t>(Bar), RowStart);
 }
 
 }  // namespace
@@ -47,8 +34,7 @@ int CommonSpacing(const Document& doc, const BarLayout& layout, std::int16_t Tra
   int beats = 0;
   for (int b = FirstBar; b <= LastBar; ++b) {
     const auto bar = static_cast<std::int16_t>(b);
-    width -= 9;
-    if (layout.RowStart(Track, bar)) width -= 60;
+    width -= 9 + BarHeadWidth(doc, Track, bar, layout.RowStart(Track, bar));
     beats += BeatCountOf(doc, Track, bar);
   }
   // Every bar has at least one beat; a bar list damaged to none at all still gives a spacing.
@@ -60,18 +46,21 @@ PageRow FormRow(const Document& doc, BarLayout& layout, std::int16_t Track, std:
                 const PageGeometry& page) {
   const int lastBar = LastBarOf(doc, Track);
   std::int16_t last = FirstBar;
-  // The flags are the song's: each bar gets its own before any spacing reads it, so that the first
-  // layout after an edit already reserves the head of a bar whose signature changed.
-  MarkHead(doc, layout, Track, FirstBar);
+  // Each bar gets its flag before any spacing reads it: the row's first bar begins the row, every
+  // bar tried after it stands inside it.
+  MarkRowStart(layout, Track, FirstBar, true);
   int spacing = CommonSpacing(doc, layout, Track, FirstBar, last, page);
   while (spacing >= page.MinTabX && last < lastBar) {
     ++last;
-    MarkHead(doc, layout, Track, last);
+    MarkRowStart(layout, Track, last, false);
     spacing = CommonSpacing(doc, layout, Track, FirstBar, last, page);
   }
   std::int16_t end = spacing < page.MinTabX ? static_cast<std::int16_t>(last - 1) : last;
   // An end before the first bar comes back as the first bar: a row holds at least one.
   spacing = CommonSpacing(doc, layout, Track, FirstBar, end, page);
+  // The bar after the row begins the next one; it is flagged now, so that the row's last bar, drawn
+  // before the next row is formed, already knows that its ties run on into another row.
+  if (end < lastBar) MarkRowStart(layout, Track, end + 1, true);
   return {FirstBar, end, spacing};
 }
 

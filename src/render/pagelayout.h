@@ -7,11 +7,11 @@
 // MinTabX, and never fewer than one. A page holds RowsPerPage rows below its reserved band. Pages are
 // counted from 0, and NumberOfPages gives the index of the last page, not the count.
 //
-// Which bars carry a head (clef, key and time signature at their start) is a rule of the song alone:
-// the first bar, and every bar whose time signature or key differs from the bar before. Every pass
-// that forms rows writes that flag into the caller's BarLayout for each bar it looks at, before it
-// reads it, so a layout never depends on what an earlier pass left behind. Each caller passes its own
-// layout: the view its ViewBarLayout, printing one of its own.
+// The first bar of every row begins it (BarLayout::RowStart) and carries the row's head: clef and key
+// signature, and the time signature where it changes (barhead.h). Every pass that forms rows writes
+// that flag into the caller's BarLayout for each bar it looks at, before it reads it, so a layout
+// never depends on what an earlier pass left behind. Each caller passes its own layout: the view its
+// ViewBarLayout, printing one of its own.
 #include <cstdint>
 
 #include "document/document.h"
@@ -35,13 +35,9 @@ struct PageGeometry {
   bool operator==(const PageGeometry&) const = default;
 };
 
-// The head rule: bar 0, or a bar whose time-signature numerator, denominator or key (the track's
-// Bar.Key; the minor flag is not compared) differs from the previous bar's.
-bool BarNeedsHead(const Document& doc, std::int16_t Track, std::int16_t Bar);
-
-// The beat spacing that fills one row of bars FirstBar..LastBar exactly: the usable width less 9 for
-// every bar and 60 more for every bar with a head (as the layout holds the flags now), divided by
-// the beats of the bars, rounded half to even. When LastBar is below FirstBar it is first set to
+// The beat spacing that fills one row of bars FirstBar..LastBar exactly: the usable width less 9 and
+// the head's width (BarHeadWidth, by the row-start flags the layout holds now) for every bar, divided
+// by the beats of the bars, rounded half to even. When LastBar is below FirstBar it is first set to
 // FirstBar (the caller's variable is written) and the single bar is measured.
 int CommonSpacing(const Document& doc, const BarLayout& layout, std::int16_t Track, std::int16_t FirstBar,
                   std::int16_t& LastBar, const PageGeometry& page);
@@ -55,7 +51,8 @@ struct PageRow {
 
 // Forms the row that starts with FirstBar: adds bars while the common spacing stays at least
 // MinTabX; the bar that made it too narrow goes to the next row, but a row always keeps its first
-// bar. Sets the head flags of the bars it looks at.
+// bar. Sets the row-start flags of the bars it looks at: FirstBar's and that of the bar after the
+// row, which begins the next one, on; the others off.
 PageRow FormRow(const Document& doc, BarLayout& layout, std::int16_t Track, std::int16_t FirstBar,
                 const PageGeometry& page);
 
@@ -63,12 +60,12 @@ PageRow FormRow(const Document& doc, BarLayout& layout, std::int16_t Track, std:
 // height plus row spacing of 0 or less counts as no row fitting: 0.
 int RowsPerPage(const Document& doc, std::int16_t Track, const PageGeometry& page);
 
-// The index of the last page (0 for one page). Forms every row of the track and so sets every head
-// flag. With no row fitting on a page (RowsPerPage 0) the answer is 0.
+// The index of the last page (0 for one page). Forms every row of the track and so sets every
+// row-start flag. With no row fitting on a page (RowsPerPage 0) the answer is 0.
 int NumberOfPages(const Document& doc, BarLayout& layout, std::int16_t Track, const PageGeometry& page);
 
 // The first bar of page Page: 0 for page 0; the bar count of the track when the song ends before
-// that page. Sets the head flags of the bars it places.
+// that page. Sets the row-start flags of the bars it places.
 int FirstBarOfPage(const Document& doc, BarLayout& layout, std::int16_t Track, const PageGeometry& page, int Page);
 
 // The x of every page's left edge in a view: centred when the view's outer width exceeds

@@ -10,8 +10,8 @@
 // A rule for forming rows that reads more of a bar or a track must add it to RowInput (or TrackInput)
 // in pagerows.cpp.
 //
-// The head flags in the caller's layout are left as forming every row in order leaves them: a row
-// kept puts back the flags its forming gave, as something else (an undo that brought older bars
+// The row-start flags in the caller's layout are left as forming every row in order leaves them: a
+// row kept puts back the flags its forming gave, as something else (an undo that brought older bars
 // back, a new track) may have written the song's own flags meanwhile.
 #include <cstdint>
 #include <vector>
@@ -63,7 +63,7 @@ class PageRows {
 
   TrackInput track_;
   std::vector<RowInput> inputs_;  // per bar, as the rows were formed
-  std::vector<bool> heads_;       // per bar, the head flag forming left
+  std::vector<bool> heads_;       // per bar, the row-start flag forming left
   std::vector<Bar> kept_;         // per bar, a copy sharing the content its inputs were read from
   std::vector<PageRow> rows_;
   int formed_ = 0;

@@ -97,10 +97,10 @@ void DrawPercussionBeat(Canvas& canvas, const RenderContext& context, int X, int
                        X, Y, static_cast<std::int16_t>(i));
   }
   // With a tablature below, the tablature beat prints the text.
-  if (IsTrue(track.ShowTreble) && !IsTrue(track.ShowTab) && !beat.Text.empty()) {
+  if (IsTrue(track.ShowTreble) && !IsTrue(track.ShowTab) && !beat.Text->empty()) {
     SetFont(canvas, false, false, "Arial", 7, false, static_cast<Colour>(doc.Info.BodyFont.Color));
     SetCurrentXY(canvas, X, Y - 22);
-    canvas.Print(beat.Text);
+    canvas.Print(*beat.Text);
   }
 }
 

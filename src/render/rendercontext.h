@@ -15,6 +15,7 @@ namespace fl {
 
 class BarLayout;
 class LyricIndex;
+struct BarFrame;
 
 struct RenderContext {
   // The song whose bars, beats and colours are drawn. Renderers only read it.
@@ -36,6 +37,10 @@ struct RenderContext {
   // drew each bar with. The per-beat renderers read the spacing back from here. Without one, the bar
   // renderer draws with a layout of its own that is dropped afterwards.
   BarLayout* Layout = nullptr;
+
+  // The bar being drawn and its place in the row, set by the bar renderer for the renderers of the
+  // bar's contents (barframe.h); none outside a bar's drawing.
+  const BarFrame* Frame = nullptr;
 
   // Where the lyric syllables of the beats are found, built once per drawing pass. Without one, the
   // bar renderer makes one for each bar it draws.

@@ -6,6 +6,7 @@
 #include "common/drawing.h"
 #include "common/helpers.h"
 #include "document/access.h"
+#include "render/barhead.h"
 #include "render/barlayout.h"
 #include "render/barmetrics.h"
 #include "render/glyphs/clefs.h"
@@ -19,7 +20,8 @@ constexpr int kStaffGap = 7;
 constexpr int kTabGap = 10;
 constexpr int kBelowTreble = 123;  // treble top to the next staff's top
 constexpr int kBassToTab = 108;    // bass top to the tablature's top
-constexpr int kHeadLine = 67;      // the line that closes a bar's head
+constexpr int kHeadLine = 67;      // the line that closes the head of a music-paper sheet
+constexpr int kTimeDigitWidth = 10;  // one digit of "Arial" 13 bold
 
 void DrawTabLetters(Canvas& canvas, int X, int top, int strings, Colour colour) {
   SetFont(canvas, true, false, "Arial", 8, false, colour);
@@ -36,6 +38,8 @@ bool RowStartOf(const RenderContext& context, std::int16_t Track, std::int16_t B
   return context.Layout && context.Layout->RowStart(Track, Bar);
 }
 
+int Digits(std::int32_t value) { return static_cast<int>(std::to_string(value).size()); }
+
 }  // namespace
 
 void DrawStaffFrame(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, std::int16_t Bar,
@@ -44,16 +48,14 @@ void DrawStaffFrame(Canvas& canvas, const RenderContext& context, int X, int Y, 
   const fl::Track& track = TrackAt(doc, Track);
   const BarInfo& info = BarInfoAt(doc, Bar);
   const Colour line = static_cast<Colour>(doc.Info.LineColor);
-  const bool head = RowStartOf(context, Track, Bar);
+  const BarHead head = BarHeadOf(doc, Track, Bar, RowStartOf(context, Track, Bar));
   const bool treble = IsTrue(track.ShowTreble), bass = IsTrue(track.ShowBass), tab = IsTrue(track.ShowTab);
   const bool repeatOpen = IsTrue(info.RepeatOpen), repeatClose = info.RepeatCount > 0;
   const int strings = TabLineCount(track);
-  const int openDotsX = head ? X + kHeadLine + 7 : X + 7;
+  // An opening repeat stands after the head, before the first beat.
+  const int repeatLeft = head.Width > 0 ? X + head.End + 3 : X;
+  const int openDotsX = repeatLeft + 7;
   const int closeDotsX = X + Width - 7;
-
-  SetCurrentXY(canvas, head ? X + 62 : X - 4, Y - 12);
-  SetFont(canvas, false, false, "Small Fonts", 6, false, kSysHighlight);
-  canvas.PrintNumber(Bar + 1);
 
   auto repeatDots = [&](int upperY) {
     if (repeatOpen) DrawRepeatDots(canvas, context, openDotsX, upperY);
@@ -63,29 +65,24 @@ void DrawStaffFrame(Canvas& canvas, const RenderContext& context, int X, int Y, 
   int offset = 0;
   if (treble) {
     DrawGrid(canvas, X, Y, 5, 2, Width, kStaffGap, line);
-    if (head) {
-      DrawClef(canvas, X + 3, Y - 8, IsTrue(track.IsPercussion) ? kClefPercussion : kClefTreble, line);
-      DrawTimeSignature(canvas, context, X, Y, Track, Bar, false, line);
-      if (!IsTrue(track.IsPercussion)) DrawKeySignature(canvas, context, X, Y, Bar, Track);
-    }
+    if (head.Clef) DrawClef(canvas, X + 3, Y - 8, IsTrue(track.IsPercussion) ? kClefPercussion : kClefTreble, line);
+    if (head.Key != 0) DrawKeySignature(canvas, context, X + head.KeyX, Y, Bar, Track, true);
+    if (head.Time) DrawTimeSignature(canvas, context, X + head.TimeX, Y, Track, Bar, false, line);
     repeatDots(Y + 10);
     if (bass || tab) offset = kBelowTreble;
   }
   if (bass) {
     DrawGrid(canvas, X, Y + offset, 5, 2, Width, kStaffGap, line);
-    if (head) {
-      DrawClef(canvas, X + 3, Y + offset + 1, kClefBass, line);
-      DrawTimeSignature(canvas, context, X, Y + offset, Track, Bar, false, line);
-    }
+    if (head.Clef) DrawClef(canvas, X + 3, Y + offset + 1, kClefBass, line);
+    if (head.Key != 0) DrawKeySignature(canvas, context, X + head.KeyX, Y + offset, Bar, Track, false);
+    if (head.Time) DrawTimeSignature(canvas, context, X + head.TimeX, Y + offset, Track, Bar, false, line);
     repeatDots(Y + offset + 10);
     if (tab) offset += kBassToTab;
   }
   if (tab) {
     DrawGrid(canvas, X, Y + offset, strings, 2, Width, kTabGap, line);
-    if (head) {
-      DrawTabLetters(canvas, X, Y + offset, strings, line);
-      DrawTimeSignature(canvas, context, X, Y + offset, Track, Bar, true, line);
-    }
+    if (head.Clef) DrawTabLetters(canvas, X, Y + offset, strings, line);
+    if (head.Time) DrawTimeSignature(canvas, context, X + head.TimeX, Y + offset, Track, Bar, true, line);
     repeatDots(Y + offset + 5 * strings - 11);
   }
 
@@ -93,11 +90,10 @@ void DrawStaffFrame(Canvas& canvas, const RenderContext& context, int X, int Y, 
   auto systemLine = [&](int x) { canvas.Line(x, Y, x, Y + bottom, line, LineForm::FilledBox); };
   systemLine(X);
   systemLine(X + Width);
-  if (head) systemLine(X + kHeadLine);
   if (repeatOpen) {
-    const int left = head ? X + kHeadLine : X;
-    systemLine(left + 1);
-    systemLine(left + 3);
+    if (repeatLeft != X) systemLine(repeatLeft);
+    systemLine(repeatLeft + 1);
+    systemLine(repeatLeft + 3);
   }
   if (repeatClose) {
     systemLine(X + Width - 1);
@@ -118,9 +114,12 @@ void DrawTimeSignature(Canvas& canvas, const RenderContext& context, int X, int 
     upper = middle - 20;
     lower = middle - 6;
   }
-  SetCurrentXY(canvas, X + 46, upper);
+  // The shorter number stands centred over or under the longer one (the 8 of 12/8).
+  const int up = Digits(info.TimeSigNumerator), down = Digits(info.TimeSigDenominator);
+  const int digits = std::max(up, down);
+  SetCurrentXY(canvas, X + (digits - up) * kTimeDigitWidth / 2, upper);
   canvas.PrintNumber(info.TimeSigNumerator);
-  SetCurrentXY(canvas, X + 46, lower);
+  SetCurrentXY(canvas, X + (digits - down) * kTimeDigitWidth / 2, lower);
   canvas.PrintNumber(info.TimeSigDenominator);
 }
 

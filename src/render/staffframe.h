@@ -1,7 +1,8 @@
 #pragma once
-// The frame of a bar: everything that does not depend on its beats. The bar number, the lines of each
-// shown staff, the bar lines through the track's whole system, the head of a bar that starts a row
-// (clef, key and time signature, the tablature letters) and the repeat signs.
+// The frame of a bar: everything that does not depend on its beats. The lines of each shown staff,
+// the bar lines through the track's whole system, the bar's head (barhead.h: clef or tablature
+// letters, key and time signature) and the repeat signs. The bar number is drawn with the bar's
+// contents, above what its first beat shows.
 #include <cstdint>
 
 #include "render/canvas.h"
@@ -10,13 +11,15 @@
 namespace fl {
 
 // Draws the frame of bar Bar of track Track with its left edge at X, in a row whose top (the top line
-// of the highest staff) is Y. Whether the bar carries a head comes from the context's layout.
+// of the highest staff) is Y. Whether the bar begins a row comes from the context's layout. The key
+// signature stands on the treble and on the bass staff; an opening repeat follows the head.
 void DrawStaffFrame(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track, std::int16_t Bar,
                     int Width);
 
-// The time signature of bar Bar, numerator above denominator, each printed as a number, in "Arial"
-// 13 bold: for a five-line staff whose top line is Y at rows Y - 1 and Y + 13, or with IsTab for a
-// tablature staff whose top line is Y around its middle.
+// The time signature of bar Bar, numerator above denominator, each printed as a number from column X
+// (the shorter one centred on the longer), in "Arial" 13 bold: for a five-line staff whose top line
+// is Y at rows Y - 1 and Y + 13, or with IsTab for a tablature staff whose top line is Y around its
+// middle.
 void DrawTimeSignature(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track,
                        std::int16_t Bar, bool IsTab, Colour colour);
 

@@ -11,6 +11,7 @@
 #include "document/notequeries.h"
 #include "document/numbers.h"
 #include "render/bar.h"
+#include "render/barframe.h"
 #include "render/barmarks.h"
 #include "render/barmetrics.h"
 #include "render/effectmarks.h"
@@ -19,6 +20,7 @@
 #include "render/glyphs/rests.h"
 #include "render/glyphs/ties.h"
 #include "render/lyrics.h"
+#include "render/tiednotes.h"
 
 namespace fl {
 
@@ -95,11 +97,11 @@ void DrawNoteMarks(BeatDraw& d, int S, const Note& note, int cell, double W, int
     SetCurrentXY(canvas, XR, cell);
     canvas.Print("(" + std::to_string(note.Trill.Fret) + ")");
   }
-  if (IsTrue(note.HasBend)) DrawBendMark(canvas, d.context, XR, cell, note.Bend.Shape, note.Bend.Amount);
+  if (IsTrue(note.HasBend)) DrawBendMark(canvas, d.context, XR, cell, note.Bend->Shape, note.Bend->Amount);
   if (IsTrue(note.HasGrace)) {
     SetFont(canvas, false, false, "Small Fonts", 5, false, d.NoteColour);
     SetCurrentXY(canvas, d.X - 8, cell - 2);
-    canvas.Print(note.Grace.Fret);
+    canvas.Print(note.Grace->Fret);
   }
   switch (note.Technique) {
     case 6:
@@ -159,7 +161,17 @@ void DrawString(BeatDraw& d, int S, int spacing) {
     canvas.Print(prefix + note.Fret + suffix);
     DrawNoteMarks(d, S, note, cell, W, gap);
   }
-  if (IsTrue(note.Tie)) DrawTie(canvas, d.context, Rounded(d.X + W), cell + 10, gap);
+  // A tie runs under the fret text to the next beat, across the bar line, or to the row's end; a
+  // note tied into the first beat of a row has the rest of its tie from the row's head.
+  if (TieStartsAt(d.doc, d.Track, d.Bar, d.Beat, static_cast<std::int16_t>(S))) {
+    const TieReach reach = ReachOfTie(d.context, d.Track, d.Bar, d.Beat, d.X);
+    DrawTieArc(canvas, d.context, Rounded(d.X + W), reach.X - 2, cell + 10, false);
+  }
+  const BarFrame* frame = d.context.Frame;
+  if (d.Beat == 0 && frame && frame->Track == d.Track && frame->Bar == d.Bar && frame->RowStart &&
+      TieRunsInto(d.doc, d.Track, d.Bar, d.Beat, static_cast<std::int16_t>(S))) {
+    DrawTieArc(canvas, d.context, frame->HeadEnd + 2, d.X - 2, cell + 10, false);
+  }
 }
 
 // Stroke, accent or harmonic label, trill sign: the first rows of the stack above the staff.
@@ -213,8 +225,8 @@ void DrawMarksAboveLast(BeatDraw& d) {
     d.Mark -= 7;
   }
   if (IsTrue(beat.HasTremoloBar)) {
-    DrawTremoloBarMark(d.canvas, d.context, d.X - 1, d.TabTop - 10 + d.Mark, beat.TremoloBar.Shape,
-                       beat.TremoloBar.Depth);
+    DrawTremoloBarMark(d.canvas, d.context, d.X - 1, d.TabTop - 10 + d.Mark, beat.TremoloBar->Shape,
+                       beat.TremoloBar->Depth);
     d.Mark -= 7;
   }
 }
@@ -224,11 +236,11 @@ void DrawBeatLabels(BeatDraw& d) {
   Canvas& canvas = d.canvas;
   const fl::Beat& beat = d.beat;
   const FontInfo& body = d.doc.Info.BodyFont;
-  if (!beat.Text.empty()) {
+  if (!beat.Text->empty()) {
     d.Mark -= 10;
     SetBodyFont(canvas, body, body.Size - 1);
     SetCurrentXY(canvas, d.X, d.TabTop - 11 + d.Mark);
-    canvas.Print(beat.Text);
+    canvas.Print(*beat.Text);
   }
   if (IsTrue(beat.HasChord)) {
     d.Mark -= 10;
@@ -238,13 +250,13 @@ void DrawBeatLabels(BeatDraw& d) {
     } else {
       SetFont(canvas, true, false, body.Name, 12, false, d.NoteColour);
       SetCurrentXY(canvas, d.X, y);
-      canvas.Print(beat.Chord.Name);
+      canvas.Print(beat.Chord->Name);
     }
     d.Mark -= 33;
   }
-  if (!beat.GotoPoint.empty()) {
+  if (!beat.GotoPoint->empty()) {
     d.Mark -= 30;
-    DrawGotoPointMarker(canvas, d.context, d.X, d.TabTop - 11 + d.Mark, beat.GotoPoint);
+    DrawGotoPointMarker(canvas, d.context, d.X, d.TabTop - 11 + d.Mark, *beat.GotoPoint);
   }
 }
 

@@ -96,7 +96,7 @@ ScriptedBeat ReadBeat(std::string_view token) {
       beat.Text = inner;
     } else {
       beat.HasChord = kTrue;
-      beat.Chord.Name = inner;
+      beat.Chord.mut().Name = inner;
     }
     more = more.substr(end + 1);
   }

@@ -203,7 +203,7 @@ TEST(ChordDiagram, IsChordInDocument) {
   }
   Beat& beat = doc.Tracks[1].Bars[1].Beats()[2];
   beat.HasChord = kTrue;
-  beat.Chord.Name = "am";
+  beat.Chord.mut().Name = "am";
   EXPECT_FALSE(IsChordInDocument(doc, "Am"));
   EXPECT_TRUE(IsChordInDocument(doc, "am"));
   beat.HasChord = kFalse;  // a name without the flag does not count

@@ -29,9 +29,9 @@ Note RichNote(int seed) {
   n.HasGrace = kFalse;
   n.Trill = {7, 2};
   n.HasTrill = kFalse;
-  for (int i = 0; i < kBendPoints; ++i) n.Bend.Curve[i] = 0.5 * i;
-  n.Bend.Shape = 2;
-  n.Bend.Amount = 3;
+  for (int i = 0; i < kBendPoints; ++i) n.Bend.mut().Curve[i] = 0.5 * i;
+  n.Bend.mut().Shape = 2;
+  n.Bend.mut().Amount = 3;
   n.HasBend = kFalse;
   n.LeftFinger = 2;
   n.RightFinger = 4;
@@ -44,9 +44,9 @@ Beat RichBeat() {
   for (int s = 0; s < kMaxStrings; ++s) b.Notes[s] = RichNote(s);
   b.Duration = 3;
   b.ChordTechnique = 2;
-  for (int i = 0; i < kTremoloBarPoints; ++i) b.TremoloBar.Curve[i] = -6.0 + 0.5 * i;
-  b.TremoloBar.Shape = 4;
-  b.TremoloBar.Depth = "1\u00BD";
+  for (int i = 0; i < kTremoloBarPoints; ++i) b.TremoloBar.mut().Curve[i] = -6.0 + 0.5 * i;
+  b.TremoloBar.mut().Shape = 4;
+  b.TremoloBar.mut().Depth = "1\u00BD";
   b.HasTremoloBar = kFalse;
   b.Stroke = 1;
   b.Text = "Intro";
@@ -54,15 +54,15 @@ Beat RichBeat() {
   b.IsTuplet = kTrue;
   b.Dotted = kTrue;
   b.HasChord = kFalse;
-  b.Chord.MinFret = 3;
-  b.Chord.StringCount = 6;
-  b.Chord.Barre = kTrue;
+  b.Chord.mut().MinFret = 3;
+  b.Chord.mut().StringCount = 6;
+  b.Chord.mut().Barre = kTrue;
   for (int s = 0; s < 7; ++s) {
-    b.Chord.Frets[s] = std::to_string(s + 1);
-    b.Chord.Fingers[s] = std::to_string(s % 5);
-    b.Chord.OpenNotes[s] = static_cast<std::int16_t>(40 + s);
+    b.Chord.mut().Frets[s] = std::to_string(s + 1);
+    b.Chord.mut().Fingers[s] = std::to_string(s % 5);
+    b.Chord.mut().OpenNotes[s] = static_cast<std::int16_t>(40 + s);
   }
-  b.Chord.Name = "Am7";
+  b.Chord.mut().Name = "Am7";
   b.GotoPoint = "Verse";
   return b;
 }
@@ -97,15 +97,15 @@ struct Change {
 std::vector<Change> NoteChanges() {
   std::vector<Change> c;
   c.push_back({"Accent", [](Note& n) { n.Accent = 1; }});
-  c.push_back({"Bend.Shape", [](Note& n) { n.Bend.Shape = 3; }});
-  c.push_back({"Bend.Amount", [](Note& n) { n.Bend.Amount = 11; }});
+  c.push_back({"Bend.Shape", [](Note& n) { n.Bend.mut().Shape = 3; }});
+  c.push_back({"Bend.Amount", [](Note& n) { n.Bend.mut().Amount = 11; }});
   for (int i = 0; i < kBendPoints; ++i)
-    c.push_back({"Bend.Curve(" + std::to_string(i) + ")", [i](Note& n) { n.Bend.Curve[i] += 0.25; }});
+    c.push_back({"Bend.Curve(" + std::to_string(i) + ")", [i](Note& n) { n.Bend.mut().Curve[i] += 0.25; }});
   c.push_back({"Ghost", [](Note& n) { n.Ghost = 1; }});
-  c.push_back({"Grace.Length", [](Note& n) { n.Grace.Length = 2; }});
-  c.push_back({"Grace.Dynamic", [](Note& n) { n.Grace.Dynamic = 5; }});
-  c.push_back({"Grace.Fret", [](Note& n) { n.Grace.Fret = "03"; }});
-  c.push_back({"Grace.Transition", [](Note& n) { n.Grace.Transition = 3; }});
+  c.push_back({"Grace.Length", [](Note& n) { n.Grace.mut().Length = 2; }});
+  c.push_back({"Grace.Dynamic", [](Note& n) { n.Grace.mut().Dynamic = 5; }});
+  c.push_back({"Grace.Fret", [](Note& n) { n.Grace.mut().Fret = "03"; }});
+  c.push_back({"Grace.Transition", [](Note& n) { n.Grace.mut().Transition = 3; }});
   c.push_back({"Harmonic", [](Note& n) { n.Harmonic = 1; }});
   c.push_back({"HasBend", [](Note& n) { n.HasBend = kTrue; }});
   c.push_back({"HasGrace", [](Note& n) { n.HasGrace = kTrue; }});
@@ -140,21 +140,21 @@ std::vector<BeatChange> BeatChanges() {
   c.push_back({"TupletKind", [](Beat& b) { b.TupletKind = 8; }});
   c.push_back({"Stroke", [](Beat& b) { b.Stroke = 2; }});
   c.push_back({"ChordTechnique", [](Beat& b) { b.ChordTechnique = 1; }});
-  c.push_back({"Chord.Barre", [](Beat& b) { b.Chord.Barre = 1; }});
+  c.push_back({"Chord.Barre", [](Beat& b) { b.Chord.mut().Barre = 1; }});
   for (int s = 0; s < 7; ++s)
-    c.push_back({"Chord.Fingers(" + std::to_string(s) + ")", [s](Beat& b) { b.Chord.Fingers[s] += " "; }});
-  c.push_back({"Chord.MinFret", [](Beat& b) { b.Chord.MinFret = 0; }});
-  c.push_back({"Chord.Name", [](Beat& b) { b.Chord.Name = "am7"; }});
-  c.push_back({"Chord.StringCount", [](Beat& b) { b.Chord.StringCount = 7; }});
+    c.push_back({"Chord.Fingers(" + std::to_string(s) + ")", [s](Beat& b) { b.Chord.mut().Fingers[s] += " "; }});
+  c.push_back({"Chord.MinFret", [](Beat& b) { b.Chord.mut().MinFret = 0; }});
+  c.push_back({"Chord.Name", [](Beat& b) { b.Chord.mut().Name = "am7"; }});
+  c.push_back({"Chord.StringCount", [](Beat& b) { b.Chord.mut().StringCount = 7; }});
   for (int s = 0; s < 7; ++s)
-    c.push_back({"Chord.OpenNotes(" + std::to_string(s) + ")", [s](Beat& b) { ++b.Chord.OpenNotes[s]; }});
+    c.push_back({"Chord.OpenNotes(" + std::to_string(s) + ")", [s](Beat& b) { ++b.Chord.mut().OpenNotes[s]; }});
   for (int s = 0; s < 7; ++s)
-    c.push_back({"Chord.Frets(" + std::to_string(s) + ")", [s](Beat& b) { b.Chord.Frets[s] = "x"; }});
+    c.push_back({"Chord.Frets(" + std::to_string(s) + ")", [s](Beat& b) { b.Chord.mut().Frets[s] = "x"; }});
   c.push_back({"Text", [](Beat& b) { b.Text = "intro"; }});
-  c.push_back({"TremoloBar.Shape", [](Beat& b) { b.TremoloBar.Shape = 5; }});
-  c.push_back({"TremoloBar.Depth", [](Beat& b) { b.TremoloBar.Depth = "2"; }});
+  c.push_back({"TremoloBar.Shape", [](Beat& b) { b.TremoloBar.mut().Shape = 5; }});
+  c.push_back({"TremoloBar.Depth", [](Beat& b) { b.TremoloBar.mut().Depth = "2"; }});
   for (int i = 0; i < kTremoloBarPoints; ++i)
-    c.push_back({"TremoloBar.Curve(" + std::to_string(i) + ")", [i](Beat& b) { b.TremoloBar.Curve[i] = 12; }});
+    c.push_back({"TremoloBar.Curve(" + std::to_string(i) + ")", [i](Beat& b) { b.TremoloBar.mut().Curve[i] = 12; }});
   return c;
 }
 
@@ -209,8 +209,8 @@ TEST(AreNotesIdentical, TextsCompareExactly) {
     a.Fret = r.a;
     b.Fret = r.b;
     Note ga, gb;
-    ga.Grace.Fret = r.a;
-    gb.Grace.Fret = r.b;
+    ga.Grace.mut().Fret = r.a;
+    gb.Grace.mut().Fret = r.b;
     Beat one, two;
     one.Notes[0] = a;
     one.Notes[1] = ga;
@@ -232,10 +232,10 @@ TEST(AreNotesIdentical, SignedZeroAndNaNCountAsEqual) {
                       {nan, nan, 1},  {1.0, 1.0, 1},  {1.0, 1.0 + 1e-15, 0}};
   for (const Row& r : rows) {
     Beat one, two;
-    one.Notes[0].Bend.Curve[25] = r.a;
-    two.Notes[0].Bend.Curve[25] = r.b;
-    one.TremoloBar.Curve[24] = r.a;
-    two.TremoloBar.Curve[24] = r.b;
+    one.Notes[0].Bend.mut().Curve[25] = r.a;
+    two.Notes[0].Bend.mut().Curve[25] = r.b;
+    one.TremoloBar.mut().Curve[24] = r.a;
+    two.TremoloBar.mut().Curve[24] = r.b;
     Document doc = OneTrack({MakeBar({one}), MakeBar({two})});
     EXPECT_EQ(AreNotesIdentical(doc, 0, 0, 0, 0, 1, 0, 0), r.identical) << r.a << " / " << r.b;
     EXPECT_EQ(AreBeatsIdentical(doc, 0, 0, 0, 1, 0), r.identical) << r.a << " / " << r.b;

@@ -110,7 +110,7 @@ TEST_F(ClipboardWindow, PasteChecksTheClipboardAndTheCountThenPastes) {
   EXPECT_EQ(ask.shown()[0].icon, PromptIcon::Critical);
 
   ASSERT_TRUE(CopyBars(doc, edit, {true, false, false, false}, clipboard));
-  for (const char* count : {"0", "", "two"}) {
+  for (const char* count : {"0", "", "two", "-2"}) {
     ask.answer(PromptAnswer::OK);
     w->txtNum->setText(count);
     Click(w->Command1);
@@ -118,6 +118,14 @@ TEST_F(ClipboardWindow, PasteChecksTheClipboardAndTheCountThenPastes) {
   }
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(Marks(doc, 1).size(), 4u);
+  // No track ticked: told, and the song gains no empty bars.
+  for (int k = 0; k < w->List1->count(); ++k) w->List1->item(k)->setCheckState(Qt::Unchecked);
+  w->txtNum->setText("1");
+  ask.answer(PromptAnswer::OK);
+  Click(w->Command1);
+  EXPECT_EQ(ask.shown().back().text, "Please tick a track to paste the bars into.");
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(Marks(doc, 0).size(), 4u);
 
   // Track 1 turned into a drum track: its pasting is refused once per pass.
   doc.Tracks[1].IsPercussion = kTrue;
@@ -126,7 +134,7 @@ TEST_F(ClipboardWindow, PasteChecksTheClipboardAndTheCountThenPastes) {
   w->txtNum->setText("2");
   ask.answer(PromptAnswer::OK).answer(PromptAnswer::OK);
   Click(w->Command1);
-  EXPECT_EQ(ask.shown().size(), 6u);
+  EXPECT_EQ(ask.shown().size(), 8u);
   EXPECT_EQ(ask.shown().back().text, w->str_WrongTrackType);
   EXPECT_EQ(Marks(doc, 0), (Strings{"0.0", "0.1", "0.0", "0.0", "0.2", "0.3"})) << "after the cursor bar";
   EXPECT_EQ(Marks(doc, 1), (Strings{"1.0", "1.1", "1.2", "1.3", "", ""}));

@@ -162,15 +162,22 @@ TEST_F(Paste, AfterTheLastBarAppendsAndRepeatedPastingsStandSideBySide) {
   EXPECT_EQ(doc.BarInfos[11].TimeSigNumerator, 4) << "new records take the time signature before them";
 }
 
-TEST_F(Paste, NothingToPasteAndCountsThatPasteNothing) {
+TEST_F(Paste, APasteThatWouldPasteNothingIsRefusedAndLeavesTheSong) {
   BarClipboardStore empty;
   const Document before = doc;
   EXPECT_EQ(PasteBars(doc, edit, PasteChoice{TicksOf(3, {0}), false, 1}, empty, {}), PasteRefusal::Empty);
   EXPECT_EQ(doc, before);
   for (std::int16_t n : {0, -3}) {
-    EXPECT_EQ(Run(TicksOf(3, {0}), false, n), PasteRefusal::None);
+    EXPECT_EQ(Run(TicksOf(3, {0}), false, n), PasteRefusal::InvalidPastings) << n;
     EXPECT_EQ(doc, before) << n;
   }
+  // No track ticked, or only one added after the copy: the song would only grow by empty bars.
+  EXPECT_EQ(Run(TicksOf(3, {}), false, 1), PasteRefusal::NoTrack);
+  EXPECT_EQ(doc, before);
+  doc.Tracks.push_back(doc.Tracks[0]);
+  const Document four = doc;
+  EXPECT_EQ(Run(TicksOf(4, {3}), false, 1), PasteRefusal::NoTrack);
+  EXPECT_EQ(doc, four);
 }
 
 TEST_F(Paste, ATrackOfTheOtherKindIsSkippedInEveryPassAndTheOthersArePasted) {

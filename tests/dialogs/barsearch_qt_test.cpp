@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "bardialogtest.h"
 #include "dialogs/kvex_frmaddgotopoint.h"
 #include "dialogs/kvex_frmbatch.h"
@@ -238,12 +240,34 @@ TEST_F(BatchWindow, OkChecksTheRangeThenAppliesWithOneStepAndCloses) {
   EXPECT_EQ(draws, std::vector<int>{1});
 }
 
+TEST_F(BatchWindow, AValueThatWouldTakeANoteOffTheNeckKeepsTheNoteAndSaysSo) {
+  doc.Tracks[0].Bars[1].Beats()[0].Notes[0].Fret = "25";
+  doc.Tracks[0].Bars[1].Beats()[1].Notes[0].Fret = "3";
+  // Read afresh: the undo step shares the bar until the batch writes it.
+  const auto fret = [this](int beat) {
+    return std::as_const(doc).Tracks[0].Bars[1].Beats()[static_cast<std::size_t>(beat)].Notes[0].Fret;
+  };
+  auto w = Open();
+  w->cmbOp->setCurrentIndex(3);
+  w->cmbValue->setCurrentIndex(w->cmbValue->findText("+12"));
+  ask.answer(PromptAnswer::OK);
+  Click(w->Command1);
+  EXPECT_EQ(fret(0), "25") << "kept, not removed";
+  EXPECT_EQ(fret(1), "15");
+  ASSERT_EQ(ask.shown().size(), 1u);
+  EXPECT_EQ(ask.shown()[0].text.rfind("1 note stays as it was", 0), 0u) << ask.shown()[0].text;
+  EXPECT_EQ(steps.size(), 1u);
+}
+
 TEST_F(BatchWindow, ADrumTrackOrARefusedLockChangesNothing) {
   doc.Tracks[0].IsPercussion = kTrue;
   {
     auto w = Open();
+    ask.answer(PromptAnswer::OK);
     Click(w->Command1);
     EXPECT_FALSE(w->isVisible()) << "a drum track closes the window";
+    ASSERT_EQ(ask.shown().size(), 1u) << "and says that nothing was done";
+    EXPECT_NE(ask.shown()[0].text.find("nothing was changed"), std::string::npos);
   }
   doc.Tracks[0].IsPercussion = kFalse;
   auto w = Open(false);

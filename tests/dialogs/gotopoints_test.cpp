@@ -10,7 +10,7 @@ namespace {
 using test::MarkedSong;
 
 std::string& PointOf(Document& doc, int track, int bar) {
-  return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[0].GotoPoint;
+  return doc.Tracks[static_cast<std::size_t>(track)].Bars[static_cast<std::size_t>(bar)].Beats()[0].GotoPoint.mut();
 }
 
 TEST(GotoPoints, ANewNameIsCheckedInOrderAndStoredAsTyped) {
@@ -43,11 +43,11 @@ TEST(GotoPoints, ABeatsOwnPointIsReplacedUnlessTheNameIsTheSame) {
   EXPECT_EQ(PointOf(doc, 0, 0), "Start");
 }
 
-TEST(GotoPoints, TheLimitIsFiftyExactly) {
+TEST(GotoPoints, ASongOfFiftyPointsOrMoreGainsNoMore) {
   for (int points : {49, 50, 51}) {
     Document doc = MarkedSong(1, points);
     for (int b = 0; b < points; ++b) PointOf(doc, 0, b) = "P" + std::to_string(b);
-    const GotoPointRefusal want = points == 50 ? GotoPointRefusal::TooMany : GotoPointRefusal::None;
+    const GotoPointRefusal want = points >= 50 ? GotoPointRefusal::TooMany : GotoPointRefusal::None;
     EXPECT_EQ(CheckNewGotoPoint(doc, "New"), want) << points;
   }
 }

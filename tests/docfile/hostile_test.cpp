@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 
 #include "docfile/cryptapi.h"
 #include "docfile/passworddigest.h"
@@ -92,8 +93,9 @@ TEST(HostileFile, DamagedPiecesGiveTheirKindOfFailure) {
       {WithHeader("<\xAA" "1e999>"), ReadFailure::NumberOutOfRange, 1},
       {WithHeader("<\xB3" "32768>"), ReadFailure::NumberOutOfRange, 1},
       {WithHeader("<km:0\\0/maybe>"), ReadFailure::NotConvertible, 1},
-      {WithHeader("<\x90" "32767><\xB8" "10>"), ReadFailure::SizeOverBudget, 2},
-      {WithHeader("<\xB8" "10><\x90" "32767>"), ReadFailure::SizeOverBudget, 2},
+      // Room enough behind the sizes for what they declare, so that the budget refuses them.
+      {WithHeader("<\x90" "32767><\xB8" "10>" + std::string(200000, ' ')), ReadFailure::SizeOverBudget, 2},
+      {WithHeader("<\xB8" "10><\x90" "32767>" + std::string(200000, ' ')), ReadFailure::SizeOverBudget, 2},
   };
   for (const Row& r : rows) {
     Document doc;
@@ -106,20 +108,64 @@ TEST(HostileFile, DamagedPiecesGiveTheirKindOfFailure) {
 }
 
 TEST(HostileFile, BeatsBeyondTheBudgetAreRefusedBeforeTheyAreMade) {
-  // One bar of 4000 beats copied into 31 more bars: 128000 beats, within the budget (copies share
-  // their beats until written, but count in full).
-  std::string tags = "<\x90" "40><\xB5" "0|0/3999>";
-  for (int b = 1; b <= 31; ++b) tags += "<TB=0\\" + std::to_string(b) + "|0>";
+  // One bar of 4000 beats copied into as many more bars as the budget takes, and a few bars of one
+  // beat: within the budget (copies share their beats until written, but count in full).
+  constexpr std::size_t kFull = kMaxSongBeats / 4000;  // bars of 4000 beats
+  constexpr std::size_t kSingle = 9;                    // bars of one beat after them
+  static_assert(kFull * 4000 + kSingle <= kMaxSongBeats && (kFull + 1) * 4000 + kSingle - 1 > kMaxSongBeats);
+  std::string tags = "<\x90" + std::to_string(kFull + kSingle - 1) + "><\xB5" "0|0/3999>";
+  for (std::size_t b = 1; b < kFull; ++b) tags += "<TB=0\\" + std::to_string(b) + "|0>";
+  // (Room behind the tags for the beats they declare, so that the budget and not the room refuses.)
+  const std::string room(30000, ' ');
+  Document doc;
+  ASSERT_TRUE(ReadInto(WithHeader(tags + room), doc).Ok());
   // Another 4000 beats made by a size tag are over it, and so is another copy; the failure is at
   // that last piece, so everything before it was taken.
-  Document doc;
-  ReadResult r = ReadInto(WithHeader(tags + "<\xB5" "0|32/3999>"), doc);
+  const auto lastPiece = static_cast<std::int64_t>(kFull + 2);
+  const std::string next = std::to_string(kFull);
+  ReadResult r = ReadInto(WithHeader(tags + "<\xB5" "0|" + next + "/3999>" + room), doc);
   EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
-  EXPECT_EQ(r.PieceNumber, 34);
-  EXPECT_LE(doc.Tracks[0].Bars[32].Beats().size(), 1u);
-  r = ReadInto(WithHeader(tags + "<TB=0\\32|0>"), doc);
+  EXPECT_EQ(r.PieceNumber, lastPiece);
+  EXPECT_LE(doc.Tracks[0].Bars[kFull].Beats().size(), 1u);
+  r = ReadInto(WithHeader(tags + "<TB=0\\" + next + "|0>" + room), doc);
   EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget);
-  EXPECT_EQ(r.PieceNumber, 34);
+  EXPECT_EQ(r.PieceNumber, lastPiece);
+}
+
+// A small file that declares a huge song is refused at the declaring tag, before the song is made:
+// every track, every bar of a track and every beat takes bytes of the file behind its size.
+TEST(HostileFile, CountsTheRestOfTheFileCannotHoldAreRefusedBeforeAnythingIsMade) {
+  const struct {
+    std::string tags;
+    const char* reason;
+    std::int64_t piece;
+  } rows[] = {
+      // 22 bytes in all, the last index of 32768 tracks.
+      {"<\xB8" "32767>", "declares 32768 tracks, but the 0 bytes", 1},
+      {"<\xB8" "99><f.t.vov:1>", "declares 100 tracks, but the 11 bytes", 1},
+      {"<\x90" "999><l:1>", "declares 1000 bars in all tracks, but the 5 bytes", 1},
+      {"<\x90" "9><\xB8" "9><l:1>" + std::string(200, ' '), "declares 100 bars in all tracks", 2},
+      {"<\xB5" "0|0/32766><l:1>", "declares 32767 beats in one bar, but the 5 bytes", 1},
+  };
+  for (const auto& row : rows) {
+    Document doc = testsongs::FreshDocument();
+    const ReadResult r = ReadInto(WithHeader(row.tags), doc);
+    EXPECT_EQ(r.Failure, ReadFailure::SizeOverBudget) << row.reason;
+    EXPECT_EQ(r.PieceNumber, row.piece) << row.reason;
+    EXPECT_NE(r.Detail.find(row.reason), std::string::npos) << r.Detail;
+    EXPECT_NE(ReadErrorDetails(r).find(row.reason), std::string::npos) << ReadErrorDetails(r);
+    // Nothing of the declared size was made.
+    EXPECT_LE(doc.Tracks.size(), 10u) << row.reason;
+    EXPECT_LE(doc.BarInfos.size(), 10u) << row.reason;
+    EXPECT_LE(std::as_const(doc.Tracks[0].Bars[0]).Beats().size(), 1u) << row.reason;
+  }
+  EXPECT_EQ(WithHeader(rows[0].tags).size(), 22u);
+  // The same counts with the bytes they need behind them are read.
+  Document doc = testsongs::FreshDocument();
+  std::string vov;
+  for (int t = 0; t < 100; ++t) vov += "<f.t.vov:1>";
+  EXPECT_TRUE(ReadInto(WithHeader("<\xB8" "99>" + vov), doc).Ok());
+  EXPECT_EQ(doc.Tracks.size(), 100u);
 }
 
 TEST(HostileFile, StringCountIsClampedAfterReading) {

@@ -232,9 +232,12 @@ TEST(Reader, SongIsMadeWholeAfterReading) {
 // Size tags take effect in their order, also when one bar is sized twice in a row of them: a beat
 // that the first drops does not come back with the second.
 TEST(Reader, BeatCountsOfABarSizedTwice) {
-  const Document shrunk = ReadBack(Doc("<\xB5" "0|0/3><\xB5" "0|0/1>"));
+  // (Room behind the sizes for the beats they declare, which a file must have: a piece of blanks,
+  // which the reader passes over.)
+  const std::string room = "<" + std::string(20, ' ') + ">";
+  const Document shrunk = ReadBack(Doc("<\xB5" "0|0/3><\xB5" "0|0/1>" + room));
   EXPECT_EQ(shrunk.Tracks[0].Bars[0].Beats().size(), 2u);
-  const Document doc = ReadBack(Doc("<\xB5" "0|0/1><l:4><l:5><\xB5" "0|0/0><\xB5" "0|0/1>"));
+  const Document doc = ReadBack(Doc("<\xB5" "0|0/1><l:4><l:5><\xB5" "0|0/0><\xB5" "0|0/1>" + room));
   const auto& beats = doc.Tracks[0].Bars[0].Beats();
   ASSERT_EQ(beats.size(), 2u);
   EXPECT_EQ(beats[0].Duration, 4);
@@ -256,7 +259,7 @@ TEST(ReaderLocale, TempoReadsWithPointOrCommaAndIsWrittenWithAPoint) {
   Document song = PlainSong(1, 1, 1);
   song.Info.Tempo = 92.5f;
   song.Tracks[0].Bars[0].Beats()[0].Notes[0].HasBend = kTrue;
-  song.Tracks[0].Bars[0].Beats()[0].Notes[0].Bend.Curve[1] = 0.5;
+  song.Tracks[0].Bars[0].Beats()[0].Notes[0].Bend.mut().Curve[1] = 0.5;
   const std::string text = PlainText(song);
   EXPECT_TRUE(testing::Contains(text, "<\xAA" "92.5>"));
   EXPECT_TRUE(testing::Contains(text, ":0\\0.5/0\\"));

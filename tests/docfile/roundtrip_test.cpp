@@ -43,7 +43,7 @@ TEST(RoundTrip, EveryStoredFieldComesBack) {
       EXPECT_EQ(back.Tracks[t].Bars[b], song.Tracks[t].Bars[b]) << "track " << t << " bar " << b;
   }
   EXPECT_EQ(back, song);
-  EXPECT_EQ(back.Tracks[0].Bars[0].Beats()[0].TremoloBar.Depth, "\xC2\xBD");
+  EXPECT_EQ(back.Tracks[0].Bars[0].Beats()[0].TremoloBar->Depth, "\xC2\xBD");
 }
 
 TEST(RoundTrip, BarsRebuiltFromReferencesAreIndependentCopies) {
@@ -95,7 +95,7 @@ TEST(RoundTrip, HandWrittenDocumentReadsAndIsWrittenBackUnchanged) {
   EXPECT_EQ(fromCipher.Tracks[0].Bars[5], fromCipher.Tracks[0].Bars[3]);
   EXPECT_EQ(fromCipher.BarInfos[5].RepeatCount, 3);
   EXPECT_EQ(fromCipher.BarInfos[2].TimeSigNumerator, 3);
-  EXPECT_EQ(fromCipher.Tracks[1].Bars[0].Beats()[2].Notes[5].Grace.Fret, "7");
+  EXPECT_EQ(fromCipher.Tracks[1].Bars[0].Beats()[2].Notes[5].Grace->Fret, "7");
 }
 
 }  // namespace

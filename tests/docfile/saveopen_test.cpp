@@ -114,6 +114,35 @@ TEST(SaveDocument, FailureNamesThePathAndTouchesNothing) {
   EXPECT_EQ(folder.Names(), std::vector<std::string>{"kept.flm"});
 }
 
+// A song of Beats quarter rests in bars as full as a bar can be, the last one holding the rest. The
+// full bars share one content, so that the song costs the memory of one bar.
+Document SongOfBeats(std::size_t Beats) {
+  constexpr std::size_t kBarBeats = kMaxListIndex + 1;
+  const std::size_t bars = (Beats + kBarBeats - 1) / kBarBeats;
+  Document doc = testsongs::PlainSong(1, static_cast<int>(bars), 1);
+  std::vector<Bar>& list = doc.Tracks[0].Bars;
+  Beat rest = list[0].Beats()[0];
+  list[0].Beats().assign(kBarBeats, rest);
+  for (std::size_t b = 1; b + 1 < bars; ++b) list[b] = list[0];
+  list[bars - 1].Beats().assign(Beats - (bars - 1) * kBarBeats, rest);
+  return doc;
+}
+
+// Opening it again is the reader's budget test (hostile_test): a file of this size makes every beat
+// before its bars are copied, half a gigabyte.
+TEST(SaveDocument, ASongAtTheBeatBudgetSavesAndOneBeatMoreIsRefused) {
+  TempFolder folder;
+  const std::string path = folder.Path("budget.flm");
+  const SaveResult saved = SaveDocumentFile(SongOfBeats(kMaxSongBeats), path, DocFileOptions{});
+  ASSERT_TRUE(saved.Ok) << saved.Reason;
+
+  const std::string kept = ReadBytes(path);
+  const SaveResult over = SaveDocumentFile(SongOfBeats(kMaxSongBeats + 1), path, DocFileOptions{});
+  EXPECT_FALSE(over.Ok);
+  EXPECT_NE(over.Reason.find("larger than a file can hold"), std::string::npos) << over.Reason;
+  EXPECT_EQ(ReadBytes(path), kept);
+}
+
 // A crypto service whose key stream gives out, as memory can, after a number of bytes.
 class GivingOutCrypto : public CryptoService {
  public:

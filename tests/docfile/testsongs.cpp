@@ -44,7 +44,7 @@ Document LargeSong() {
           Note& n = beat.Notes[s];
           n.Fret = std::to_string((b + s) % 24);
           n.HasBend = kTrue;
-          n.Bend.Curve[s] = 0.25 * static_cast<double>(b);
+          n.Bend.mut().Curve[s] = 0.25 * static_cast<double>(b);
         }
   return song;
 }
@@ -76,9 +76,9 @@ Bar EverythingBar() {
   e.GotoPoint = "Verse 1";
   e.Dotted = kTrue;
   e.HasTremoloBar = kTrue;
-  e.TremoloBar.Shape = 2;
-  e.TremoloBar.Depth = "\xC2\xBD";  // ½
-  FillCurve(e.TremoloBar.Curve.data(), kTremoloBarPoints, 0.25);
+  e.TremoloBar.mut().Shape = 2;
+  e.TremoloBar.mut().Depth = "\xC2\xBD";  // ½
+  FillCurve(e.TremoloBar.mut().Curve.data(), kTremoloBarPoints, 0.25);
   e.IsTuplet = kTrue;
   e.TupletKind = 3;
   e.Stroke = 2;
@@ -86,7 +86,7 @@ Bar EverythingBar() {
   e.Text = " intro ";
   e.Duration = 3;
   e.HasChord = kTrue;
-  ChordDiagram& c = e.Chord;
+  ChordDiagram& c = e.Chord.mut();
   c.Name = "Am";
   c.Barre = kTrue;
   c.MinFret = 1;
@@ -106,9 +106,9 @@ Bar EverythingBar() {
   n.Tie = kTrue;
   n.Technique = 11;
   n.HasBend = kTrue;
-  n.Bend.Shape = 1;
-  n.Bend.Amount = 4;
-  FillCurve(n.Bend.Curve.data(), kBendPoints, 0.5);
+  n.Bend.mut().Shape = 1;
+  n.Bend.mut().Amount = 4;
+  FillCurve(n.Bend.mut().Curve.data(), kBendPoints, 0.5);
   n.HasGrace = kTrue;
   n.Grace = {"7", 1, 3, 2};
   n.HasTrill = kTrue;

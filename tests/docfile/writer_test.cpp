@@ -64,7 +64,7 @@ const Example kExamples[] = {
      [](Document& d) {
        Beat& e = BeatOf(d, 0, 7, 3);
        e.HasTremoloBar = kTrue;
-       e.TremoloBar.Depth = "1";
+       e.TremoloBar.mut().Depth = "1";
      },
      "<trm:0\\7|3\\0/1|" + kFlatTremolo, 0, 7, "<trm:0\\0|3\\0/1|" + kFlatTremolo},
     {"key of C minor", 1, 5, 3,
@@ -111,20 +111,20 @@ const Example kExamples[] = {
      [](Document& d) {
        Beat& e = BeatOf(d, 0, 3, 1);
        e.HasChord = kTrue;
-       e.Chord.Name = "Am";
-       e.Chord.MinFret = 1;
-       e.Chord.StringCount = 6;
-       e.Chord.OpenNotes = {64, 59, 55, 50, 45, 40, 0};
-       e.Chord.Frets = {"x", "0", "2", "2", "1", "0", ""};
-       e.Chord.Fingers = {"", "", "2", "3", "1", "", ""};
+       e.Chord.mut().Name = "Am";
+       e.Chord.mut().MinFret = 1;
+       e.Chord.mut().StringCount = 6;
+       e.Chord.mut().OpenNotes = {64, 59, 55, 50, 45, 40, 0};
+       e.Chord.mut().Frets = {"x", "0", "2", "2", "1", "0", ""};
+       e.Chord.mut().Fingers = {"", "", "2", "3", "1", "", ""};
      },
      "<l:2><crd:0|3\\1/False\\1/6\\64/59\\55/50\\45/40\\0/ x\\ 0/2\\ 2/ 1\\ 0/  \\  /  \\ 2/ 3\\ 1/  \\  /Am>", 0, 3,
      "<crd:0|0\\1/False\\1/6\\"},
     {"chord on track 1", 2, 1, 1,
      [](Document& d) {
        BeatOf(d, 1, 0, 0).HasChord = kTrue;
-       BeatOf(d, 1, 0, 0).Chord.Frets[2] = "x";
-       BeatOf(d, 1, 0, 0).Chord.Frets[0] = "12";
+       BeatOf(d, 1, 0, 0).Chord.mut().Frets[2] = "x";
+       BeatOf(d, 1, 0, 0).Chord.mut().Frets[0] = "12";
      },
      "<crd:1|0\\0/False\\0/0\\0/0\\0/0\\0/0\\0/12\\  /x\\", 1, 0, "<crd:1|0\\0/"},
     {"chord of an empty third fret", 1, 6, 3,
@@ -150,7 +150,7 @@ const Example kExamples[] = {
     {"flat bend", 1, 3, 2,
      [](Document& d) {
        NoteOf(d, 0, 2, 1, 3).HasBend = kTrue;
-       NoteOf(d, 0, 2, 1, 3).Bend.Amount = 4;
+       NoteOf(d, 0, 2, 1, 3).Bend.mut().Amount = 4;
      },
      "<bnd:0|2\\1/3:" + Repeat("0\\0/", 13) + "0:4>", 0, 2, "<bnd:0|0\\1/3:" + Repeat("0\\0/", 13) + "0:4>"},
     {"grace note", 2, 1, 3,
@@ -299,20 +299,20 @@ TEST(Writer, FieldsTheFileDoesNotStoreLeaveTheTextAsItIs) {
       {"tuplet kind of a beat that is no tuplet", [](Document& d) { BeatOf(d, 0, 0, 0).TupletKind = 5; }},
       {"tremolo bar without its flag",
        [](Document& d) {
-         BeatOf(d, 0, 0, 0).TremoloBar.Shape = 3;
-         BeatOf(d, 0, 0, 0).TremoloBar.Curve[4] = 2;
-         BeatOf(d, 0, 0, 0).TremoloBar.Depth = "2";
+         BeatOf(d, 0, 0, 0).TremoloBar.mut().Shape = 3;
+         BeatOf(d, 0, 0, 0).TremoloBar.mut().Curve[4] = 2;
+         BeatOf(d, 0, 0, 0).TremoloBar.mut().Depth = "2";
        }},
       {"chord diagram without its flag",
        [](Document& d) {
-         BeatOf(d, 0, 0, 0).Chord.Name = "Am";
-         BeatOf(d, 0, 0, 0).Chord.Frets[1] = "1";
+         BeatOf(d, 0, 0, 0).Chord.mut().Name = "Am";
+         BeatOf(d, 0, 0, 0).Chord.mut().Frets[1] = "1";
        }},
       {"bend, grace note and trill without their flags",
        [](Document& d) {
          Note& n = NoteOf(d, 0, 0, 0, 2);
-         n.Bend.Curve[3] = 4;
-         n.Grace.Fret = "5";
+         n.Bend.mut().Curve[3] = 4;
+         n.Grace.mut().Fret = "5";
          n.Trill.Fret = 7;
        }},
       {"volume of a string without a fret", [](Document& d) { NoteOf(d, 0, 0, 0, 1).Volume = 6; }},
@@ -354,7 +354,7 @@ TEST(Writer, AngleBracketsSeparatorsAndMissingCharactersAreReplacedAndCounted) {
   BeatOf(doc, 0, 0, 0).Text = "f.t.vov:9 <l:3>";
   NoteOf(doc, 0, 0, 0, 0).Fret = "1|2";
   BeatOf(doc, 0, 0, 0).HasChord = kTrue;
-  BeatOf(doc, 0, 0, 0).Chord.Frets[0] = "a\\b/c";  // followed by '\'
+  BeatOf(doc, 0, 0, 0).Chord.mut().Frets[0] = "a\\b/c";  // followed by '\'
   doc.Info.Notes = "\xE4\xB8\xAD";                 // no Windows-1252 byte
   const EncodeResult r = EncodeDocumentText(doc);
   ASSERT_TRUE(r.Ok);

@@ -66,7 +66,7 @@ TEST(InsertBeat, InsertsAResetCopyOfTheBeatItGoesBefore) {
   test::SetFrets(b, {{0, "5"}, {1, "7"}});
   b.GotoPoint = "Chorus";
   b.Notes[0].HasBend = kTrue;
-  b.Notes[0].Bend.Amount = 3;
+  b.Notes[0].Bend.mut().Amount = 3;
   test::SetBeats(doc, 0, 0, {Named("A", 3), b, Named("C")});
   EditState state;
   state.RelayoutNeeded = 0;
@@ -76,7 +76,7 @@ TEST(InsertBeat, InsertsAResetCopyOfTheBeatItGoesBefore) {
   Beat expected;
   expected.Duration = 2;
   expected.GotoPoint = "Chorus";
-  expected.Notes[0].Bend.Amount = 3;  // stored effect settings stay, out of force
+  expected.Notes[0].Bend.mut().Amount = 3;  // stored effect settings stay, out of force
   EXPECT_EQ(inserted, expected);
   EXPECT_EQ(doc.Tracks[0].Bars[0].Beats()[2], b);
   EXPECT_EQ(state.RelayoutNeeded, 1);

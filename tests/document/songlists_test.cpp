@@ -375,9 +375,9 @@ Beat FullBeat() {
     n.HasGrace = kTrue;
     n.Trill = fl::Trill{7, 2};
     n.HasTrill = kTrue;
-    n.Bend.Curve.fill(4);
-    n.Bend.Shape = 1;
-    n.Bend.Amount = 3;
+    n.Bend.mut().Curve.fill(4);
+    n.Bend.mut().Shape = 1;
+    n.Bend.mut().Amount = 3;
     n.HasBend = kTrue;
     n.LeftFinger = 2;
     n.RightFinger = 3;
@@ -385,9 +385,9 @@ Beat FullBeat() {
   }
   b.Duration = 3;
   b.ChordTechnique = 4;
-  b.TremoloBar.Curve.fill(-2);
-  b.TremoloBar.Shape = 5;
-  b.TremoloBar.Depth = "1";
+  b.TremoloBar.mut().Curve.fill(-2);
+  b.TremoloBar.mut().Shape = 5;
+  b.TremoloBar.mut().Depth = "1";
   b.HasTremoloBar = kTrue;
   b.Stroke = 2;
   b.Text = "t=90";
@@ -395,13 +395,13 @@ Beat FullBeat() {
   b.IsTuplet = kTrue;
   b.Dotted = kTrue;
   b.HasChord = kTrue;
-  b.Chord.MinFret = 3;
-  b.Chord.StringCount = 6;
-  b.Chord.Barre = kTrue;
-  b.Chord.Frets.fill("3");
-  b.Chord.Fingers.fill("1");
-  b.Chord.OpenNotes.fill(40);
-  b.Chord.Name = "G";
+  b.Chord.mut().MinFret = 3;
+  b.Chord.mut().StringCount = 6;
+  b.Chord.mut().Barre = kTrue;
+  b.Chord.mut().Frets.fill("3");
+  b.Chord.mut().Fingers.fill("1");
+  b.Chord.mut().OpenNotes.fill(40);
+  b.Chord.mut().Name = "G";
   b.GotoPoint = "Solo";
   return b;
 }

@@ -146,22 +146,46 @@ TEST(ShiftNote, OnlyTheFretTextMoves) {
   Document doc = SongWithFrets({{1, "5"}});
   Beat& beat = test::BeatOf(doc, 0, 0, 0);
   beat.Notes[1].HasBend = kTrue;
-  beat.Notes[1].Bend.Curve.fill(4);
+  beat.Notes[1].Bend.mut().Curve.fill(4);
   beat.Notes[2].Accent = kTrue;
   std::int16_t string = 1;
   EXPECT_EQ(ShiftNoteDown(doc, 0, 0, 0, string), "9");
   const Beat& after = test::BeatOf(doc, 0, 0, 0);
   EXPECT_EQ(after.Notes[1].HasBend, kTrue);
-  EXPECT_EQ(after.Notes[1].Bend.Curve[25], 4);
+  EXPECT_EQ(after.Notes[1].Bend->Curve[25], 4);
   EXPECT_EQ(after.Notes[2].Accent, kTrue);
   EXPECT_EQ(after.Notes[2].HasBend, kFalse);
 }
 
-TEST(ShiftNote, TheIntervalIsAddedWhateverTheTuning) {
-  Document doc = SongWithFrets({{0, "5"}});
-  doc.Tracks[0].Header.TuningOffset[1] = 7;  // string 1 now above string 0
-  std::int16_t string = 0;
-  EXPECT_EQ(ShiftNoteDown(doc, 0, 0, 0, string), "7");
+TEST(ShiftNote, TheNoteKeepsItsPitchWhateverTheTuning) {
+  // String 1 tuned up by 7 sounds 66, above string 0's 64.
+  struct Case {
+    const char* what;
+    bool down;
+    int from;
+    const char* fret;
+    const char* moved;  // "" when the note stays
+  };
+  const Case cases[] = {
+      {"down onto the higher string", true, 0, "5", "3"},   // 69 = 66 + 3
+      {"down below its fret 0", true, 0, "1", ""},          // 65 is under 66
+      {"up onto the lower string", false, 1, "3", "5"},     // 69 = 64 + 5
+      {"up past fret 29", false, 1, "28", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Document doc = SongWithFrets({{c.from, c.fret}});
+    doc.Tracks[0].Header.TuningOffset[1] = 7;
+    const int pitch = (c.from == 0 ? 64 : 66) + std::stoi(c.fret);
+    std::int16_t string = static_cast<std::int16_t>(c.from);
+    EXPECT_EQ(c.down ? ShiftNoteDown(doc, 0, 0, 0, string) : ShiftNoteUp(doc, 0, 0, 0, string), c.moved);
+    if (*c.moved) {
+      const int to = c.down ? c.from + 1 : c.from - 1;
+      EXPECT_EQ((to == 0 ? 64 : 66) + std::stoi(FretsOf(doc).at(to)), pitch);
+    } else {
+      EXPECT_EQ(FretsOf(doc), (Frets{{c.from, c.fret}}));
+    }
+  }
 }
 
 TEST(ShiftNote, BadPositionsThrowBeforeAnythingChanges) {

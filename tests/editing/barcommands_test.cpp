@@ -209,6 +209,17 @@ TEST(BarMenu, RemoveChecksTheCodasAndTheGotoPointsOnlyWhenABarWent) {
   EXPECT_FALSE(IsTrue(e.doc.BarInfos[0].Segno));
   EXPECT_FALSE(IsTrue(e.doc.BarInfos[1].Coda));
   EXPECT_EQ(e.Steps(), 1);
+
+  // A bar removed from some tracks only: the bar count stays, the Go menu loses the bar's point.
+  Editor some(test::TabSong(3));
+  some.doc.Tracks.push_back(some.doc.Tracks[0]);
+  some.window.available = {EditDialog::RemoveBar};
+  some.Beats(1, 0)[0].GotoPoint = "Solo";
+  some.window.onDialog = [&](EditDialog) { RemoveBar(some.doc, some.edit, 0, 1); };
+  some.commands.mnuRemoveBar_Click();
+  ASSERT_EQ(some.doc.Tracks[0].Bars.size(), 3u);
+  EXPECT_EQ(some.window.followUps, std::vector<std::string>{"goto points"});
+  EXPECT_EQ(some.Steps(), 1);
 }
 
 TEST(BarMenu, CheckCodasClearsOnlyAnIncompleteSet) {

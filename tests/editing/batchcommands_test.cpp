@@ -201,7 +201,7 @@ TEST(CapoCheck, OffersTheLowestFretAsCapo) {
   Editor e;
   e.Beats() = {Frets(2, {{0, "3"}, {1, "x"}}), Frets(2, {{2, "7"}}), Frets(2, {{5, "5"}})};
   e.Beats()[1].Notes[2].HasGrace = kTrue;
-  e.Beats()[1].Notes[2].Grace.Fret = "4";
+  e.Beats()[1].Notes[2].Grace.mut().Fret = "4";
   e.ask.answer(PromptAnswer::Yes);
   e.commands.mnuOperationsCapoCheck_Click();
   ASSERT_EQ(e.ask.shown().size(), 1u);
@@ -210,7 +210,7 @@ TEST(CapoCheck, OffersTheLowestFretAsCapo) {
   EXPECT_EQ(e.Fret(0, 1, 2), "4");
   EXPECT_EQ(e.Fret(0, 2, 5), "2");
   EXPECT_EQ(e.Fret(0, 0, 1), "x");
-  EXPECT_EQ(e.BeatAt(0, 1).Notes[2].Grace.Fret, "1") << "the grace note keeps its pitch over the capo";
+  EXPECT_EQ(e.BeatAt(0, 1).Notes[2].Grace->Fret, "1") << "the grace note keeps its pitch over the capo";
   EXPECT_EQ(e.doc.Tracks[0].Header.Capo, 3);
   EXPECT_EQ(e.Steps(), 1);
 }
@@ -220,7 +220,7 @@ TEST(CapoCheck, GraceNotesAndTrillsKeepTheirPitchAndFindRoomOverTheCapo) {
   e.Beats() = {Frets(2, {{0, "5"}}), Frets(2, {{1, "7"}})};
   Note& graced = e.Beats()[0].Notes[0];
   graced.HasGrace = kTrue;
-  graced.Grace.Fret = "4";  // below every note: the capo can only go on fret 4
+  graced.Grace.mut().Fret = "4";  // below every note: the capo can only go on fret 4
   Note& trilled = e.Beats()[1].Notes[1];
   trilled.HasTrill = kTrue;
   trilled.Trill.Fret = 9;
@@ -228,13 +228,13 @@ TEST(CapoCheck, GraceNotesAndTrillsKeepTheirPitchAndFindRoomOverTheCapo) {
   e.commands.mnuOperationsCapoCheck_Click();
   EXPECT_EQ(e.doc.Tracks[0].Header.Capo, 4);
   EXPECT_EQ(e.Fret(0, 0, 0), "1");
-  EXPECT_EQ(e.BeatAt(0, 0).Notes[0].Grace.Fret, "0");
+  EXPECT_EQ(e.BeatAt(0, 0).Notes[0].Grace->Fret, "0");
   EXPECT_EQ(e.Fret(0, 1, 1), "3");
   EXPECT_EQ(e.BeatAt(0, 1).Notes[1].Trill.Fret, 5);
   // Taking the capo off again gives every pitch back.
   e.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::No);
   e.commands.mnuOperationsCapoCheck_Click();
-  EXPECT_EQ(e.BeatAt(0, 0).Notes[0].Grace.Fret, "4");
+  EXPECT_EQ(e.BeatAt(0, 0).Notes[0].Grace->Fret, "4");
   EXPECT_EQ(e.BeatAt(0, 1).Notes[1].Trill.Fret, 9);
 }
 

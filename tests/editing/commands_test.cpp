@@ -69,10 +69,10 @@ TEST(ChordCommands, BeatAttributes) {
        [](const Editor& e) { return B(e).ChordTechnique == 7 && B(e).Notes == Frets(2, {{0, "5"}}).Notes; }, 1, 1},
       {"Chord Manager on a beat with a diagram", [](Editor& e) {
          e.Beats()[0].HasChord = kTrue;
-         e.Beats()[0].Chord.Name = "Am";
+         e.Beats()[0].Chord.mut().Name = "Am";
        },
        [](EditCommands& c) { c.mnuChordChord_Click(); },
-       [](const Editor& e) { return !IsTrue(B(e).HasChord) && B(e).Chord.Name == "Am" && e.window.calls.empty(); }, 1,
+       [](const Editor& e) { return !IsTrue(B(e).HasChord) && B(e).Chord->Name == "Am" && e.window.calls.empty(); }, 1,
        true},
       {"Chord Manager on a beat without one", nullptr, [](EditCommands& c) { c.mnuChordChord_Click(); },
        [](const Editor& e) { return e.window.calls == std::vector<std::string>{"chords"}; }, 0, 0},
@@ -188,7 +188,7 @@ TEST(NoteCommands, InsertAndDeleteBeats) {
        [](EditCommands& c) { c.mnuNoteInsertBeat_Click(); },
        [](const Editor& e) {
          return e.Beats().size() == 3 && e.Fret(0, 1, 0).empty() && e.Fret(0, 2, 0) == "2" && e.edit.CursorBeat == 1 &&
-                e.BeatAt(0, 1).GotoPoint.empty() && e.BeatAt(0, 2).GotoPoint == "solo";
+                e.BeatAt(0, 1).GotoPoint->empty() && e.BeatAt(0, 2).GotoPoint == "solo";
        },
        1, true},
       {"Insert into a bar without room for the beat leaves it over-full", [](Editor& e) {
@@ -310,14 +310,14 @@ TEST(NoteCommands, Effects) {
       {"a technique switches off trill, bend and grace, keeping their records", [](Editor& e) {
          Nm(e).HasTrill = Nm(e).HasBend = Nm(e).HasGrace = kTrue;
          Nm(e).Trill.Fret = 7;
-         Nm(e).Bend.Amount = 3;
-         Nm(e).Grace.Fret = "4";
+         Nm(e).Bend.mut().Amount = 3;
+         Nm(e).Grace.mut().Fret = "4";
        },
        [](EditCommands& c) { c.mnuNoteEffectsTechniques_Click(0); },
        [](const Editor& e) {
          const Note& n = N(e);
          return n.Technique == 1 && !IsTrue(n.HasTrill) && !IsTrue(n.HasBend) && !IsTrue(n.HasGrace) &&
-                n.Trill.Fret == 7 && n.Bend.Amount == 3 && n.Grace.Fret == "4";
+                n.Trill.Fret == 7 && n.Bend->Amount == 3 && n.Grace->Fret == "4";
        },
        1, true},
       {"the same technique again clears it", [](Editor& e) { Nm(e).Technique = 1; },
@@ -472,6 +472,47 @@ TEST(Commands, ACursorOutsideTheSongMakesThemDoNothing) {
   e.Key(KeyOfLetter('X'));
   e.Key(kKey0 + 3);
   EXPECT_EQ(e.doc, before);
+}
+
+// Undo takes the song and the cursor back to where the change began, not to where the cursor
+// stands when Undo is chosen; whichever way the change came.
+TEST(Commands, UndoBringsBackTheSongAndTheCursorOfBeforeTheChange) {
+  struct Case {
+    const char* name;
+    std::function<void(Editor&)> change;
+  };
+  const Case cases[] = {
+      {"a menu command that moves the cursor", [](Editor& e) { e.commands.mnuNoteShiftDown_Click(); }},
+      {"a key", [](Editor& e) { e.Key(kKey0 + 7); }},
+      {"a window opened from a menu", [](Editor& e) {
+         e.window.available.insert(EditDialog::TimeSignature);
+         e.window.onDialog = [&e](EditDialog) {
+           e.Beats()[0].Notes[2].Fret = "9";
+           e.Place(0, 0, 2);
+           e.edit.RelayoutNeeded = 1;
+           e.window.DrawDocument();
+         };
+         e.commands.mnuBarTimeSignature_Click();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Editor e;
+    e.Beats() = {Frets(2, {{0, "3"}}), Frets(2, {{0, "4"}})};
+    e.Place(0, 1, 0);
+    e.edit.CursorDrumRow = 3;
+    const Document before = e.doc;
+    c.change(e);
+    ASSERT_EQ(e.Steps(), 1);
+    EXPECT_NE(e.doc, before);
+    e.Place(0, 0, 5);
+    e.edit.CursorDrumRow = 8;
+    e.files.mnuEditUndo_Click();
+    EXPECT_EQ(e.doc, before);
+    const EditState& x = e.edit;
+    EXPECT_EQ((std::vector<int>{x.CursorTrack, x.CursorBar, x.CursorBeat, x.CursorString, x.CursorDrumRow}),
+              (std::vector<int>{0, 0, 1, 0, 3}));
+  }
 }
 
 }  // namespace

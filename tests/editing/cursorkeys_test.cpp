@@ -81,8 +81,8 @@ TEST(CursorKeys, RightAtTheEndOfABarByItsFill) {
   last.Dotted = kTrue;
   last.IsTuplet = kFalse;
   last.HasChord = kTrue;
-  last.Chord.Name = "G";
-  last.Chord.MinFret = 3;
+  last.Chord.mut().Name = "G";
+  last.Chord.mut().MinFret = 3;
   song.Tracks[0].Bars[0].Beats() = {Frets(2, {}), Frets(2, {}), Frets(3, {}), last};  // 16+16+8+24 = 64
   song.Tracks[0].Bars[1].Beats() = {Frets(1, {})};                                    // 32 of 64
   song.Tracks[1].Bars[1].Beats() = {Frets(0, {{2, "7"}})};
@@ -131,8 +131,8 @@ TEST(CursorKeys, RightAtTheEndOfABarByItsFill) {
     EXPECT_TRUE(IsTrue(added.Dotted));
     EXPECT_EQ(added.TupletKind, 4);
     EXPECT_FALSE(IsTrue(added.HasChord));
-    EXPECT_EQ(added.Chord.Name, "");
-    EXPECT_EQ(added.Chord.MinFret, 0);
+    EXPECT_EQ(added.Chord->Name, "");
+    EXPECT_EQ(added.Chord->MinFret, 0);
   }
   {
     SCOPED_TRACE("an over-full bar: the message, and the cursor stays");

@@ -28,8 +28,8 @@ TEST(Dispatcher, RunsTheChainOfTheCursorsStaffAndTrackKind) {
       {"tab staff: a digit is a fret", false, true, kKey0 + 5, 0, 0,
        [](const Editor& e) { return e.Fret(0, 0, 0) == "5"; }, true, true},
       {"tab staff: G on a string without a fret", false, true, KeyOfLetter('G'), 0, 0, nothing, false, false},
-      {"tab staff: Shift+T opens the text dialog", false, true, KeyOfLetter('T'), 1, 0,
-       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, true, false},
+      {"tab staff: Shift+T opens the text dialog, which changes nothing here", false, true, KeyOfLetter('T'), 1, 0,
+       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, false, false},
       {"notation staff: Enter writes the row's note", false, false, kKeyEnter, 0, 64,
        [](const Editor& e) { return e.Fret(0, 0, 0) == "0"; }, true, true},
       {"notation staff: X marks the cursor string", false, false, KeyOfLetter('X'), 0, 50,
@@ -194,6 +194,22 @@ TEST(Dispatcher, AStepHoldsTheSongAndCursorOfBeforeTheKey) {
   e.Key(KeyOfLetter('Z'));
   EXPECT_EQ(e.doc, before);
   EXPECT_EQ(e.edit.CursorBeat, 1);
+}
+
+TEST(Dispatcher, AKeyLeavesAStepOnlyWhenItsWindowChangedTheSong) {
+  // Undo levels 1: a real edit and then keys whose dialogs were closed unchanged. The edit stays
+  // within reach of Undo.
+  Editor e;
+  e.Key(kKey0 + 5);
+  e.Key(KeyOfLetter('T'), 1);  // the text dialog, closed without a change
+  e.Key(KeyOfLetter('T'), 1);
+  EXPECT_EQ(e.Steps(), 1);
+  e.window.onText = [&](const std::string&) { e.Beats()[0].Text = "solo"; };
+  e.Key(KeyOfLetter('T'), 1);
+  EXPECT_EQ(e.Steps(), 2);
+  e.Key(KeyOfLetter('Z'));
+  EXPECT_EQ(e.Beats()[0].Text, "");
+  EXPECT_EQ(e.Fret(0, 0, 0), "5");
 }
 
 TEST(Dispatcher, AKeyThatChangedTheSongHasThePagesLaidOutAnew) {

@@ -167,7 +167,7 @@ TEST(kvex_frmGraceNote, RoundTripsTheRecordThroughItsControls) {
 
 TEST(kvex_frmGraceNote, ANoteWithoutARecordGetsNoLengthButtonAndCancelLeavesTheSong) {
   DialogSong song;
-  song.Noted().Grace.Length = 4;
+  song.Noted().Grace.mut().Length = 4;
   const Document before = song.doc;
   kvex_frmGraceNote dialog(nullptr, song.Host());
   dialog.Form_Load();
@@ -203,9 +203,9 @@ TEST(kvex_frmBend, TheListTheButtonsAndTheCanvasDriveTheEditor) {
   EXPECT_EQ(picture.pixelColor(200, 100), QColor(Qt::white));
   dialog.show();
   QTest::keyClick(&dialog, Qt::Key_Return);
-  EXPECT_EQ(song.Noted().Bend.Amount, 11);
-  EXPECT_EQ(song.Noted().Bend.Shape, 3);
-  EXPECT_EQ(song.Noted().Bend.Curve[2], 11.5);
+  EXPECT_EQ(song.Noted().Bend->Amount, 11);
+  EXPECT_EQ(song.Noted().Bend->Shape, 3);
+  EXPECT_EQ(song.Noted().Bend->Curve[2], 11.5);
   EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
@@ -224,7 +224,7 @@ TEST(CurveEffectDialogs, AClickOnTheSelectedEntryRebuildsItsPreset) {
   EXPECT_EQ(list.currentRow(), 11);
   EXPECT_DOUBLE_EQ(bend.Editor().Curve.CurvePoints[2], 2.0 / 12) << "bend up by a quarter step";
 
-  song.First().TremoloBar.Depth = "2";
+  song.First().TremoloBar.mut().Depth = "2";
   kvex_frmTremolo tremolo(nullptr, song.Host());
   tremolo.Form_Load();
   tremolo.show();
@@ -287,6 +287,31 @@ TEST(kvex_frmBend, EscapeAfterPlayPutsTheBeatBack) {
   EXPECT_EQ(dialog.result(), QDialog::Rejected);
 }
 
+TEST(CurveEffectDialogs, AFrameCloseAfterPlayPutsTheBeatBack) {
+  for (bool bend : {true, false}) {
+    SCOPED_TRACE(bend ? "bend" : "tremolo bar");
+    DialogSong song;
+    const Beat before = song.First();
+    std::unique_ptr<CurveEffectDialog> dialog;
+    if (bend) {
+      auto d = std::make_unique<kvex_frmBend>(nullptr, song.Host());
+      d->Form_Load();
+      QTest::mouseClick(d->optGType[1], Qt::LeftButton);
+      dialog = std::move(d);
+    } else {
+      auto d = std::make_unique<kvex_frmTremolo>(nullptr, song.Host());
+      d->Form_Load();
+      dialog = std::move(d);
+    }
+    dialog->show();
+    QTest::mouseClick(dialog->Command4, Qt::LeftButton);
+    ASSERT_NE(song.First(), before) << "Play wrote the effect";
+    EXPECT_TRUE(dialog->close()) << "as the window frame closes it";
+    EXPECT_EQ(song.First(), before);
+    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+  }
+}
+
 TEST(kvex_frmTremolo, RandomAndResetRedrawAndOkSelectsTheDefaultDepth) {
   DialogSong song;
   kvex_frmTremolo dialog(nullptr, song.Host());
@@ -303,8 +328,8 @@ TEST(kvex_frmTremolo, RandomAndResetRedrawAndOkSelectsTheDefaultDepth) {
   QTest::mouseClick(dialog.Option1[2], Qt::LeftButton);  // dive, at the deepest entry
   EXPECT_EQ(dialog.List2->currentRow(), 0);
   QTest::mouseClick(dialog.Command1, Qt::LeftButton);
-  EXPECT_EQ(song.First().TremoloBar.Shape, 1);
-  EXPECT_EQ(song.First().TremoloBar.Depth, "6");
+  EXPECT_EQ(song.First().TremoloBar->Shape, 1);
+  EXPECT_EQ(song.First().TremoloBar->Depth, "6");
   EXPECT_TRUE(IsTrue(song.First().HasTremoloBar));
 }
 

@@ -58,10 +58,10 @@ class EffectsEditor : public Editor {
 void GiveEveryEffect(Note& n) {
   n.HasBend = n.HasGrace = n.HasTrill = kTrue;
   n.Technique = 8;
-  n.Bend.Amount = 5;
-  n.Bend.Curve[3] = 2.5;
-  n.Grace.Fret = "3";
-  n.Grace.Dynamic = 6;
+  n.Bend.mut().Amount = 5;
+  n.Bend.mut().Curve[3] = 2.5;
+  n.Grace.mut().Fret = "3";
+  n.Grace.mut().Dynamic = 6;
   n.Trill.Fret = 9;
   n.Trill.Period = 1;
 }
@@ -213,7 +213,7 @@ TEST(GraceNoteEditor, OkStoresTheControlsAndSwitchesTheOtherEffectsOff) {
     GiveEveryEffect(e.Noted());
     e.Noted().Grace = {"3", 1, 6, 2};
     e.Noted(2).HasGrace = kTrue;
-    e.Noted(2).Grace.Fret = "1";
+    e.Noted(2).Grace.mut().Fret = "1";
     const Note was = e.Noted();
     const Note other = e.Noted(2);
     GraceNoteEditor dialog(e.Services());
@@ -250,7 +250,7 @@ TEST(GraceNoteEditor, ClearSwitchesOnlyTheGraceNoteOff) {
 
 TEST(BendEditor, LoadSelectsAmountAndShapeButShowsTheStoredCurve) {
   EffectsEditor e;
-  Bend& b = e.Noted().Bend;
+  Bend& b = e.Noted().Bend.mut();
   b.Amount = 3;
   b.Shape = 2;
   for (int i = 0; i < kBendPoints; ++i) b.Curve[static_cast<std::size_t>(i)] = (i % 3) * 1.5;
@@ -288,7 +288,7 @@ TEST(BendEditor, ANoteThatNeverHadABendOpensOnAQuarterStepAndStoresAFlatCurve) {
 
 TEST(BendEditor, AmountsAndShapesTheListsLackSelectNothingAndOkKeepsTheShape) {
   EffectsEditor e;
-  Bend& b = e.Noted().Bend;
+  Bend& b = e.Noted().Bend.mut();
   b.Amount = 20;
   b.Shape = 7;
   b.Curve[4] = 9;
@@ -319,11 +319,11 @@ TEST(BendEditor, OkChangesTheCursorNoteOnly) {
   n.HasBend = kTrue;
   n.HasGrace = n.HasTrill = kFalse;
   n.Technique = 0;
-  n.Bend.Amount = 11;
-  n.Bend.Shape = 4;
-  for (int i = 0; i < kBendPoints; ++i) n.Bend.Curve[static_cast<std::size_t>(i)] = dialog.Curve.CurvePoints[static_cast<std::size_t>(i)];
+  n.Bend.mut().Amount = 11;
+  n.Bend.mut().Shape = 4;
+  for (int i = 0; i < kBendPoints; ++i) n.Bend.mut().Curve[static_cast<std::size_t>(i)] = dialog.Curve.CurvePoints[static_cast<std::size_t>(i)];
   EXPECT_EQ(e.First(), expected);
-  EXPECT_EQ(n.Bend.Curve[0], 12) << "pre-bend and release by three whole steps";
+  EXPECT_EQ(n.Bend->Curve[0], 12) << "pre-bend and release by three whole steps";
 }
 
 TEST(BendEditor, PlayWritesTheBendAuditionsAndCancelPutsTheBeatBack) {
@@ -338,7 +338,7 @@ TEST(BendEditor, PlayWritesTheBendAuditionsAndCancelPutsTheBeatBack) {
   dialog.Command4_Click();
   EXPECT_TRUE(IsTrue(e.Noted().HasBend));
   EXPECT_FALSE(IsTrue(e.Noted().HasGrace));
-  EXPECT_EQ(e.Noted().Bend.Amount, 3);
+  EXPECT_EQ(e.Noted().Bend->Amount, 3);
   EXPECT_EQ(e.rig.Notes().size(), 2u) << "the beat sounds through the audition key";
   e.rig.host.AdvanceMs(100);
   EXPECT_GT(e.Wheels(), 0) << "with its bend";
@@ -375,9 +375,9 @@ TEST(BendEditor, ClearAfterPlayKeepsWhatPlayWrote) {
   dialog.Command3_Click();
   const Note& n = e.Noted();
   EXPECT_FALSE(IsTrue(n.HasBend));
-  EXPECT_EQ(n.Bend.Amount, 9);
-  EXPECT_EQ(n.Bend.Shape, 3);
-  EXPECT_EQ(n.Bend.Curve[20], 10);
+  EXPECT_EQ(n.Bend->Amount, 9);
+  EXPECT_EQ(n.Bend->Shape, 3);
+  EXPECT_EQ(n.Bend->Curve[20], 10);
   EXPECT_FALSE(IsTrue(n.HasGrace)) << "what Play switched off stays off";
   EXPECT_EQ(n.Technique, 0);
   EXPECT_EQ(e.window.layouts, (std::vector<int>{0, 1}));
@@ -445,9 +445,9 @@ TEST(BendEditor, PlayStopsTheBendAnEarlierPlayStarted) {
 
 // The first beat with a tremolo bar of the given depth and a curve of its own.
 void GiveTremoloBar(Beat& b, const char* depth, std::int32_t shape = 0) {
-  b.TremoloBar.Depth = depth;
-  b.TremoloBar.Shape = shape;
-  for (int i = 0; i < kTremoloBarPoints; ++i) b.TremoloBar.Curve[static_cast<std::size_t>(i)] = (i % 4) - 1.5;
+  b.TremoloBar.mut().Depth = depth;
+  b.TremoloBar.mut().Shape = shape;
+  for (int i = 0; i < kTremoloBarPoints; ++i) b.TremoloBar.mut().Curve[static_cast<std::size_t>(i)] = (i % 4) - 1.5;
 }
 
 TEST(TremoloBarEditor, LoadSelectsTheDepthOfItsExactTextButShowsTheStoredCurve) {
@@ -463,7 +463,7 @@ TEST(TremoloBarEditor, LoadSelectsTheDepthOfItsExactTextButShowsTheStoredCurve) 
     SCOPED_TRACE(c.depth);
     EffectsEditor e;
     GiveTremoloBar(e.First(), c.depth, 4);
-    const std::vector<double> stored(e.First().TremoloBar.Curve.begin(), e.First().TremoloBar.Curve.end());
+    const std::vector<double> stored(e.First().TremoloBar->Curve.begin(), e.First().TremoloBar->Curve.end());
     TremoloBarEditor dialog(e.Services());
     dialog.Form_Load();
     EXPECT_EQ(dialog.Curve.ListIndex(), c.entry);
@@ -500,9 +500,9 @@ TEST(TremoloBarEditor, OkWritesCurveShapeDepthAndClearsTheChordTechnique) {
     dialog.Command1_Click();
     const Beat& b = e.First();
     EXPECT_TRUE(IsTrue(b.HasTremoloBar));
-    EXPECT_EQ(b.TremoloBar.Shape, c.shape);
-    EXPECT_EQ(b.TremoloBar.Depth, c.depth);
-    EXPECT_EQ(std::vector<double>(b.TremoloBar.Curve.begin(), b.TremoloBar.Curve.end()), shown)
+    EXPECT_EQ(b.TremoloBar->Shape, c.shape);
+    EXPECT_EQ(b.TremoloBar->Depth, c.depth);
+    EXPECT_EQ(std::vector<double>(b.TremoloBar->Curve.begin(), b.TremoloBar->Curve.end()), shown)
         << "the curve the editor showed when OK was pressed";
     EXPECT_EQ(b.ChordTechnique, 0);
     EXPECT_EQ(e.window.layouts, std::vector<int>{1});
@@ -540,9 +540,9 @@ TEST(TremoloBarEditor, PlayWritesAllButTheChordTechniqueAndCancelPutsItBack) {
   dialog.Command4_Click();
   const Beat& b = e.First();
   EXPECT_TRUE(IsTrue(b.HasTremoloBar));
-  EXPECT_EQ(b.TremoloBar.Shape, 3);
-  EXPECT_EQ(b.TremoloBar.Depth, "6");
-  EXPECT_EQ(std::vector<double>(b.TremoloBar.Curve.begin(), b.TremoloBar.Curve.end()), shown);
+  EXPECT_EQ(b.TremoloBar->Shape, 3);
+  EXPECT_EQ(b.TremoloBar->Depth, "6");
+  EXPECT_EQ(std::vector<double>(b.TremoloBar->Curve.begin(), b.TremoloBar->Curve.end()), shown);
   EXPECT_EQ(b.ChordTechnique, 1) << "Play keeps the vibrato; it plays with the bar";
   EXPECT_EQ(e.edit.RelayoutNeeded, 0);
   EXPECT_EQ(e.window.layouts, std::vector<int>{0});
@@ -558,9 +558,9 @@ TEST(TremoloBarEditor, PlayWritesAllButTheChordTechniqueAndCancelPutsItBack) {
   second.Curve.picBend_MouseDown(1, 0, 120, 0);
   const std::vector<double> drawn = second.Curve.CurvePoints;
   second.Command4_Click();
-  EXPECT_EQ(f.First().TremoloBar.Depth, "\u00BD");
+  EXPECT_EQ(f.First().TremoloBar->Depth, "\u00BD");
   EXPECT_EQ(second.Curve.ListIndex(), 11);
-  EXPECT_EQ(std::vector<double>(f.First().TremoloBar.Curve.begin(), f.First().TremoloBar.Curve.end()), drawn);
+  EXPECT_EQ(std::vector<double>(f.First().TremoloBar->Curve.begin(), f.First().TremoloBar->Curve.end()), drawn);
   EXPECT_NE(second.Curve.CurvePoints, drawn) << "the editor now shows the dip the entry built";
 }
 
@@ -596,9 +596,9 @@ TEST(TremoloBarEditor, ClearAfterPlayKeepsTheWrittenBarSwitchedOff) {
   dialog.Command3_Click();
   const Beat& b = e.First();
   EXPECT_FALSE(IsTrue(b.HasTremoloBar));
-  EXPECT_EQ(b.TremoloBar.Depth, "4");
-  EXPECT_EQ(b.TremoloBar.Shape, 5);
-  EXPECT_EQ(b.TremoloBar.Curve[0], 8);
+  EXPECT_EQ(b.TremoloBar->Depth, "4");
+  EXPECT_EQ(b.TremoloBar->Shape, 5);
+  EXPECT_EQ(b.TremoloBar->Curve[0], 8);
   EXPECT_EQ(e.window.layouts, (std::vector<int>{0, 1}));
 }
 

@@ -215,23 +215,27 @@ TEST(FilePropertiesPassword, TheBoxFollowsTheTypingAndTheTick) {
   EXPECT_FALSE(box.KeepStoredPassword) << "once let go, the stored password stays gone";
 }
 
-TEST(SongDefaults, AnEmptySectionGivesThePagesOwnValues) {
+TEST(SongDefaults, AnEmptySectionShowsWhatANewSongTakes) {
   MemorySettingsStore store;
   const SongDefaults d = ReadSongDefaults(store, "Times New Roman", 22);
   EXPECT_EQ(d.HeaderFont, (FontChoice{false, false, "Times New Roman", 22, false, false, 0}));
   EXPECT_EQ(d.BodyFont, (FontChoice{false, false, "Arial", 8, false, false, 0}));
-  EXPECT_EQ(d.Tempo, "120");
-  EXPECT_EQ(d.RowSpacing, 80);
+  EXPECT_EQ(d.Tempo, "60");
+  EXPECT_EQ(d.RowSpacing, 100);
   EXPECT_TRUE(d.AlwaysDrawChordCharts);
   EXPECT_FALSE(d.AlwaysDrawHeaders);
   EXPECT_FALSE(d.Shuffle);
 
-  // A new song reads the same empty section its own way.
-  Document doc;
+  // A new song reads the same empty section, and the page written as it was shown changes no new
+  // song: the tempo and row spacing stay those of a first run.
+  Document doc, after;
   EditState edit;
   NewDocument(doc, edit, store, "Times New Roman", 22);
   EXPECT_EQ(doc.Info.Tempo, 60.0f);
   EXPECT_EQ(doc.Info.RowSpacing, 100);
+  SaveSongDefaults(store, d);
+  NewDocument(after, edit, store, "Times New Roman", 22);
+  EXPECT_EQ(after.Info, doc.Info);
 }
 
 TEST(SongDefaults, SavingWritesAll28KeysInTheirFormsAndNewSongsTakeThem) {
@@ -257,16 +261,16 @@ TEST(SongDefaults, SavingWritesAll28KeysInTheirFormsAndNewSongsTakeThem) {
   EXPECT_EQ(key("9"), "1");
   EXPECT_EQ(key("10"), "1");
   EXPECT_EQ(key("13"), "0");
-  EXPECT_EQ(key("11"), "80");
-  EXPECT_EQ(key("12"), "120");
+  EXPECT_EQ(key("11"), "100");
+  EXPECT_EQ(key("12"), "60");
 
   EXPECT_EQ(ReadSongDefaults(store, "Times New Roman", 22), d) << "the page reads back what it saved";
   Document doc;
   EditState edit;
   NewDocument(doc, edit, store, "Times New Roman", 22);
   EXPECT_EQ(doc.Info.HeaderFont.Size, 10) << "a new song rounds the size";
-  EXPECT_EQ(doc.Info.RowSpacing, 80);
-  EXPECT_EQ(doc.Info.Tempo, 120.0f);
+  EXPECT_EQ(doc.Info.RowSpacing, 100);
+  EXPECT_EQ(doc.Info.Tempo, 60.0f);
   EXPECT_EQ(doc.Info.Shuffle, kTrue);
   EXPECT_EQ(doc.Info.AlwaysDrawChordCharts, kTrue);
   EXPECT_EQ(doc.Info.Transcriber, "tab");
@@ -294,7 +298,7 @@ TEST(SongDefaults, AValueThatDoesNotConvertLeavesThePagesValue) {
   const SongDefaults d = ReadSongDefaults(store, "Times New Roman", 22);
   EXPECT_EQ(d.HeaderFont.Size, 22);
   EXPECT_FALSE(d.BodyFont.Bold);
-  EXPECT_EQ(d.RowSpacing, 80);
+  EXPECT_EQ(d.RowSpacing, 100) << "as a new song reads it";
   EXPECT_FALSE(d.AlwaysDrawChordCharts) << "\"0\" is a check value";
   EXPECT_EQ(d.HeaderFont.Name, "") << "a stored empty name is a name";
 }

@@ -16,7 +16,7 @@ Document LetterSong() {
   Beat named = Frets(1, {{0, "9"}});
   named.Text = "t";
   named.GotoPoint = "P0";
-  named.Notes[0].Bend.Amount = 2;
+  named.Notes[0].Bend.mut().Amount = 2;
   named.Notes[0].HasBend = kTrue;
   doc.Tracks[0].Bars[0].Beats() = {Frets(2, {{1, "5"}}), Frets(4, {}), named};
   Beat mine = Frets(2, {{3, "2"}});
@@ -39,8 +39,9 @@ TEST(LetterShortcuts, OneTableOfKeysMasksAndConditions) {
   const auto note = [](const Editor& e) -> const Note& { return e.CursorNote(); };
   const auto beat = [](const Editor& e) -> const Beat& { return e.Cursor(); };
   const LetterCase cases[] = {
+      // The windows below change nothing here: the key leaves no step (a real change would).
       {"B on a fret: the bend editor", 0, 0, 1, KeyOfLetter('B'), 0,
-       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"bend"}; }, true},
+       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"bend"}; }, false},
       {"B on a string without a fret", 0, 0, 0, KeyOfLetter('B'), 0, untouched, false},
       {"H: hammer-on", 0, 0, 1, KeyOfLetter('H'), 0, [note](const Editor& e) { return note(e).Technique == 11; }, true},
       {"S: legato slide", 0, 0, 1, KeyOfLetter('S'), 0, [note](const Editor& e) { return note(e).Technique == 8; }, true},
@@ -54,7 +55,7 @@ TEST(LetterShortcuts, OneTableOfKeysMasksAndConditions) {
       {"D: down stroke", 0, 0, 0, KeyOfLetter('D'), 0, [beat](const Editor& e) { return beat(e).Stroke == 2; }, true},
       {"D on a rest", 0, 1, 0, KeyOfLetter('D'), 0, untouched, false},
       {"C: the chord manager", 0, 1, 0, KeyOfLetter('C'), 0,
-       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"chords"}; }, true},
+       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"chords"}; }, false},
       {"L: tie, fret or not", 0, 0, 0, KeyOfLetter('L'), 0, [note](const Editor& e) { return IsTrue(note(e).Tie); }, true},
       {"keypad minus: an eighth", 0, 0, 0, kKeyPadMinus, 0, [beat](const Editor& e) { return beat(e).Duration == 3; }, true},
       {"keypad plus: a half", 0, 0, 0, kKeyPadPlus, 0, [beat](const Editor& e) { return beat(e).Duration == 1; }, true},
@@ -76,7 +77,7 @@ TEST(LetterShortcuts, OneTableOfKeysMasksAndConditions) {
        true},
       {"Shift+R: let ring", 0, 0, 1, KeyOfLetter('R'), 1, [note](const Editor& e) { return IsTrue(note(e).LetRing); }, true},
       {"Shift+T: the text dialog, on a rest too", 0, 1, 0, KeyOfLetter('T'), 1,
-       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, true},
+       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, false},
       {"Shift+3: triplet", 0, 0, 0, kKey0 + 3, 1,
        [beat](const Editor& e) { return IsTrue(beat(e).IsTuplet) && beat(e).TupletKind == 0; }, true},
       {"Shift+9: 9-tuplet", 0, 0, 0, kKey0 + 9, 1,

@@ -15,10 +15,10 @@ TEST(PercussionTabKeys, WriteHitLettersByTheMask) {
   struct Case {
     std::int16_t key, mask;
     const char* cell;  // what the cursor cell holds afterwards ("o" before)
-    bool step;
+    bool step;         // a key that leaves the cell as it was leaves no step
   };
   const Case cases[] = {
-      {KeyOfLetter('O'), 0, "o", true},  {KeyOfLetter('X'), 0, "x", true}, {KeyOfLetter('R'), 0, "r", true},
+      {KeyOfLetter('O'), 0, "o", false}, {KeyOfLetter('X'), 0, "x", true}, {KeyOfLetter('R'), 0, "r", true},
       {KeyOfLetter('F'), 0, "f", true},  {KeyOfLetter('S'), 0, "s", true}, {KeyOfLetter('C'), 0, "c", true},
       {KeyOfLetter('T'), 0, "t", true},  {kKeyDelete, 0, "", true},        {KeyOfLetter('X'), 1, "X", true},
       {KeyOfLetter('O'), 1, "O", true},  {KeyOfLetter('S'), 1, "S", true}, {KeyOfLetter('F'), 1, "F", true},
@@ -40,12 +40,14 @@ TEST(PercussionTabKeys, WriteHitLettersByTheMask) {
     EXPECT_EQ(e.Beats().size(), 2u);
     EXPECT_EQ(e.Steps(), c.step ? 1 : 0);
   }
-  // Writing the letter the cell holds still leaves a step.
+  // Writing the letter the cell holds changes nothing and leaves no second step: the first stays
+  // within reach of Undo.
   Editor e(test::DrumSong());
   e.Keys({KeyOfLetter('X'), KeyOfLetter('X')});
   EXPECT_EQ(e.Fret(0, 0, 0), "x");
-  EXPECT_EQ(e.Steps(), 2);
-  EXPECT_EQ(e.ring.UndoBuffer()[0].Snapshot.Tracks[0].Bars[0].Beats()[0].Notes[0].Fret, "x");
+  EXPECT_EQ(e.Steps(), 1);
+  e.Key(KeyOfLetter('Z'));
+  EXPECT_EQ(e.Fret(0, 0, 0), "");
 }
 
 TEST(PercussionTabKeys, BeatKeys) {
@@ -61,8 +63,8 @@ TEST(PercussionTabKeys, BeatKeys) {
       {"period: dotted", kKeyPeriod, 0, [](const Editor& e) { return IsTrue(e.BeatAt(0, 0).Dotted); }, true},
       {"Backspace: the beat goes", kKeyBackspace, 0, [](const Editor& e) { return e.Beats().size() == 1; }, true},
       {"Shift+Backspace does nothing", kKeyBackspace, 1, [](const Editor& e) { return e.Beats().size() == 2; }, false},
-      {"Shift+T: the text dialog", KeyOfLetter('T'), 1,
-       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, true},
+      {"Shift+T: the text dialog, closed without a change", KeyOfLetter('T'), 1,
+       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, false},
       {"Shift+7: 7-tuplet", kKey0 + 7, 1, [](const Editor& e) { return e.BeatAt(0, 0).TupletKind == 3; }, true},
   };
   for (const Case& c : cases) {

@@ -446,8 +446,8 @@ TEST_F(FilePropertiesWindowTest, OpensOnTheSongsHeaderWithApplyOff) {
   EXPECT_FALSE(window->Command5->isEnabled());
   EXPECT_FALSE(window->picPages[0]->isHidden());
   EXPECT_TRUE(window->picPages[1]->isHidden());
-  EXPECT_EQ(window->dTempo->text(), "120") << "the defaults page's own value";
-  EXPECT_EQ(window->dVSpacing->Value(), 80);
+  EXPECT_EQ(window->dTempo->text(), "60") << "what a new song takes";
+  EXPECT_EQ(window->dVSpacing->Value(), 100);
   window->TabStrip1->setCurrentIndex(1);
   EXPECT_TRUE(window->picPages[0]->isHidden());
   EXPECT_FALSE(window->picPages[1]->isHidden());
@@ -488,15 +488,27 @@ TEST_F(FilePropertiesWindowTest, OkAfterAnInvalidTempoWarnsOnceAndStillCloses) {
   EXPECT_EQ(window->result(), QDialog::Rejected) << "closed, as Cancel closes";
 }
 
-TEST_F(FilePropertiesWindowTest, EveryClosingWritesTheDefaultsPageAndASongChangeIsOneUndoStep) {
+TEST_F(FilePropertiesWindowTest, OnlyApplyOrOkWriteAChangedDefaultsPageAndASongChangeIsOneUndoStep) {
   host.undoLevels = 4;
+  // Cancel writes nothing, even after a change of the page; nor does OK on a page left as shown.
   Open();
+  window->dTempo->setText("90");
   QTest::mouseClick(window->Command2, Qt::LeftButton);
-  EXPECT_EQ(host.store.size(), 28u);
-  EXPECT_EQ(Key("11"), "80");
-  EXPECT_EQ(Key("12"), "120");
+  EXPECT_EQ(host.store.size(), 0u);
   EXPECT_EQ(host.draws, std::vector<int>{1});
   EXPECT_TRUE(host.steps.empty()) << "nothing of the song changed";
+  Open();
+  QTest::mouseClick(window->Command1, Qt::LeftButton);
+  EXPECT_EQ(host.store.size(), 0u);
+  // Apply writes the changed page at once; Cancel after it takes nothing back.
+  Open();
+  window->dTempo->setText("90");
+  QTest::mouseClick(window->Command5, Qt::LeftButton);
+  EXPECT_EQ(host.store.size(), 28u);
+  EXPECT_EQ(Key("12"), "90");
+  EXPECT_EQ(Key("11"), "100");
+  QTest::mouseClick(window->Command2, Qt::LeftButton);
+  EXPECT_EQ(Key("12"), "90");
 
   Open();
   window->txtTitle->setText("One");
@@ -553,7 +565,7 @@ TEST_F(FilePropertiesWindowTest, TheDefaultsPageChoosesFontsAndColoursForNewSong
   QTest::mouseClick(window->lblDLine, Qt::LeftButton);
   EXPECT_TRUE(window->lblDLine->styleSheet().contains("background: white"));
   window->dTempo->setText("0");
-  QTest::mouseClick(window->Command2, Qt::LeftButton);
+  QTest::mouseClick(window->Command1, Qt::LeftButton);
   EXPECT_EQ(Key("GFONTSIZE"), "10.5");
   EXPECT_EQ(Key("GFONTITALIC"), "True");
   EXPECT_EQ(Key("GNOTECOLOR"), "16777215");

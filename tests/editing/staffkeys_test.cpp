@@ -51,7 +51,7 @@ Beat EffectBeat(std::initializer_list<std::pair<int, const char*>> frets) {
     n.LeftFinger = 2;
     n.RightFinger = 1;
     n.Volume = 5;
-    n.Bend.Amount = 4;
+    n.Bend.mut().Amount = 4;
   }
   b.HasTremoloBar = kTrue;
   b.Stroke = 2;
@@ -86,7 +86,7 @@ TEST(TabStaffKeys, DeadNotesAndDelete) {
     EXPECT_TRUE(EffectsCleared(b.Notes[0]));
     EXPECT_TRUE(IsTrue(b.Notes[0].Tie)) << "a fret typed later is still tied";
     EXPECT_EQ(b.Notes[0].Volume, 5);
-    EXPECT_EQ(b.Notes[0].Bend.Amount, 4) << "the record stays behind its flag";
+    EXPECT_EQ(b.Notes[0].Bend->Amount, 4) << "the record stays behind its flag";
     EXPECT_FALSE(EffectsCleared(b.Notes[1]));
     EXPECT_EQ((std::array<int, 3>{b.HasTremoloBar, b.Stroke, b.ChordTechnique}), (std::array<int, 3>{-1, 2, 3}));
   }
@@ -141,16 +141,20 @@ TEST(TabStaffKeys, BeatDeletionAndInsertionByTheMask) {
   }
 }
 
-TEST(TabStaffKeys, InsertOnAFullBarShowsItsWarningAndStillLeavesAStep) {
+TEST(TabStaffKeys, InsertOnAFullBarShowsItsWarningAndLeavesNoStep) {
+  // One slot of undo beside the real edit: a refused Insert must not push that edit out.
   Editor e;
   e.Beats() = {Frets(0, {{0, "1"}})};
+  e.Key(kKey0 + 3);
   e.ask.answer(PromptAnswer::OK);
   e.Key(kKeyInsert, 1);
   ASSERT_EQ(e.ask.shown().size(), 1u);
   EXPECT_EQ(e.ask.shown()[0].text, "full");
   EXPECT_EQ(e.ask.shown()[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(e.Beats().size(), 1u);
-  EXPECT_EQ(e.Steps(), 1);
+  EXPECT_EQ(e.Steps(), 1) << "the fret's step alone";
+  e.Key(KeyOfLetter('Z'));
+  EXPECT_EQ(e.Fret(0, 0, 0), "1") << "Undo still gives back the fret";
 }
 
 TEST(NotationStaffKeys, BeatKeysAndTheRest) {
@@ -224,8 +228,8 @@ TEST(DrumStaffKeys, FollowTheirOrderOfTests) {
       {"keypad plus: a half", kKeyPadPlus, 0, [](const Editor& e) { return e.BeatAt(0, 0).Duration == 1; }, true},
       {"period: dotted", kKeyPeriod, 0, [](const Editor& e) { return IsTrue(e.BeatAt(0, 0).Dotted); }, true},
       {"T alone does nothing", KeyOfLetter('T'), 0, untouched, false},
-      {"Shift+T: the text dialog", KeyOfLetter('T'), 1,
-       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, true},
+      {"Shift+T: the text dialog, closed without a change", KeyOfLetter('T'), 1,
+       [](const Editor& e) { return e.window.calls == std::vector<std::string>{"text "}; }, false},
       {"Shift+5: quintuplet", kKey0 + 5, 1,
        [](const Editor& e) { return IsTrue(e.BeatAt(0, 0).IsTuplet) && e.BeatAt(0, 0).TupletKind == 1; }, true},
       {"Shift+4 does nothing", kKey0 + 4, 1, untouched, false},

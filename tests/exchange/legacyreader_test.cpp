@@ -6,9 +6,11 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/access.h"
+#include "document/barlength.h"
 #include "document/errors.h"
 #include "document/songlists.h"
 #include "exchange/legacyreader.h"
@@ -150,7 +152,7 @@ TEST(LegacyReader, ReadsTheHeaderTrackAndBarOfAPlainDocument) {
   EXPECT_EQ(bass.Header.InstrumentName, "Fingered Bass");
   EXPECT_EQ(bass.Header.StringCount, 4);
   EXPECT_EQ(bass.Header.TuningOffset[5], -2);
-  EXPECT_EQ(bass.Header.EffectChannel, 0);
+  EXPECT_EQ(bass.Header.EffectChannel, 2) << "not the lead's note channel 0, nor the lead's effect channel";
   ASSERT_EQ(bass.Bars.size(), 2u) << "padded to the longest track";
   EXPECT_EQ(r.doc.BarInfos.size(), 2u);
   EXPECT_EQ(r.doc.BarInfos[1].TimeSigNumerator, 4);
@@ -185,12 +187,12 @@ TEST(LegacyReader, HeaderValues) {
 
 TEST(LegacyReader, StringCountCodesAndInstrumentNames) {
   // Codes 0 to 3 give 6, 4, 5 and 7 strings; a code that is not a number passes every test of the
-  // line, so the last count stands; an unlisted number changes nothing: 6 in the first track as
-  // the new song has it; 0 in a later track, which the song takes as the fewest strings, 4.
+  // line, so the last count stands; an unlisted number changes nothing: 6 in every track, as the
+  // new song's track has it.
   const struct {
     const char* code;
     std::int16_t first, later;
-  } rows[] = {{"0", 6, 6}, {"1", 4, 4}, {"2", 5, 5}, {"3", 7, 7}, {"4", 6, 4}, {"x", 7, 7}, {"", 7, 7}};
+  } rows[] = {{"0", 6, 6}, {"1", 4, 4}, {"2", 5, 5}, {"3", 7, 7}, {"4", 6, 6}, {"x", 7, 7}, {"", 7, 7}};
   for (const auto& row : rows) {
     Fl4 f;
     f.Header(1);
@@ -344,10 +346,10 @@ TEST(LegacyReader, BendCodes) {
     const Read r(one.file.Text());
     const Note& note = r.beat().Notes[4];
     EXPECT_EQ(note.HasBend, kTrue) << row.code;
-    EXPECT_EQ(note.Bend.Shape, row.shape) << row.code;
-    EXPECT_EQ(note.Bend.Amount, row.amount) << row.code;
-    for (int i = 0; i <= 12; ++i) EXPECT_DOUBLE_EQ(note.Bend.Curve[i], i / 12.0 * row.peak) << row.code << i;
-    for (int i = 12; i < kBendPoints; ++i) EXPECT_EQ(note.Bend.Curve[i], row.peak) << row.code << i;
+    EXPECT_EQ(note.Bend->Shape, row.shape) << row.code;
+    EXPECT_EQ(note.Bend->Amount, row.amount) << row.code;
+    for (int i = 0; i <= 12; ++i) EXPECT_DOUBLE_EQ(note.Bend->Curve[i], i / 12.0 * row.peak) << row.code << i;
+    for (int i = 12; i < kBendPoints; ++i) EXPECT_EQ(note.Bend->Curve[i], row.peak) << row.code << i;
     EXPECT_EQ(note.Technique, 0);
     EXPECT_EQ(r.beat().Notes[3].HasBend, kFalse);
   }
@@ -359,7 +361,7 @@ TEST(LegacyReader, SetLegacyNoteFieldNeedsANote) {
   MemorySettingsStore store;
   NewDocument(doc, state, store, "Arial", 10);
   SetLegacyNoteField(doc, 0, 0, 0, 6, 4, 3, 3);
-  EXPECT_EQ(doc.Tracks[0].Bars[0].Beats()[0].Notes[6].Bend.Curve[25], 4.0);
+  EXPECT_EQ(doc.Tracks[0].Bars[0].Beats()[0].Notes[6].Bend->Curve[25], 4.0);
   EXPECT_THROW(SetLegacyNoteField(doc, 0, 0, 1, 0, 4, 0, 3), IndexError);
   EXPECT_THROW(SetLegacyNoteField(doc, 0, 0, 0, 7, 4, 0, 3), IndexError);
   EXPECT_THROW(SetLegacyNoteField(doc, 1, 0, 0, 0, 4, 0, 3), IndexError);
@@ -445,7 +447,7 @@ TEST(LegacyReader, BeatCodeLine) {
   EXPECT_EQ(bar.Depth, "1");
 }
 
-TEST(LegacyReader, ShorterTracksArePaddedWithWholeRests) {
+TEST(LegacyReader, ShorterTracksArePaddedWithTheRestsOfTheirBars) {
   Fl4 f;
   f.Header(1);
   f.Track(3);
@@ -466,9 +468,16 @@ TEST(LegacyReader, ShorterTracksArePaddedWithWholeRests) {
   ASSERT_EQ(first.Bars.size(), 6u);
   EXPECT_EQ(first.Bars[3].Beats().size(), 2u) << "its last bar keeps every beat read";
   EXPECT_EQ(r.beat(0, 3, 0).Notes[0].Fret, "3");
+  // Bars 4 and 5 are 6/4 and 7/4: a whole and a half rest, and a whole, a half and a quarter.
+  const std::vector<std::int32_t> padding[] = {{0, 1}, {0, 1, 2}};
   for (int b : {4, 5}) {
-    ASSERT_EQ(first.Bars[static_cast<std::size_t>(b)].Beats().size(), 1u);
-    EXPECT_EQ(r.beat(0, b, 0), Beat{}) << "a whole rest with every field clear, in bar " << b;
+    const std::vector<Beat>& rests = std::as_const(first.Bars[static_cast<std::size_t>(b)]).Beats();
+    ASSERT_EQ(rests.size(), padding[b - 4].size()) << b;
+    for (std::size_t k = 0; k < rests.size(); ++k) {
+      Beat rest;
+      rest.Duration = padding[b - 4][k];
+      EXPECT_EQ(rests[k], rest) << "a rest with every other field clear, in bar " << b;
+    }
   }
   EXPECT_EQ(r.doc.Tracks[1].Bars.size(), 6u);
   ASSERT_EQ(r.doc.BarInfos.size(), 6u);
@@ -512,27 +521,84 @@ TEST(LegacyReader, LinesAfterTheLastBeatAreNotRead) {
   EXPECT_EQ(Read(cr).doc, plain.doc);
 }
 
-TEST(LegacyReader, AFileThatEndsAfterTheFirstTrackNameStillOpens) {
-  // Every line after the end reads as the last one, the track's name "Rhythm": no number, so the
-  // compared lines store their last value and the others keep theirs.
-  Fl4 f;
-  f.Header(0);
-  const std::size_t track = f.Track(1, "Rhythm");
-  f.lines.resize(track + 4);
-  const Read r(f.Text());
-  ASSERT_TRUE(r.result.Ok) << r.result.Reason;
-  EXPECT_GT(r.result.LinesPastEnd, 0);
-  const Track& t = r.doc.Tracks[0];
-  EXPECT_EQ(t.Header.StringCount, 7);
-  EXPECT_EQ(t.Header.Volume, 50) << "the new song's";
-  ASSERT_EQ(t.Bars.size(), 2u);
-  EXPECT_EQ(t.Bars[1].Beats().size(), 1u) << "a bar whose beat count never came holds one beat";
-  EXPECT_EQ(r.beat(0, 0, 0).Notes[3].Fret, "Rhythm");
-  EXPECT_EQ(r.beat(0, 0, 0).Notes[3].Volume, 7);
-  EXPECT_EQ(r.beat(0, 0, 0).Duration, 0);
-  EXPECT_EQ(r.beat(0, 0, 0).Text, "Rhythm");
-  EXPECT_EQ(r.doc.BarInfos[1].TimeSigNumerator, 32);
-  EXPECT_EQ(r.doc.BarInfos[1].TimeSigDenominator, 32);
+TEST(LegacyReader, AFileThatEndsEarlyOpensWithWhatItHoldsAndSaysHowManyLinesAreMissing) {
+  // Two tracks of two 2/4 bars of two quarters, a fret on string 0 of every beat; the file cut at
+  // different lines. Nothing past the end is stored: no copy of the last line.
+  Fl4 whole;
+  whole.Header(1);
+  std::vector<std::size_t> beats;
+  for (int t = 0; t < 2; ++t) {
+    whole.Track(1, t == 0 ? "Rhythm" : "Solo");
+    for (int b = 0; b < 2; ++b) {
+      whole.lines[whole.Bar(1) + kNumeratorLine] = "2";
+      for (int k = 0; k < 2; ++k) {
+        beats.push_back(whole.Beat());
+        whole.lines[beats.back() + NoteLine(0)] = std::to_string(10 * t + 2 * b + k + 1);
+      }
+    }
+  }
+  const std::size_t trackLines = 13, barLines = 5, beatLines = 26;
+  const struct {
+    const char* what;
+    std::size_t keep;      // lines of the file kept
+    std::int64_t missing;  // lines the reading still needed
+    bool atLeast;          // a count was among them
+  } rows[] = {
+      {"inside the last beat, after its fret", beats[7] + 1, beatLines - 1, false},
+      // The last bar's beat count is missing: it counts the one beat a bar has at least.
+      {"before the last bar's record", beats[5] + beatLines, barLines + beatLines, true},
+      {"after the first track's first beat", beats[0] + beatLines, beatLines + barLines + beatLines + trackLines,
+       true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    Fl4 f = whole;
+    f.lines.resize(row.keep);
+    const Read r(f.Text());
+    ASSERT_TRUE(r.result.Ok) << r.result.Reason;
+    EXPECT_EQ(r.result.LinesPastEnd, row.missing);
+    EXPECT_EQ(r.result.Notice, "The document ends early: " + std::string(row.atLeast ? "at least " : "") +
+                                   std::to_string(row.missing) +
+                                   " lines are missing. The song holds what was read before the end; the rest of "
+                                   "it is empty.");
+    ASSERT_EQ(r.doc.Tracks.size(), 2u);
+    ASSERT_EQ(r.doc.BarInfos.size(), 2u);
+    // Every beat read whole keeps its fret; a beat whose length never came is none, and the rest of
+    // each bar is rests of its time signature (a half rest, not the whole rest of 4/4).
+    for (std::size_t t = 0; t < 2; ++t) {
+      for (std::size_t b = 0; b < 2; ++b) {
+        SCOPED_TRACE("track " + std::to_string(t) + " bar " + std::to_string(b));
+        const std::vector<Beat>& got = std::as_const(r.doc.Tracks[t].Bars[b]).Beats();
+        for (std::size_t k = 0; k < got.size(); ++k) {
+          const bool read = k < 2 && beats[4 * t + 2 * b + k] + beatLines <= row.keep;
+          EXPECT_EQ(got[k].Notes[0].Fret, read ? std::to_string(10 * t + 2 * b + k + 1) : "") << k;
+          for (std::size_t s = 1; s < kMaxStrings; ++s) EXPECT_EQ(got[k].Notes[s].Fret, "") << k;
+        }
+        EXPECT_EQ(BarFillStatus(r.doc, static_cast<std::int16_t>(t), static_cast<std::int16_t>(b)), kBarExact);
+      }
+    }
+  }
+  // Cut right after a later bar's beat count, which the bytes left cannot hold: the beats read
+  // before it are kept, not refused as a count too large for the file.
+  {
+    Fl4 f = whole;
+    f.lines.resize(beats[6] - barLines + 1);
+    const Read r(f.Text());
+    ASSERT_TRUE(r.result.Ok) << r.result.Reason;
+    EXPECT_EQ(r.result.Notice.rfind("The document ends early: ", 0), 0u) << r.result.Notice;
+    EXPECT_EQ(std::as_const(r.doc.Tracks[1].Bars[0]).Beats()[1].Notes[0].Fret, "12");
+  }
+  // Nothing usable: the file ends before the first beat.
+  for (const std::size_t keep : {beats[0] - barLines + 1, beats[0] + 10}) {
+    Fl4 f = whole;
+    f.lines.resize(keep);
+    const Read r(f.Text());
+    EXPECT_FALSE(r.result.Ok) << keep;
+    // Either the end itself or a count that the few bytes left cannot hold is the reason.
+    EXPECT_TRUE(r.result.Reason.find("before the first beat of its first track") != std::string::npos ||
+                r.result.Reason.find("bytes of the file after it can hold") != std::string::npos)
+        << r.result.Reason;
+  }
 
   // A later track whose bar count cannot be read has no bar records; it gets the padding.
   Fl4 g;
@@ -546,6 +612,43 @@ TEST(LegacyReader, AFileThatEndsAfterTheFirstTrackNameStillOpens) {
   ASSERT_EQ(s.doc.Tracks[1].Bars.size(), 1u);
   EXPECT_EQ(s.beat(1, 0, 0), Beat{});
   EXPECT_EQ(s.doc.Tracks[1].Header.Name, "Solo");
+}
+
+TEST(LegacyReader, EveryTrackGetsAnEffectChannelThatIsNoTracksNoteChannel) {
+  // The format keeps no effect channel; a track's pitch wheel and program change on it must not
+  // reach another track's notes, nor the drums.
+  const struct {
+    std::vector<int> notes;    // the tracks' channels in the file
+    std::vector<int> effects;  // the effect channels they get
+  } rows[] = {
+      {{0}, {1}},
+      {{0, 1, 2}, {3, 4, 5}},
+      {{0, 2, 4, 6, 8}, {1, 3, 5, 7, 10}},
+      {{3, 3, 3}, {0, 1, 2}},
+      // No channel is left but the tracks' own: each keeps its effects to itself.
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15}},
+      // One free channel for two tracks: they share it.
+      {{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}, {15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15}},
+  };
+  for (const auto& row : rows) {
+    Fl4 f;
+    f.Header(static_cast<int>(row.notes.size()) - 1);
+    for (const int channel : row.notes) {
+      f.lines[f.Track(0) + 1] = std::to_string(channel);
+      f.Bar(0);
+      f.Beat();
+    }
+    const Read r(f.Text());
+    ASSERT_TRUE(r.result.Ok) << r.result.Reason;
+    std::vector<int> effects, notes;
+    for (const Track& track : r.doc.Tracks) {
+      notes.push_back(track.Header.Channel);
+      effects.push_back(track.Header.EffectChannel);
+      EXPECT_EQ(track.Header.ChordVolume, 30) << "the new song's chord volume";
+    }
+    EXPECT_EQ(notes, row.notes);
+    EXPECT_EQ(effects, row.effects) << testing::PrintToString(row.notes);
+  }
 }
 
 TEST(LegacyReader, DocumentsThatDoNotOpen) {
@@ -610,11 +713,56 @@ TEST(LegacyReader, SongsPastTheProgramsLimitsDoNotOpen) {
       f.Bar(0);
       f.Beat();
     }
-    f.lines.push_back("");
+    // Empty lines, as many as the track count asks for room; the later tracks read them, and then
+    // the last of them, as the bar counts they cannot convert.
+    f.lines.resize(f.lines.size() + 32768);
     const Read r(f.Text());
     EXPECT_FALSE(r.result.Ok);
     EXPECT_NE(r.result.Reason.find("more bars"), std::string::npos) << r.result.Reason;
   }
+}
+
+// A small file that asks for a huge song is refused at the count, before anything is made for it:
+// each record takes at least a line of the file, and only the last may be cut off by its end.
+TEST(LegacyReader, CountsTheRestOfTheFileCannotHoldAreRefusedBeforeAnythingIsMade) {
+  Fl4 tracks;  // 108 bytes that ask for 32767 tracks
+  tracks.Header(32766);
+  tracks.Track(0);
+  std::string small = tracks.Text();
+  small.resize(108);
+  Fl4 bars;
+  bars.Header(0);
+  bars.Track(30000);
+  bars.Bar(0);
+  Fl4 beats;
+  beats.Header(0);
+  beats.Track(0);
+  beats.Bar(30000);
+  beats.Beat();
+  const struct {
+    std::string bytes;
+    const char* reason;
+  } rows[] = {
+      {small, "Line 12 (the number of tracks) asks for 32767, more than the 20 bytes of the file after it can hold."},
+      {bars.Text(), "Line 13 (the number of bars of a track) asks for 30001, more than the "},
+      {beats.Text(), "Line 26 (the number of beats of a bar) asks for 30001, more than the "},
+  };
+  for (const auto& row : rows) {
+    const Read r(row.bytes);
+    EXPECT_FALSE(r.result.Ok) << row.reason;
+    EXPECT_EQ(r.result.Reason.rfind(row.reason, 0), 0u) << r.result.Reason;
+    EXPECT_EQ(r.doc.Tracks.size(), 1u) << row.reason;
+    EXPECT_LE(r.doc.Tracks[0].Bars.size(), 1u) << row.reason;
+    EXPECT_LE(std::as_const(r.doc.Tracks[0].Bars[0]).Beats().size(), 1u) << row.reason;
+  }
+  // The room is counted in lines: a bar that asks for as many beats as the bytes after it hold
+  // lines reads them (and the record cut by the end of the file reads the last line again).
+  Fl4 fits;
+  fits.Header(0);
+  fits.Track(0);
+  fits.Bar(1);
+  fits.Beat();
+  EXPECT_TRUE(Read(fits.Text()).result.Ok);
 }
 
 TEST(LegacyReader, DamagedDocumentsOpenAsSongsTheProgramCanUseOrAreRefused) {
@@ -662,6 +810,8 @@ TEST(LegacyReader, DamagedDocumentsOpenAsSongsTheProgramCanUseOrAreRefused) {
       for (const Bar& bar : track.Bars) EXPECT_FALSE(bar.Beats().empty()) << round;
       EXPECT_TRUE(track.Header.StringCount >= 4 && track.Header.StringCount <= 7) << round;
       EXPECT_TRUE(track.Header.Channel >= 0 && track.Header.Channel <= 15) << round;
+      EXPECT_NE(track.Header.EffectChannel, 9) << round;
+      for (const Track& other : r.doc.Tracks) EXPECT_NE(track.Header.EffectChannel, other.Header.Channel) << round;
     }
   }
   EXPECT_GT(opened, 50) << "most damage past the first track's name still opens";

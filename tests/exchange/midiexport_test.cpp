@@ -285,7 +285,7 @@ TEST(MidiExport, EveryBeatStartsOnTheSongsTimeLineAndNothingIsLeftSounding) {
   harmonic.Notes[1].Harmonic = 7;
   Beat bar = Frets(3, {{2, "2"}, {3, "2"}});
   bar.HasTremoloBar = kTrue;
-  bar.TremoloBar.Curve.fill(-1);
+  bar.TremoloBar.mut().Curve.fill(-1);
   BeatsOf(doc, 0, 0) = {bend, Frets(5, {{0, "1"}}), vibrato, slide, harmonic, bar, Frets(5)};
   BeatsOf(doc, 0, 1) = {Frets(4, {{0, "0"}}), Frets(1, {{4, "2"}})};
   const MidiFile file = BuildMidiExport(doc, Ticks96());

@@ -45,8 +45,8 @@ std::vector<std::pair<int, int>> Bends(const Strings& lines) {
 TEST(MidiExportEffects, ABendFollowsItsCurveOverTheBeatAndCentresTheWheel) {
   const Beat bend = Note5(2, [](Note& n, Beat&) {
     n.HasBend = kTrue;
-    for (int i = 1; i < 26; ++i) n.Bend.Curve[static_cast<std::size_t>(i)] = 4;
-    n.Bend.Curve[25] = 20;  // beyond what the wheel's byte holds
+    for (int i = 1; i < 26; ++i) n.Bend.mut().Curve[static_cast<std::size_t>(i)] = 4;
+    n.Bend.mut().Curve[25] = 20;  // beyond what the wheel's byte holds
   });
   const Strings lines = EffectBeat(bend);
   ASSERT_EQ(lines.size(), 1u + 26 + 1 + 1);
@@ -67,7 +67,7 @@ TEST(MidiExportEffects, ABendFollowsItsCurveOverTheBeatAndCentresTheWheel) {
 TEST(MidiExportEffects, TheTremoloBarAndVibratoRunWhenTheBeatAfterThemBegins) {
   Beat bar = Frets(2, {{0, "5"}});
   bar.HasTremoloBar = kTrue;
-  bar.TremoloBar.Curve.fill(-2);
+  bar.TremoloBar.mut().Curve.fill(-2);
   Strings lines = EffectBeat(bar);
   ASSERT_EQ(lines.size(), 1u + 25 + 1 + 1);
   EXPECT_EQ(lines[0], "0 on 1 69 100") << "the beat's own note, struck by the run";

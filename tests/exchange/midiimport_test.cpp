@@ -349,6 +349,41 @@ TEST(MidiImportFull, DrumsOnChannel10MakeAPercussionTrackAndLastUntilTheNextHit)
   ExpectEveryBarFull(doc, "drums");
 }
 
+TEST(MidiImportFull, ATrackThatPlaysOnSeveralChannelsMakesATrackPerChannel) {
+  // A file of format 0: guitar on channel 1, bass on channel 2, drums on channel 10, all in one
+  // track, each channel with its own program.
+  Events band = {Name("Band"), Program(0, 25, 0), Program(0, 33, 1)};
+  for (int k = 0; k < 4; ++k) {
+    band = Join({band, {On(0, 60 + k, 100, 0), On(0, 28, 100, 1), On(0, 36, 100, 9)},
+                 {Off(240, 36, 9)}, {Off(240, 60 + k, 0), Off(0, 28, 1)}});
+  }
+  MidiImportReport report;
+  const Document doc = Imported(FileOf({band}), {}, {}, &report);
+  EXPECT_EQ(report.Unplaced, 0) << "every note finds a track of its kind";
+  ASSERT_EQ(doc.Tracks.size(), 3u);
+  const struct {
+    const char* name;
+    std::int16_t channel, instrument, strings;
+    bool percussion;
+  } rows[] = {{"Band (channel 1)", 0, 25, 6, false}, {"Band (channel 2)", 1, 33, 4, false},
+              {"Band (channel 10)", 9, 24, 6, true}};
+  for (std::size_t t = 0; t < 3; ++t) {
+    const Track& track = doc.Tracks[t];
+    EXPECT_EQ(track.Header.Name, rows[t].name);
+    EXPECT_EQ(track.Header.Channel, rows[t].channel) << rows[t].name;
+    if (!rows[t].percussion) EXPECT_EQ(track.Header.Instrument, rows[t].instrument) << rows[t].name;
+    EXPECT_EQ(track.Header.StringCount, rows[t].strings) << rows[t].name;
+    EXPECT_EQ(IsTrue(track.IsPercussion), rows[t].percussion) << rows[t].name;
+    // Quarters; the last drum hit keeps its own eighth, and an eighth rest ends the bar.
+    const Strings values = rows[t].percussion ? Strings{"2", "2", "2", "3", "3"} : Strings{"2", "2", "2", "2"};
+    EXPECT_EQ(Values(doc, static_cast<int>(t), 0), values) << rows[t].name;
+  }
+  EXPECT_EQ(PitchesOf(doc, 0, 0, 3), (std::vector<int>{63}));
+  EXPECT_EQ(PitchesOf(doc, 1, 0, 0), (std::vector<int>{28}));
+  EXPECT_EQ(FretOf(doc, 2, 0, 2, 0), "x");
+  ExpectEveryBarFull(doc, "a band in one track");
+}
+
 TEST(MidiImportFull, BassProgramsGetFourStringsGuitarsSixAndALowStringWhenNeeded) {
   const struct {
     Events events;

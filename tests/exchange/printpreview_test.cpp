@@ -20,6 +20,9 @@ TEST(PrintPreview, TheFirstSheetIsCentredOnAWideSurfaceAndFortyInOnANarrowOne) {
       {"scrolled right 3 steps", 1.0, 0, 3, 600, 596, {40 - 30, 35}},
       // Zoomed: the scroll moves the unzoomed drawing by its steps over the zoom.
       {"2.5, scrolled", 2.5, 10, 4, 600, 596, {40 - 16, 14 - 32}},
+      // Zoomed on a surface wider than the zoomed sheet: (2196 / 2.5 − 795) / 2 = 41.7 unzoomed, so
+      // the sheet spans 105–2092 of the 2196 screen pixels, as far from either edge.
+      {"2.5, wide", 2.5, 0, 0, 2200, 2196, {42, 14}},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(ComputePreviewOrigin(795, r.z, r.v, r.h, r.surface, r.inner), r.expected) << r.what;

@@ -180,6 +180,44 @@ TEST_F(Installation, AgainIntoTheSameFolderReplacesFilesAndKeepsTheEarlierRecord
   EXPECT_EQ(settings.get("FL4", "INSTALLATION", "DIRECTORY", ""), InstallFolder().string());
 }
 
+// The rhythm library and the chosen language are the user's once the program runs: installing
+// again keeps them as they are, while the program's own files are replaced.
+TEST_F(Installation, AgainKeepsTheUsersRhythmsAndLanguage) {
+  WriteText(medium / "Data/Rhythms.txt", "shipped rhythms\n");
+  ASSERT_TRUE(Install().Complete());
+  const fs::path data = InstallFolder() / "Data";
+  EXPECT_EQ(ReadText(data / "Rhythms.txt"), "shipped rhythms\n");
+  EXPECT_EQ(ReadText(data / "CurrentLanguage.txt"), "English words\n");
+  WriteText(data / "Rhythms.txt", "shipped rhythms\nmy own groove\n");
+  WriteText(data / "CurrentLanguage.txt", "Deutsche Worte\n");
+  WriteText(medium / "Data/Rhythms.txt", "shipped rhythms, second edition\n");
+  WriteText(medium / "Data/BuiltInChords.txt", "chords, second edition\n");
+  ASSERT_TRUE(Install().Complete());
+  EXPECT_EQ(ReadText(data / "Rhythms.txt"), "shipped rhythms\nmy own groove\n");
+  EXPECT_EQ(ReadText(data / "CurrentLanguage.txt"), "Deutsche Worte\n");
+  EXPECT_EQ(ReadText(data / "BuiltInChords.txt"), "chords, second edition\n");
+}
+
+// Without the user's data and config folders there is no menu folder: that step fails and says so,
+// and nothing is made in their place (an empty folder name would put the menu folder where setup
+// was started).
+TEST_F(Installation, UnknownDesktopFoldersAreToldAndNothingTakesTheirPlace) {
+  const fs::path started = fs::current_path();
+  fs::create_directories(root_ / "cwd");
+  fs::current_path(root_ / "cwd");
+  folders.DataHome.clear();
+  folders.ConfigHome.clear();
+  const InstallReport report = Install();
+  fs::current_path(started);
+  EXPECT_TRUE(fs::exists(InstallFolder() / "fl404"));
+  EXPECT_TRUE(fs::is_empty(root_ / "cwd"));
+  const auto told = [&](const std::string& reason) {
+    return std::any_of(report.Failures.begin(), report.Failures.end(),
+                       [&](const InstallFailure& f) { return f.Reason == reason; });
+  };
+  EXPECT_TRUE(told("the user's menu folder is not known"));
+}
+
 TEST_F(Installation, FailuresAreToldAndTheRestIsStillInstalled) {
   fs::remove(medium / "Data/Languages/English.txt");
   fs::remove_all(folders.Desktop);

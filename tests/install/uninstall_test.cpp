@@ -170,6 +170,130 @@ TEST_F(Uninstall, ALinkPutWhereSetupWroteAFileIsKeptAndNotFollowed) {
   EXPECT_EQ(ReadText(root_ / "target.txt"), "kept\n");
 }
 
+// A record edited to name other files, each with the digest of what it holds, removes none of
+// them: outside the install folder only setup's own launchers, file types and menu files go, by
+// their names in their folders; and only folders setup makes, when empty.
+TEST_F(Uninstall, AnEditedRecordRemovesOnlySetupsFilesByTheirNamesInTheirFolders) {
+  ASSERT_TRUE(Install().Complete());
+  const fs::path manifestFile = InstallFolder() / "install.manifest";
+  const std::string digest = ToLowerHex(SystemCryptoService().Sha256("precious\n"));
+  const fs::path files[] = {
+      folders.DataHome / "precious.txt",
+      folders.DataHome / "applications/mine.desktop",
+      folders.DataHome / "applications/fretloom/notes.txt",
+      folders.DataHome / "mime/packages/mine.xml",
+      folders.DataHome / "icons/hicolor/scalable/mimetypes/mine.svg",
+      folders.ConfigHome / "menus/mine.menu",
+      folders.Desktop / "mine.desktop",
+      folders.Home / ".profile",
+      folders.Home / "Fretloom 4.0.4.notes/fretloom-4.0.4.desktop",  // a name setup uses, elsewhere
+  };
+  const fs::path emptyFolders[] = {folders.Home / "Music", folders.DataHome / "Trash", folders.ConfigHome / "autostart"};
+  std::string added;
+  for (const fs::path& f : files) {
+    WriteText(f, "precious\n");
+    added += "file\t" + digest + "\t" + f.string() + "\n";
+  }
+  for (const fs::path& d : emptyFolders) {
+    fs::create_directories(d);
+    added = "folder\t" + d.string() + "\n" + added;  // made first, so removed last
+  }
+  WriteText(manifestFile, ReadText(manifestFile) + added);
+
+  const UninstallReport report = Remove();
+  EXPECT_EQ(report.What, UninstallReport::Outcome::Removed);
+  std::vector<InstallFailure> expected;
+  for (auto f = std::rbegin(files); f != std::rend(files); ++f) expected.push_back({*f, "setup never writes there"});
+  for (const fs::path& d : emptyFolders) expected.push_back({d, "setup never makes a folder there"});
+  EXPECT_EQ(report.Failures, expected);
+  for (const fs::path& f : files) EXPECT_EQ(ReadText(f), "precious\n") << f;
+  for (const fs::path& d : emptyFolders) EXPECT_TRUE(fs::is_directory(d)) << d;
+  // What setup made went.
+  EXPECT_FALSE(fs::exists(InstallFolder()));
+  EXPECT_FALSE(fs::exists(folders.Desktop / "fretloom-4.0.4.desktop"));
+  EXPECT_FALSE(fs::exists(Applications() / "fretloom/fretloom-4.0.4.desktop"));  // the folder holds notes.txt
+  EXPECT_FALSE(fs::exists(Applications() / "fl4-doc.desktop"));
+}
+
+// The desktop folder comes from user-dirs.dirs, which any program of the user's may change: a
+// desktop outside the home folder is not one the uninstaller takes a file from, even setup's own
+// launcher with its digest.
+TEST_F(Uninstall, ADesktopFolderPointedOutsideHomeIsLeftAlone) {
+  ASSERT_TRUE(Install().Complete());
+  const fs::path launcher = folders.Desktop / "fretloom-4.0.4.desktop";
+  const std::string content = ReadText(launcher);
+  const fs::path manifestFile = InstallFolder() / "install.manifest";
+  const std::string manifest = ReadText(manifestFile);
+  const fs::path far = root_ / "elsewhere";
+  const std::string lines[] = {"XDG_DESKTOP_DIR=\"" + far.string() + "\"\n", "XDG_DESKTOP_DIR=\"$HOME/../elsewhere\"\n"};
+  for (const std::string& line : lines) {
+    WriteText(far / "fretloom-4.0.4.desktop", content);
+    WriteText(folders.ConfigHome / "user-dirs.dirs", line);
+    const DesktopFolders edited = DesktopFoldersFrom([&](const char* name) -> std::optional<std::string> {
+      if (std::string_view(name) == "HOME") return folders.Home.string();
+      return std::nullopt;
+    });
+    ASSERT_EQ(edited.Desktop, far) << line;
+    settings.set("FL4", "INSTALLATION", "DIRECTORY", InstallFolder().string());
+    WriteText(manifestFile, manifest + "file\t" + ToLowerHex(SystemCryptoService().Sha256(content)) + "\t" +
+                                (far / "fretloom-4.0.4.desktop").string() + "\n");
+    const UninstallReport report = RunUninstall(settings, edited, &tools, SystemCryptoService());
+    EXPECT_EQ(ReadText(far / "fretloom-4.0.4.desktop"), content) << line;
+    ASSERT_FALSE(report.Failures.empty()) << line;
+    EXPECT_EQ(report.Failures[0], (InstallFailure{far / "fretloom-4.0.4.desktop", "the desktop folder lies outside the home folder"}));
+    // The launcher on the desktop setup wrote to is reported as not taken either.
+    EXPECT_TRUE(fs::exists(launcher)) << line;
+    EXPECT_EQ(report.Failures.back(), (InstallFailure{launcher, "setup never writes there"}));
+    fs::remove_all(folders.Home);
+    fs::create_directories(folders.Desktop);
+    fs::create_directories(folders.ConfigHome);
+    ASSERT_TRUE(Install().Complete());
+  }
+}
+
+// A link put where setup made a folder is not followed: what lies where it points stays, though it
+// has the names and digests of setup's files. A link in place of the install folder is refused.
+TEST_F(Uninstall, ALinkPutWhereSetupMadeAFolderIsNotFollowed) {
+  const struct {
+    const char* what;
+    fs::path folder;
+  } rows[] = {
+      {"a folder of the install tree", InstallFolder() / "Data/My Scales"},
+      {"the menu folder", Applications() / "fretloom"},
+      {"the file types' folder", folders.DataHome / "mime/packages"},
+  };
+  for (const auto& row : rows) {
+    fs::remove_all(folders.Home);
+    fs::remove_all(root_ / "moved");
+    fs::create_directories(folders.Desktop);
+    fs::create_directories(folders.ConfigHome);
+    ASSERT_TRUE(Install().Complete()) << row.what;
+    const fs::path& folder = row.folder;
+    fs::rename(folder, root_ / "moved");
+    fs::create_directory_symlink(root_ / "moved", folder);
+    std::vector<std::string> inside;
+    for (const auto& e : fs::directory_iterator(root_ / "moved")) inside.push_back(e.path().filename().string());
+    ASSERT_FALSE(inside.empty()) << row.what;
+    const UninstallReport report = Remove();
+    EXPECT_TRUE(fs::is_symlink(folder)) << row.what;
+    for (const std::string& name : inside) {
+      EXPECT_TRUE(fs::exists(root_ / "moved" / name)) << row.what << ": " << name;
+      EXPECT_NE(std::find(report.Changed.begin(), report.Changed.end(), folder / name), report.Changed.end())
+          << row.what << ": " << name;
+    }
+  }
+
+  fs::remove_all(folders.Home);
+  fs::create_directories(folders.Desktop);
+  ASSERT_TRUE(Install().Complete());
+  fs::rename(InstallFolder(), root_ / "Fretloom 4.0.4");
+  fs::create_directory_symlink(root_ / "Fretloom 4.0.4", InstallFolder());
+  const UninstallReport report = Remove();
+  EXPECT_EQ(report.What, UninstallReport::Outcome::Refused);
+  EXPECT_EQ(report.Reason, "it is a link, not the folder setup made");
+  EXPECT_TRUE(fs::exists(root_ / "Fretloom 4.0.4/fl404"));
+}
+
 // Makes a file that cannot be removed: for an ordinary user its folder loses its write permission;
 // for root, who ignores that, the file is made immutable where the file system allows it.
 bool LockAgainstRemoval(const fs::path& file, bool lock) {

@@ -45,7 +45,7 @@ TEST_F(ChordForms, TheChordbookListsTheSongsChordsAndFollowsTheSong) {
   EXPECT_TRUE(manager->lstChords().empty());
   Beat& beat = CurrentDocument.Tracks[0].Bars[0].Beats()[0];
   beat.HasChord = kTrue;
-  beat.Chord.Name = "D m";
+  beat.Chord.mut().Name = "D m";
   window->DrawDocument();
   EXPECT_EQ(manager->lstChords(), std::vector<std::string>{"D m"});
 }
@@ -86,7 +86,7 @@ TEST_F(ChordForms, AChordAddedFromThePopUpIsOneUndoStep) {
   const Document before = CurrentDocument;
   manager->lblMenu_Click(1);
   EXPECT_TRUE(IsTrue(CurrentDocument.Tracks[0].Bars[0].Beats()[0].HasChord));
-  EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Beats()[0].Chord.Name, "G Maj");
+  EXPECT_EQ(CurrentDocument.Tracks[0].Bars[0].Beats()[0].Chord->Name, "G Maj");
   ASSERT_TRUE(Item("mnuEditUndo")->isEnabled());
   Item("mnuEditUndo")->trigger();
   EXPECT_EQ(CurrentDocument, before);

@@ -77,7 +77,7 @@ TEST_F(ViewTest, ARedrawLaysOutAtTheTopAndReusesPositionsFurtherDown) {
   EXPECT_EQ(doc.Tracks[0].Bars[0].Left, x0);
   EXPECT_EQ(doc.Tracks[0].Bars[0].Top, 35 + PageReservedHeight);
   EXPECT_EQ(doc.Tracks[0].Bars[5].Top, 35 + PageReservedHeight + 173 + 100) << "second row";
-  EXPECT_EQ(doc.Tracks[0].Bars[1].Left, x0 + 4 * 30 + 61) << "after the headed first bar at spacing 30";
+  EXPECT_EQ(doc.Tracks[0].Bars[1].Left, x0 + 4 * 31 + 9 + 36) << "after the first bar (clef and 4/4), spacing 31";
   EXPECT_EQ(host.panels[7], "Pages: 3");
 
   // At the top every redraw lays out anew, even without a request.
@@ -122,7 +122,7 @@ TEST_F(ViewTest, HeadersAreDrawnForThePagesInView) {
 TEST_F(ViewTest, ARowAboveTheTopEdgeGetsItsBarsButNotItsStaves) {
   DocumentView& v = View(QuarterNoteSong(40));
   const int x = v.PageLeftX() + PageLeftMargin;
-  const int firstRowWidth = 4 * 30 + 61 + 4 * (4 * 30 + 9);
+  const int firstRowWidth = 36 + 5 * (4 * 31 + 9);  // clef and 4/4, then five bars at spacing 31
   const int rowY = 35 + PageReservedHeight;  // 245 at the top
   v.DrawDocument();  // the scroll range
   // 31 steps: the first row's top at −3, above the edge but within a row's height.
@@ -132,7 +132,7 @@ TEST_F(ViewTest, ARowAboveTheTopEdgeGetsItsBarsButNotItsStaves) {
   EXPECT_EQ(doc.Tracks[0].Bars[0].Top, rowY - 248);
   EXPECT_FALSE(RowStavesAt(x, firstRowWidth, rowY - 248));
   EXPECT_TRUE(v.Placement().IsPlaced(0, 0));
-  EXPECT_TRUE(RowStavesAt(x, 5 * (4 * 32 + 9), rowY - 248 + 273)) << "the second row is in view";
+  EXPECT_TRUE(RowStavesAt(x, 20 + 5 * (4 * 32 + 9), rowY - 248 + 273)) << "the second row (its clef 20) is in view";
   v.SetVScrollValue(0);
   host.canvas.Clear();
   v.DrawDocument();

@@ -204,6 +204,37 @@ TEST_F(FileCommands, AFileThatDoesNotOpenKeepsSongPathUndoAndRecentList) {
   EXPECT_EQ(path, "/home/jo/open.flm");
 }
 
+// A named pipe (the command line, a file association or the recent list can name one) would hold
+// the program for ever if it were opened for reading; it is refused at once, as are a folder and a
+// device, each said plainly, and the open song stays with its path and history.
+TEST_F(FileCommands, WhatIsNoFileIsRefusedWithoutWaitingAndTheSongStays) {
+  path = "/home/jo/open.flm";
+  StoreStep();
+  const Document before = doc;
+  const std::string pipe = folder / "pipe.flm";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string sub = folder / "songs.flm";
+  std::filesystem::create_directory(sub);
+  const std::pair<std::string, std::string> rows[] = {
+      {pipe, "a named pipe"}, {sub, "a folder"}, {"/dev/null", "a device"}};
+  for (const auto& [file, kind] : rows) {
+    ask.answer(PromptAnswer::OK);
+    EXPECT_FALSE(commands.ForceOpenFile(file)) << file;
+    EXPECT_EQ(ask.shown().back().text, file + "\n\nThis is " + kind + ", not a file, so it cannot be opened.");
+    EXPECT_EQ(ask.shown().back().title, "Error");
+    EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+    EXPECT_EQ(doc, before) << file;
+    EXPECT_EQ(path, "/home/jo/open.flm") << file;
+    EXPECT_TRUE(undo.CanUndo()) << file;
+  }
+  // The same from the recent list, which names the pipe as a file that exists.
+  options.RecentFiles[0] = pipe;
+  ask.answer(PromptAnswer::No).answer(PromptAnswer::OK);
+  commands.mnuFileOpenRecentItem_Click(0);
+  EXPECT_EQ(ask.shown().back().text.rfind(pipe + "\n\nThis is a named pipe", 0), 0u) << ask.shown().back().text;
+  EXPECT_EQ(doc, before);
+}
+
 TEST_F(FileCommands, ALegacyDocumentGoesToItsReaderAndOpensUntitled) {
   // Old documents come with any of the three line ends.
   for (const char* end : {"\r\n", "\n", "\r"}) {
@@ -225,6 +256,26 @@ TEST_F(FileCommands, ALegacyDocumentGoesToItsReaderAndOpensUntitled) {
     EXPECT_EQ(options.RecentFiles, RecentFileList{});
     EXPECT_EQ(commands.FileDialogFileName, "");
   }
+}
+
+TEST_F(FileCommands, ALegacyDocumentThatEndsEarlyOpensWithTheReadersNotice) {
+  const std::string notice = "The document ends early: 25 lines are missing.";
+  commands.ReadLegacyDocument = [&](const std::string&, Document& fresh, EditState&, std::string& reason) {
+    fresh.Info.Title = "Half read";
+    reason = notice;
+    return true;
+  };
+  const std::string legacy = folder / "cut.fl4";
+  WriteBytes(legacy, "Fretloom 3.5\r\nnotes\r\n");
+  path = "/home/jo/open.flm";
+  ask.answer(PromptAnswer::No).answerOpenFile(legacy).answer(PromptAnswer::OK);
+  commands.mnuFileOpen_Click();
+  EXPECT_EQ(doc.Info.Title, "Half read");
+  EXPECT_EQ(path, "") << "untitled: Save asks for a name";
+  ASSERT_FALSE(ask.shown().empty());
+  EXPECT_EQ(ask.shown().back().text, notice);
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Exclamation);
+  EXPECT_EQ(ask.shown().back().buttons, PromptButtons::OK);
 }
 
 TEST_F(FileCommands, ALegacyDocumentThatDoesNotOpenSaysWhyAndKeepsTheSong) {
@@ -259,7 +310,7 @@ TEST_F(FileCommands, AMissingRecentFileIsNamedAndStaysInTheList) {
   EXPECT_EQ(doc.Info.Title, "Open song");
 }
 
-TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledLeavesTheSongUntitled) {
+TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledKeepsTheSongsPath) {
   doc = test::RiffSong();
   path = riff;
   const ino_t before = InodeOf(riff);
@@ -271,18 +322,28 @@ TEST_F(FileCommands, SaveWritesThroughANewFileAndSaveAsCancelledLeavesTheSongUnt
 
   ask.answerSaveFile(std::nullopt);
   commands.mnuFileSaveAs_Click();
-  EXPECT_EQ(path, "");
+  EXPECT_EQ(path, riff) << "no file was written: the song is still the file it was";
   EXPECT_EQ(commands.SaveCancelled, 1);
+  // A Save As that fails keeps the path too, and says why; the next Save writes the song's file
+  // and puts that name, not the one that failed, on the recent list.
+  commands.FileDialogFileName = riff;
+  ask.answerSaveFile((folder.path() / "no such folder" / "x.flm").string()).answer(PromptAnswer::OK);
+  commands.mnuFileSaveAs_Click();
+  EXPECT_EQ(path, riff);
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  commands.mnuFileSave_Click();
+  EXPECT_EQ(options.RecentFiles, RecentFileList{riff});
+  options.RecentFiles = {};
 
   const std::string copy = folder / "copy.flm";
   ask.answerSaveFile(copy);
-  commands.mnuFileSave_Click();
+  commands.mnuFileSaveAs_Click();
   EXPECT_EQ(ask.shown().back().file.DefaultExtension, "flm");
   EXPECT_TRUE(ask.shown().back().file.ConfirmOverwrite);
   EXPECT_EQ(path, copy);
   EXPECT_EQ(ReadBytes(copy), ReadBytes(test::TestData("riff.flm")));
   EXPECT_EQ(options.RecentFiles[0], copy);
-  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Form_Resize"), 4);
+  EXPECT_EQ(std::count(window.calls.begin(), window.calls.end(), "Form_Resize"), 6);
 }
 
 TEST_F(FileCommands, AFailedSaveIsShownKeepsThePathAndStopsTheCaller) {

@@ -151,8 +151,8 @@ TEST_F(MainWindowTest, TheCaptionNamesTheFileSaveAsWroteAtOnce) {
   EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [new name.flm]");
   ask.answerSaveFile(std::nullopt);
   w.mnuFileSaveAs_Click();
-  EXPECT_EQ(DocumentPath, "");
-  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [Unsaved.flm]") << "the caption says what a plain Save would do";
+  EXPECT_EQ(DocumentPath, song) << "a cancelled Save As keeps the song's file";
+  EXPECT_EQ(w.windowTitle(), "Fretloom 4 - [new name.flm]");
 }
 
 TEST_F(MainWindowTest, CommandLinesThatOpenNothing) {
@@ -244,6 +244,25 @@ TEST_F(MainWindowTest, AWebAddressGoesOnceToTheImportWindowAfter100ms) {
   QTest::qWait(150);
   EXPECT_EQ(modal.size(), 1u) << "handed over once";
   EXPECT_FALSE(window->tmrImport->isActive());
+}
+
+TEST_F(MainWindowTest, AWebAddressImportsIntoALockedSongOnlyWithItsPassword) {
+  FakeImport::calls.clear();
+  Make({"https://example.invalid/t.txt"});
+  window->Forms().Register("kvex_frmASCIIImport", [](QWidget&) {
+    auto form = std::make_unique<FakeImport>();
+    form->setObjectName("kvex_frmASCIIImport");
+    return form;
+  });
+  window->Form_Load();
+  CurrentDocument.Info.HasPassword = kTrue;
+  PasswordGiven = false;
+  QTest::qWait(260);
+  // The prompt came up and was cancelled: the import window never opened.
+  ASSERT_EQ(modal.size(), 1u);
+  EXPECT_NE(modal[0], "kvex_frmASCIIImport");
+  EXPECT_TRUE(FakeImport::calls.empty());
+  CurrentDocument.Info.HasPassword = kFalse;
 }
 
 TEST_F(MainWindowTest, UndoGivesBackTheTrackATextImportReplaced) {

@@ -1,4 +1,4 @@
-// The page layout of a track: head flags, common spacing, row fitting, rows per page, pages.
+// The page layout of a track: row-start flags, common spacing, row fitting, rows per page, pages.
 #include <gtest/gtest.h>
 
 #include "render/barlayout.h"
@@ -12,25 +12,29 @@ using test::QuarterNoteSong;
 
 PageGeometry DefaultPage() { return PageGeometry{}; }
 
-TEST(PageLayout, HeadFlagsFollowSignatureAndKeyChangesNotTheMinorFlag) {
-  Document doc = QuarterNoteSong(5);
-  doc.Tracks[0].Bars[2].Key() = 2;          // a key change: head
-  doc.Tracks[0].Bars[3].Key() = 2;          // same key: none
-  doc.Tracks[0].Bars[3].KeyIsMinor() = kTrue;  // the minor flag alone: none
-  doc.BarInfos[4].TimeSigNumerator = 3;     // a time change: head
-  const bool expected[5] = {true, false, true, false, true};
-  for (int b = 0; b < 5; ++b) EXPECT_EQ(BarNeedsHead(doc, 0, static_cast<std::int16_t>(b)), expected[b]) << b;
-
-  // A key change is reserved 60 pixels more than a bar without a head.
+TEST(PageLayout, EveryRowBeginsWithItsHeadAndChangesInsideItTakeTheirRoom) {
+  Document doc = QuarterNoteSong(12);
+  doc.Tracks[0].Bars[2].Key() = 2;          // a key change inside the row: its two sharps
+  doc.Tracks[0].Bars[3].Key() = 2;          // same key: nothing
+  doc.Tracks[0].Bars[3].KeyIsMinor() = kTrue;  // the minor flag alone: nothing
+  doc.BarInfos[4].TimeSigNumerator = 3;     // a time change: its numbers
   OwnBarLayout layout;
   const PageGeometry page = DefaultPage();
-  NumberOfPages(doc, layout, 0, page);
-  std::int16_t last = 2;
-  const int withHead = CommonSpacing(doc, layout, 0, 2, last, page);
-  last = 3;
-  const int without = CommonSpacing(doc, layout, 0, 3, last, page);
-  EXPECT_EQ(withHead, RoundHalfEven((695.0 - 69) / 4));
-  EXPECT_EQ(without, RoundHalfEven((695.0 - 9) / 4));
+  const PageRow first = FormRow(doc, layout, 0, 0, page);
+  ASSERT_GE(first.LastBar, 4);
+  ASSERT_LT(first.LastBar, 11);
+  // The row's first bar begins it, and so does the bar after its last: the next row's first.
+  for (int b = 0; b <= first.LastBar + 1; ++b) {
+    EXPECT_EQ(layout.RowStart(0, static_cast<std::int16_t>(b)), b == 0 || b == first.LastBar + 1) << b;
+  }
+  // Each bar alone: 9, and the room of its head (clef and 4/4 36, two sharps 17, 3/4 15).
+  const int room[5] = {36, 0, 17, 0, 15};
+  for (int b = 0; b < 5; ++b) {
+    std::int16_t last = static_cast<std::int16_t>(b);
+    EXPECT_EQ(CommonSpacing(doc, layout, 0, static_cast<std::int16_t>(b), last, page),
+              RoundHalfEven((695.0 - 9 - room[b]) / 4))
+        << b;
+  }
 }
 
 TEST(PageLayout, CommonSpacingWritesBackALastBarBeforeTheFirst) {
@@ -41,37 +45,42 @@ TEST(PageLayout, CommonSpacingWritesBackALastBarBeforeTheFirst) {
   const PageGeometry page = DefaultPage();
   EXPECT_EQ(CommonSpacing(doc, layout, 0, 5, last, page), RoundHalfEven((695.0 - 9) / 4));
   EXPECT_EQ(last, 5);
-  // One headed four-beat bar on the default page: (695 − 69) ÷ 4 = 156.5, rounded to even.
+  // The song's first bar, four beats with clef and 4/4 at the start of its row, on the default
+  // page: (695 − 9 − 36) ÷ 4 = 162.5, rounded to even.
   last = 0;
-  EXPECT_EQ(CommonSpacing(doc, layout, 0, 0, last, page), 156);
+  EXPECT_EQ(CommonSpacing(doc, layout, 0, 0, last, page), 162);
 }
 
 TEST(PageLayout, RowsTakeBarsWhileTheSpacingStaysAtMinTabX) {
   Document doc = QuarterNoteSong(12);
   OwnBarLayout layout;
   const PageGeometry page = DefaultPage();
-  // The headed first row: five bars at 29.5 → 30; six would be 24.2.
-  EXPECT_EQ(FormRow(doc, layout, 0, 0, page), (PageRow{0, 4, 30}));
+  // The first row, with clef and time (36): five bars at 30.7 → 31; six would be 25.2. Later rows
+  // begin with the clef alone (20): 31.5 → 32.
+  EXPECT_EQ(FormRow(doc, layout, 0, 0, page), (PageRow{0, 4, 31}));
   EXPECT_EQ(FormRow(doc, layout, 0, 5, page), (PageRow{5, 9, 32}));
   // The last row is spread over the whole width.
-  EXPECT_EQ(FormRow(doc, layout, 0, 10, page), (PageRow{10, 11, RoundHalfEven(677.0 / 8)}));
+  EXPECT_EQ(FormRow(doc, layout, 0, 10, page), (PageRow{10, 11, RoundHalfEven(657.0 / 8)}));
 
   // A bar whose beats cannot keep MinTabX takes a row of its own, narrower.
   Document wide = QuarterNoteSong(3);
   EditState edit;
   ResizeBeats(wide, edit, 0, 1, 29);
-  EXPECT_EQ(FormRow(wide, layout, 0, 1, page), (PageRow{1, 1, RoundHalfEven(686.0 / 30)}));
+  EXPECT_EQ(FormRow(wide, layout, 0, 1, page), (PageRow{1, 1, RoundHalfEven(666.0 / 30)}));
   EXPECT_EQ(FormRow(wide, layout, 0, 0, page).LastBar, 0);
 }
 
 TEST(PageLayout, AKeyChangeIsReservedInTheFirstLayoutAfterIt) {
-  // The flags come from the song, not from what an earlier pass left: a layout that never saw
-  // bar 3's key change still makes room for its head.
+  // The room comes from the song, not from what an earlier pass left: a layout that never saw bar
+  // 3's key change still makes room for its three sharps (24) inside the first row.
   Document doc = QuarterNoteSong(12);
   doc.Tracks[0].Bars[3].Key() = 3;
   OwnBarLayout fresh;
   const PageRow row = FormRow(doc, fresh, 0, 0, DefaultPage());
-  EXPECT_TRUE(fresh.RowStart(0, 3));
+  ASSERT_GE(row.LastBar, 3);
+  EXPECT_FALSE(fresh.RowStart(0, 3));
+  const int bars = row.LastBar + 1;
+  EXPECT_EQ(row.Spacing, RoundHalfEven((695.0 - 9 * bars - 36 - 24) / (4 * bars)));
   std::int16_t last = row.LastBar;
   EXPECT_EQ(CommonSpacing(doc, fresh, 0, 0, last, DefaultPage()), row.Spacing);
   EXPECT_GE(row.Spacing, 28);

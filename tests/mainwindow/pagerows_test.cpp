@@ -113,19 +113,19 @@ TEST(PageRows, AnEditNearTheEndFormsOnlyTheRowsFromThere) {
 }
 
 TEST(PageRows, FlagsOverwrittenInTheSongAreSetBack) {
-  // An undo puts back bars whose own head flags are whatever they held when the step was kept.
+  // An undo puts back bars whose own row-start flags are whatever they held when the step was kept.
   Document doc = QuarterNoteSong(30);
-  doc.Tracks[0].Bars[12].Key() = 2;
   ViewBarLayout layout(doc);
   PageRows rows;
   const PageGeometry page;
   rows.Update(doc, layout, 0, page);
-  ASSERT_TRUE(layout.RowStart(0, 12));
-  doc.Tracks[0].Bars[12].RowStart = kFalse;
+  ASSERT_TRUE(layout.RowStart(0, 10));
+  ASSERT_FALSE(layout.RowStart(0, 3));
+  doc.Tracks[0].Bars[10].RowStart = kFalse;
   doc.Tracks[0].Bars[3].RowStart = kTrue;
   rows.Update(doc, layout, 0, page);
   EXPECT_EQ(rows.RowsFormed(), 0);
-  EXPECT_TRUE(layout.RowStart(0, 12));
+  EXPECT_TRUE(layout.RowStart(0, 10));
   EXPECT_FALSE(layout.RowStart(0, 3));
 }
 

@@ -61,9 +61,10 @@ class RecordingShell : public Shell {
  public:
   bool Open(std::string_view target) override {
     opened.emplace_back(target);
-    return true;
+    return opens;
   }
   std::vector<std::string> opened;
+  bool opens = true;  // false: the desktop had nothing to open the target with
 };
 
 class MainWindowTest : public ::testing::Test {

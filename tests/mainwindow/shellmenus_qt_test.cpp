@@ -315,12 +315,25 @@ TEST_F(Shell, ThePianoAndTheHelpItems) {
   EXPECT_TRUE(window->picFretboard->isHidden());
   EXPECT_FALSE(draws.empty());
 
+  // Help > Contents says why when nothing can be shown: no pages, or nothing to show them with.
+  const std::string index = (Data() / "Help" / "index.htm").string();
+  ask.answer(PromptAnswer::OK);
   Item("mnuHelpContents")->trigger();
   EXPECT_TRUE(shell.opened.empty()) << "no help pages installed";
+  ASSERT_EQ(ask.shown().size(), 1u);
+  EXPECT_EQ(ask.shown().back().text, "The help pages are not installed: " + index + " is missing.");
   std::filesystem::create_directories(Data() / "Help");
   test::WriteBytes(Data() / "Help" / "index.htm", "<html></html>");
+  shell.opens = false;
+  ask.answer(PromptAnswer::OK);
   Item("mnuHelpContents")->trigger();
-  EXPECT_EQ(shell.opened, std::vector<std::string>{(Data() / "Help" / "index.htm").string()});
+  ASSERT_EQ(ask.shown().size(), 2u);
+  EXPECT_EQ(ask.shown().back().text, "The help could not be shown. It starts at " + index + ".");
+  shell.opened.clear();
+  shell.opens = true;
+  Item("mnuHelpContents")->trigger();
+  EXPECT_EQ(shell.opened, std::vector<std::string>{index});
+  EXPECT_EQ(ask.shown().size(), 2u) << "no message when the help opens";
 
   EXPECT_FALSE(Item("mnuHelpWeb")->isEnabled());
   EXPECT_FALSE(Item("mnuHelpTechSupport")->isEnabled());

@@ -350,10 +350,23 @@ TEST_F(MouseTest, TheCursorGoesToTheNotationOrTheTablatureStaff) {
   EXPECT_EQ(edit.CursorDrumRow, 1);
   v.MoveCursorToTab();
   EXPECT_EQ(edit.CursorInTab, 1);
+}
+
+TEST_F(MouseTest, PlacingTheCursorOnAStaffOfAProtectedSongAsksNoPassword) {
+  // A notation-only track of a protected song whose password was not given: the cursor still goes
+  // to the staff the track shows, and nobody is asked.
+  DocumentView& v = View(QuarterNoteSong(2, false, true));
+  doc.Tracks[0].ShowTreble = kTrue;
+  doc.Tracks[0].ShowTab = kFalse;
+  doc.Info.HasPassword = kTrue;
   host.passwordOk = false;
-  edit.CursorInTab = 0;
+  edit.CursorInTab = 1;
+  v.MoveCursorToNotation();
+  EXPECT_EQ(edit.CursorInTab, 0);
+  doc.Tracks[0].ShowTab = kTrue;
   v.MoveCursorToTab();
-  EXPECT_EQ(edit.CursorInTab, 0) << "a refused lock changes nothing";
+  EXPECT_EQ(edit.CursorInTab, 1);
+  EXPECT_EQ(host.passwordAsked, 0);
 }
 
 // ---- mixer ----

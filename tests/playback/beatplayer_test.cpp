@@ -256,10 +256,10 @@ TEST(PlayChordDiagram, ABlockChordOnTheTracksChannelAtTheChordVolume) {
   const auto chord = [](Services& s, std::vector<std::string> frets, std::vector<int> open, int volume = 30) {
     Beat& b = s.B();
     b.HasChord = kTrue;
-    b.Chord.StringCount = static_cast<std::int16_t>(frets.size());
+    b.Chord.mut().StringCount = static_cast<std::int16_t>(frets.size());
     for (std::size_t i = 0; i < frets.size(); ++i) {
-      b.Chord.Frets[i] = frets[i];
-      b.Chord.OpenNotes[i] = static_cast<std::int16_t>(open[i]);
+      b.Chord.mut().Frets[i] = frets[i];
+      b.Chord.mut().OpenNotes[i] = static_cast<std::int16_t>(open[i]);
     }
     s.doc.Tracks[0].Header.ChordVolume = static_cast<std::int16_t>(volume);
     s.doc.Tracks[0].Header.Capo = 2;  // plays no part
@@ -275,7 +275,7 @@ TEST(PlayChordDiagram, ABlockChordOnTheTracksChannelAtTheChordVolume) {
       {"string count 0", [&](Services& s) { chord(s, {}, {}); }, {}},
       {"a string count above 7 counts 7", [&](Services& s) {
          chord(s, {"0", "0", "0", "0", "0", "0", "0"}, {1, 2, 3, 4, 5, 6, 7});
-         s.B().Chord.StringCount = 300;
+         s.B().Chord.mut().StringCount = 300;
        },
        {{0x94, 1, 76}, {0x94, 2, 76}, {0x94, 3, 76}, {0x94, 4, 76}, {0x94, 5, 76}, {0x94, 6, 76}, {0x94, 7, 76}}},
   };

@@ -35,8 +35,8 @@ Beat GraceTarget(std::int32_t length, const char* fret = "1", int string = 2) {
   Beat b = FretBeat(2, {{string, "3"}});
   Note& n = b.Notes[static_cast<std::size_t>(string)];
   n.HasGrace = kTrue;
-  n.Grace.Fret = fret;
-  n.Grace.Length = length;
+  n.Grace.mut().Fret = fret;
+  n.Grace.mut().Length = length;
   return b;
 }
 
@@ -116,7 +116,7 @@ TEST(GraceNotes, StruckOnTheMainChannelAfterSilencingItDeadOnesClickOctaveShiftA
        {"372 b0 120 0", "372 b0 123 0", "372 90 68 90"}},
       {"fff at track volume 30: 76", [](Document& d) {
          d.Tracks[0].Header.Volume = 30;
-         BeatsOf(d, 0, 0)[1].Notes[2].Grace.Dynamic = 3;
+         BeatsOf(d, 0, 0)[1].Notes[2].Grace.mut().Dynamic = 3;
        },
        {"372 b0 120 0", "372 b0 123 0", "372 90 56 76"}},
       {"a beat on the effect channel (vibrato) still has its grace note on the main channel",
@@ -144,7 +144,7 @@ TEST(GraceNotes, EachWaitingGraceNoteHasItsOwnElementAndAFreedOneIsTakenFirst) {
     Beat next = GraceTarget(0);
     for (int s : {0, 1}) {
       next.Notes[static_cast<std::size_t>(s)] = next.Notes[2];
-      next.Notes[static_cast<std::size_t>(s)].Grace.Length = s + 1;
+      next.Notes[static_cast<std::size_t>(s)].Grace.mut().Length = s + 1;
     }
     rig.Play(OneBar({FretBeat(2, {{0, "0"}, {1, "0"}, {2, "0"}}), next}), 0, 0);
     rig.RunToStop();

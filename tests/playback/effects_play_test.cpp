@@ -107,7 +107,7 @@ TEST(BeatPlayerWithEffects, WhatLeavesAtTheBeatsStart) {
       {"a tremolo-bar beat: the wheel first, then its notes on the effect channel",
        [](Beat& b) {
          b.HasTremoloBar = kTrue;
-         b.TremoloBar.Curve[0] = -1;
+         b.TremoloBar.mut().Curve[0] = -1;
        },
        with({"0 e1 0 56", "0 91 69 100"}), {}},
       {"a vibrato beat likewise", [](Beat& b) { b.ChordTechnique = 1; }, with({"0 e1 0 62", "0 91 69 100"}), {}},
@@ -136,7 +136,7 @@ TEST(BeatPlayerWithEffects, AnAuditionRunsEveryEffectButGraceNotes) {
   vibrato.Notes[1].Technique = 8;  // a slide to the next beat's fret 7
   Beat next = FretBeat(2, {{0, "7"}, {1, "7"}});
   next.Notes[0].HasGrace = kTrue;
-  next.Notes[0].Grace.Fret = "6";
+  next.Notes[0].Grace.mut().Fret = "6";
   const Document doc = OneBar({vibrato, next});
   rig.engine.Audition(doc, 0, 0, 0);
   EXPECT_TRUE(rig.engine.HasPlayMemory()) << "made by the first starter";

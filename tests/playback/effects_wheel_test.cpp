@@ -166,7 +166,7 @@ TEST(Bends, TwoBentStringsOfOneBeatShareTheWheel) {
 Document TremoloSong(std::function<void(TremoloBar&)> curve) {
   Beat b = FretBeat(2, {{0, "0"}});
   b.HasTremoloBar = kTrue;
-  curve(b.TremoloBar);
+  curve(b.TremoloBar.mut());
   return OneBar({b, Rest(0)});
 }
 

@@ -58,5 +58,23 @@ TEST(MidiCommands, AllNotesOffGoesChannelByChannelSoundOffThenNotesOff) {
   EXPECT_EQ(Sent([](MidiOut& o) { AllNotesOff(o); }), expected);
 }
 
+TEST(HeldNotes, ReleasesOnlyTheNotesStillSoundingOnceEach) {
+  HeldNotes held;
+  const Msgs sent = Sent([&](MidiOut& o) {
+    held.On(o, 0, 60, 100);
+    held.On(o, 0, 64, 90);
+    held.On(o, 0, 60, 80);  // struck again: still one note to end
+    held.On(o, 3, 60, 70);
+    held.Off(o, 0, 64);     // ended by the tool itself
+    held.On(o, 0, 67, 0);   // velocity 0 ends, holds nothing
+    held.On(o, 16, 50, 90); // no channel: nothing sent, nothing held
+    held.ReleaseAll(o);
+    held.ReleaseAll(o);     // nothing left the second time
+  });
+  EXPECT_EQ(sent, (Msgs{{0x90, 60, 100}, {0x90, 64, 90}, {0x90, 60, 80}, {0x93, 60, 70}, {0x90, 64, 0},
+                        {0x90, 67, 0}, {0x90, 60, 0}, {0x93, 60, 0}}));
+  EXPECT_FALSE(held.Any());
+}
+
 }  // namespace
 }  // namespace fl

@@ -62,10 +62,12 @@ TEST(PlayMarker, TwentyPixelsBelowTheRowUnderTheBeat) {
   bar.Left = 100;
   bar.Top = 400;
   bar.BeatSpacing = 30;
-  EXPECT_EQ(PlaceOfPlayMarker(bar, 2, false, 120), (PlayMarkerPlace{100 + 60 + 11, 540, true}));
+  EXPECT_EQ(PlaceOfPlayMarker(bar, 2, false, 120, 0), (PlayMarkerPlace{100 + 60 + 11, 540, true}));
+  // A bar with a head (clef, key, time): its beats, and the marker, stand the head's width further in.
   bar.RowStart = kTrue;
-  EXPECT_EQ(PlaceOfPlayMarker(bar, 0, false, 120), (PlayMarkerPlace{175, 540, true}));
-  EXPECT_FALSE(PlaceOfPlayMarker(bar, 4, true, 120).Visible);
+  EXPECT_EQ(PlaceOfPlayMarker(bar, 0, false, 120, 36), (PlayMarkerPlace{100 + 11 + 36, 540, true}));
+  EXPECT_EQ(PlaceOfPlayMarker(bar, 1, false, 120, 60), (PlayMarkerPlace{100 + 30 + 11 + 60, 540, true}));
+  EXPECT_FALSE(PlaceOfPlayMarker(bar, 4, true, 120, 36).Visible);
 }
 
 }  // namespace

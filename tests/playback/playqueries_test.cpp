@@ -148,9 +148,9 @@ class GraceLookups : public testing::Test {
   void Grace(int bar, int beat, int string, const char* fret, int length = 0, int dynamic = 0) {
     Note& n = NoteAt(bar, beat, string);
     n.HasGrace = kTrue;
-    n.Grace.Fret = fret;
-    n.Grace.Length = length;
-    n.Grace.Dynamic = dynamic;
+    n.Grace.mut().Fret = fret;
+    n.Grace.mut().Length = length;
+    n.Grace.mut().Dynamic = dynamic;
   }
 };
 

@@ -101,7 +101,7 @@ TEST(Samples, DemoSongsOpenWithEveryBarFullAndShowTheEditorsFeatures) {
         EXPECT_EQ(BarFillStatus(doc, static_cast<std::int16_t>(t), static_cast<std::int16_t>(b)), kBarExact)
             << "track " << t << " bar " << b;
         for (const Beat& beat : track.Bars[b].Beats()) {
-          shown.TempoMarks += beat.Text.rfind("t=", 0) == 0;
+          shown.TempoMarks += beat.Text->rfind("t=", 0) == 0;
           for (const Note& note : beat.Notes) {
             if (note.Fret.empty()) continue;
             shown.Bends += IsTrue(note.HasBend);

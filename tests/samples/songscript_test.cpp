@@ -15,8 +15,8 @@ TEST(SongScript, BeatsTakeTheirLengthNotesAndMarks) {
   EXPECT_TRUE(IsTrue(beats[0].Value.Dotted));
   EXPECT_EQ(beats[0].Value.Notes[1].Fret, "5");
   EXPECT_TRUE(IsTrue(beats[0].Value.Notes[1].HasBend));
-  EXPECT_EQ(beats[0].Value.Notes[1].Bend.Amount, 3) << "a whole step is four quarter steps";
-  EXPECT_GT(beats[0].Value.Notes[1].Bend.Curve.back(), 0.0);
+  EXPECT_EQ(beats[0].Value.Notes[1].Bend->Amount, 3) << "a whole step is four quarter steps";
+  EXPECT_GT(beats[0].Value.Notes[1].Bend->Curve.back(), 0.0);
   EXPECT_EQ(beats[0].Syllable, "love");
   EXPECT_TRUE(IsTrue(beats[1].Value.IsTuplet));
   EXPECT_EQ(beats[1].Value.Notes[0].Harmonic, 1);
@@ -24,7 +24,7 @@ TEST(SongScript, BeatsTakeTheirLengthNotesAndMarks) {
   EXPECT_TRUE(beats[2].Value.Notes[0].Fret.empty());
   EXPECT_EQ(beats[2].Value.Text, "t=90");
   EXPECT_EQ(beats[3].Value.Notes[4].Fret, "s") << "a hit symbol that is also a mark letter";
-  EXPECT_EQ(beats[3].Value.Chord.Name, "Am");
+  EXPECT_EQ(beats[3].Value.Chord->Name, "Am");
   EXPECT_EQ(beats[4].Value.Notes[3].Technique, 11);
   EXPECT_EQ(beats[5].Value.Notes[2].Technique, 6);
   EXPECT_TRUE(IsTrue(beats[5].Value.Notes[2].Accent));

@@ -101,7 +101,15 @@ PasteRefusal PasteBars(Document& doc, EditState& edit, const PasteChoice& choice
                        const std::function<void()>& WrongTrackType) {
   if (!clip.BarClipboardFull) return PasteRefusal::Empty;
   const std::size_t held = clip.BarClipboard.empty() ? 0 : clip.BarClipboard[0].Bars.size();
-  const std::size_t passes = choice.Pastings > 0 ? static_cast<std::size_t>(choice.Pastings) : 0;
+  // A paste that would paste nothing is refused rather than closing as if it had pasted: no track
+  // to paste into (the song would only grow by empty bars), or a count below 1.
+  bool anyHeld = false;
+  for (std::size_t t = 0; t < doc.Tracks.size() && t < clip.BarClipboard.size(); ++t) {
+    anyHeld = anyHeld || IsTicked(choice.Tracks, t);
+  }
+  if (!anyHeld) return PasteRefusal::NoTrack;
+  if (choice.Pastings < 1) return PasteRefusal::InvalidPastings;
+  const std::size_t passes = static_cast<std::size_t>(choice.Pastings);
   // The whole paste is refused before anything changes when the song would outgrow a track.
   if (passes * held > kMostBars - SongBarCount(doc)) return PasteRefusal::InvalidPastings;
   const std::size_t at = static_cast<std::size_t>(edit.CursorBar) + (choice.After ? 1 : 0);

@@ -51,13 +51,14 @@ CutRefusal CutBars(Document& doc, EditState& edit, const Ticks& bars, const Tick
 
 // The number of pastings a text asks for: a number other than 0, rounded to the nearest whole
 // number (a half to the even neighbour). None for a text that is no number, 0, or a count beyond
-// the 16-bit range. A count that rounds to 0 or less is valid and pastes nothing.
+// the 16-bit range. A count that rounds to 0 or less is a number, which PasteBars refuses.
 std::optional<std::int16_t> ReadPastings(std::string_view text);
 
 enum class PasteRefusal : std::uint8_t {
   None,
   Empty,            // nothing was ever cut or copied
-  InvalidPastings,  // the count (or a song past 32768 bars)
+  InvalidPastings,  // the count below 1 (or a song past 32768 bars)
+  NoTrack,          // no ticked track has bars on the clipboard (none ticked, or only tracks added after the copy)
 };
 
 struct PasteChoice {
@@ -72,7 +73,8 @@ struct PasteChoice {
 // gap. A ticked track of the other kind (percussion or not) than its clipboard track is left as it
 // is in that pass, and WrongTrackType is told so; a ticked track that the clipboard has no element
 // for (a track added after the copy) only gains the empty bars at its end, without a word. The
-// cursor bar stays within the song.
+// cursor bar stays within the song. Every refusal comes before anything changes; so does a paste
+// whose every ticked track is of the other kind, which WrongTrackType is told once.
 PasteRefusal PasteBars(Document& doc, EditState& edit, const PasteChoice& choice, const BarClipboardStore& clip,
                        const std::function<void()>& WrongTrackType);
 

@@ -13,7 +13,8 @@ bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') =
 
 GotoPointRefusal CheckNewGotoPoint(const Document& doc, const std::string& Name) {
   if (IsBlankName(Name)) return GotoPointRefusal::NoName;
-  if (NumberOfGotoPoints(doc) == kMostGotoPoints) return GotoPointRefusal::TooMany;
+  // A song that holds more already (pasted bars can bring points) gains none either.
+  if (NumberOfGotoPoints(doc) >= kMostGotoPoints) return GotoPointRefusal::TooMany;
   for (const std::string& point : GotoPointNames(doc)) {
     if (point == Name) return GotoPointRefusal::NameUsed;
   }
@@ -36,7 +37,7 @@ bool DeleteGotoPoint(Document& doc, const std::string& Name) {
       const std::vector<Beat>& beats = std::as_const(track.Bars[b]).Beats();
       for (std::size_t k = 0; k < beats.size(); ++k) {
         if (beats[k].GotoPoint != Name) continue;
-        track.Bars[b].Beats()[k].GotoPoint.clear();
+        track.Bars[b].Beats()[k].GotoPoint.reset();
         return true;
       }
     }

@@ -11,15 +11,15 @@
 
 namespace fl {
 
-// A song may gain points while it holds a number other than this (copied bars can carry points, so
-// a song may hold more).
+// A song may gain points while it holds fewer than this (copied bars can carry points, so a song
+// may hold more; it then gains none).
 inline constexpr int kMostGotoPoints = 50;
 inline constexpr int kMaxGotoPointName = 20;
 
 enum class GotoPointRefusal : std::uint8_t {
   None,
   NoName,    // the name is blank
-  TooMany,   // the song holds exactly kMostGotoPoints points
+  TooMany,   // the song holds kMostGotoPoints points or more
   NameUsed,  // a point of the song has that name already (names compared exactly)
 };
 

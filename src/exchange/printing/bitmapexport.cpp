@@ -77,10 +77,12 @@ PictureExportResult ExportBarPictures(const Document& doc, const EditState& edit
   RenderContext context = pass.Context();
   context.Layout = &layout;
   const int lastBar = NumberOfBars(doc, Track);
+  // Every picture is a row of its own: each bar begins with the clef and key, and its ties run to
+  // the picture's end.
+  for (int b = 0; b <= lastBar; ++b) layout.SetRowStart(Track, static_cast<std::int16_t>(b), true);
   for (int b = 0; b <= lastBar; ++b) {
     const auto bar = static_cast<std::int16_t>(b);
     sink.Progress(Share(b, lastBar));
-    layout.SetRowStart(Track, bar, BarNeedsHead(doc, Track, bar));
     Canvas& canvas = sink.NewPicture(Width, Height);
     DrawBar(canvas, context, 50, 100, Track, bar, canvas.ScaleWidth() - 100);
     result.Failure = sink.SavePicture(BarPicturePath(folder, b));

@@ -50,7 +50,7 @@ PictureExportResult ExportPagePictures(const Document& doc, const EditState& edi
                                        PictureSink& sink);
 
 // One picture per bar of track Track, Width × Height pixels, the bar drawn at (50, 100), Width − 100
-// wide, with the head the song's rule gives it. The folder is made first and must not exist.
+// wide, as the first bar of a row (with clef and key signature). The folder is made first and must not exist.
 PictureExportResult ExportBarPictures(const Document& doc, const EditState& edit, std::int16_t Track,
                                       const PrintFrame& frame, int Width, int Height,
                                       const std::filesystem::path& folder, PictureSink& sink);

@@ -24,7 +24,8 @@ PreviewOrigin ComputePreviewOrigin(int PageWidth, double Z, int VScrollValue, in
   o.TopY = RoundHalfEven(-(static_cast<double>(kVScrollPixels) * VScrollValue) / Z);
   o.TopY = RoundHalfEven(kPageGap / Z + o.TopY);
   int left = kNarrowViewPageLeft;
-  if (PageWidth * Z + 80 < SurfaceWidth) left = RoundHalfEven(InnerWidth / 2.0 - PageWidth * Z / 2);
+  // Centred in the unzoomed drawing, which the zoom then magnifies over the whole surface.
+  if (PageWidth * Z + 80 < SurfaceWidth) left = RoundHalfEven((InnerWidth / Z - PageWidth) / 2);
   o.LeftX = RoundHalfEven(left - (kHScrollPixels / Z) * HScrollValue);
   return o;
 }

@@ -12,6 +12,7 @@
 #include <exception>
 #include <utility>
 
+#include "document/songchange.h"
 #include "language/qt/languageloader.h"
 
 namespace fl {
@@ -295,9 +296,14 @@ TextImportOutcome kvex_frmASCIIImport::ASCIIToFLM(const std::string& FileName) {
   };
   services.Progress = [this](int percent) { ShowProgress(percent); };
   TabText text = TabTextFromUtf8(T->toPlainText().toStdString());
+  TextImportOutcome outcome{};
   SetImporting(true);
-  const TextImportOutcome outcome =
-      fl::ASCIIToFLM(c_.Doc, c_.Edit, c_.DocumentPath, request, *this, services, text);
+  // The import lays the view out and draws it by itself; the command that opened the window keeps
+  // the step.
+  ChangeSong(SongChangeTarget{c_.Doc, c_.Edit, {}, {}, {}}, [&] {
+    outcome = fl::ASCIIToFLM(c_.Doc, c_.Edit, c_.DocumentPath, request, *this, services, text);
+    return outcome == TextImportOutcome::Done ? SongChanged::Yes : SongChanged::Refused;
+  }, {.Layout = Relayout::Never, .Redraw = false});
   SetImporting(false);
   T->setPlainText(Qs(TabTextToUtf8(text)));
   return outcome;

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "common/drawing.h"
+#include "document/songchange.h"
 #include "language/qt/languageloader.h"
 #include "render/qt/qtcanvas.h"
 
@@ -246,7 +247,12 @@ void kvex_frmMIDIImport::RunImport(bool (kvex_frmMIDIImport::*import)()) {
   bool done = false;
   std::string error;
   try {
-    done = (this->*import)();
+    // The command that opened the window keeps the step (a whole new song clears Undo); the window
+    // draws once it has closed.
+    ChangeSong(SongChangeTarget{c_.Doc, c_.Edit, {}, {}, {}}, [&] {
+      done = (this->*import)();
+      return done ? SongChanged::Yes : SongChanged::Refused;
+    }, {.Redraw = false});
   } catch (const MidiImportError& e) {
     error = e.what();
   }

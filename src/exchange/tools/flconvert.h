@@ -1,6 +1,7 @@
 #pragma once
 // flconvert's shared parts: the kinds of file by name, the settings of a freshly installed program,
 // and the JSON description of a song.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "document/document.h"
 #include "document/editstate.h"
 #include "exchange/batchconvert.h"
+#include "exchange/printing/bitmapexport.h"
 #include "exchange/tools/flconvertmodes.h"
 
 namespace fl::flconvert {
@@ -35,6 +37,22 @@ std::string Convert(const std::string& in, const std::string& out);
 // counts of sounding notes, chords and rests, the highest fret, the widest fretted chord, and every
 // bar's time signature, key and lengths.
 std::string DescribeSong(const Document& doc);
+
+// "<folder>/track<N>-page<M>.png", N and M counted from 1.
+std::filesystem::path PagePicturePath(const std::filesystem::path& folder, int Track, int Page);
+
+// What DrawPages wrote, or why it stopped.
+struct DrawnPages {
+  std::string Failure;
+  std::vector<std::filesystem::path> Pictures;
+};
+
+// Every page of every track of the song as Print draws it on the page that page setup gives a new
+// installation (A4): a picture of the print job's size, PageWidth + 20 by PageHeight + 60 pixels,
+// for each page, at PagePicturePath. The folder is made when it is missing; pictures there of the
+// same names are replaced, and only once every picture is drawn and saved: a failure leaves the
+// folder's pictures as they were.
+DrawnPages DrawPages(const Document& doc, const std::filesystem::path& folder, PictureSink& sink);
 
 // Writes one line "flconvert: reason" to standard error; a reason of several lines becomes one.
 void ReportFailure(const std::string& reason);

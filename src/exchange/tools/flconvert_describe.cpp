@@ -1,8 +1,10 @@
 // flconvert --describe FILE: the song of any input kind as one JSON object on standard output.
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "document/barlength.h"
 #include "document/stringnotes.h"
@@ -59,14 +61,22 @@ struct TrackCounts {
   int MaxFret = 0, MaxChordSpan = 0;
 };
 
-// Per beat: a fret that is not tied from the note before, or a hit symbol with a drum on its line,
-// sounds. A beat where no string holds a fret (tied or not), a dead note or a hit is a rest.
+// Per beat: a fret that the beat before does not tie into (a tie is marked on the note it starts
+// from), or a hit symbol with a drum on its line, sounds. A beat where no string holds a fret, a dead
+// note or a hit is a rest, unless the beat before ties into it: a tied note's further beats are
+// empty beats that hold it.
 TrackCounts CountTrack(const Document& doc, std::int16_t t) {
   const Track& track = doc.Tracks[static_cast<std::size_t>(t)];
   const int lines = std::clamp<int>(track.Header.StringCount, 0, kMaxStrings);
   TrackCounts counts;
+  std::array<bool, kMaxStrings> tiedInto{};
   for (const Bar& bar : track.Bars) {
     for (const Beat& beat : bar.Beats()) {
+      const std::array<bool, kMaxStrings> tiedFrom = tiedInto;
+      for (int s = 0; s < kMaxStrings; ++s) {
+        tiedInto[static_cast<std::size_t>(s)] = s < lines && beat.Notes[static_cast<std::size_t>(s)].Tie != kFalse;
+      }
+      const bool held = std::find(tiedFrom.begin(), tiedFrom.end(), true) != tiedFrom.end();
       int sounding = 0;
       bool holds = false;
       int low = 0, high = 0;
@@ -83,7 +93,7 @@ TrackCounts CountTrack(const Document& doc, std::int16_t t) {
         const std::optional<int> fret = FretNumber(note.Fret);
         if (!fret) continue;
         holds = true;
-        if (note.Tie == kFalse) ++sounding;
+        if (!tiedFrom[static_cast<std::size_t>(s)]) ++sounding;
         counts.MaxFret = std::max(counts.MaxFret, *fret);
         if (*fret > 0) {
           low = low == 0 ? *fret : std::min(low, *fret);
@@ -92,7 +102,7 @@ TrackCounts CountTrack(const Document& doc, std::int16_t t) {
       }
       counts.Notes += sounding;
       if (sounding >= 3) ++counts.Chords;
-      if (!holds) ++counts.Rests;
+      if (!holds && !held) ++counts.Rests;
       if (low > 0) counts.MaxChordSpan = std::max(counts.MaxChordSpan, high - low);
     }
   }
@@ -139,10 +149,13 @@ std::string DescribeSong(const Document& doc) {
       out += "{\"time\": ";
       AppendJsonString(out, time);
       out += ", \"key\": " + std::to_string(KeySignature(track.Bars[b]));
+      // Lengths to a thousandth of a sixty-fourth, as the program tells a full bar: three triplet
+      // eighths fill a quarter, although their sum in floating point may fall short by a hair.
+      const auto thousandths = [](double v) { return std::nearbyint(v * 1000) / 1000; };
       out += ", \"length64\": ";
-      AppendNumber(out, b < doc.BarInfos.size() ? BarNominalLength(doc, ti, bi) : 0.0);
+      AppendNumber(out, thousandths(b < doc.BarInfos.size() ? BarNominalLength(doc, ti, bi) : 0.0));
       out += ", \"fill64\": ";
-      AppendNumber(out, BarFilledLength(doc, ti, bi));
+      AppendNumber(out, std::as_const(track.Bars[b]).Beats().empty() ? 0.0 : thousandths(BarFilledLength(doc, ti, bi)));
       out += "}";
     }
     out += "]}";

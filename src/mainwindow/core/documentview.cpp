@@ -452,8 +452,11 @@ void DocumentView::picDocument_MouseMove(int, int, double, double) {
   wheelTarget_ = 1;
 }
 
+// Placing the cursor on a staff is view state, not an edit: the edit lock is not asked. Opening a
+// protected song or changing tracks brings up no password prompt, and the cursor always stands on
+// a staff the track shows (a refused prompt would have left it on a tablature staff the track does
+// not have, where the keys would write notes nobody sees).
 void DocumentView::MoveCursorToNotation() {
-  if (!host_.PasswordCorrect()) return;
   const Track& t = TrackAt(doc_, edit_.CursorTrack);
   if (!IsTrue(t.ShowTreble) && !IsTrue(t.ShowBass)) {
     edit_.CursorInTab = 1;
@@ -466,7 +469,6 @@ void DocumentView::MoveCursorToNotation() {
 }
 
 void DocumentView::MoveCursorToTab() {
-  if (!host_.PasswordCorrect()) return;
   edit_.CursorInTab = IsTrue(TrackAt(doc_, edit_.CursorTrack).ShowTab) ? 1 : 0;
   DrawDocument();
 }
@@ -588,15 +590,19 @@ void DocumentView::picMixTable_MouseMove(int, int, double X, double Y) {
   if (header.Volume != volume && !dragRefused_) {
     // The volume is saved with the song: the drag opens the edit lock at its first change and
     // keeps one undo step for the whole drag.
+    bool first = false;
     if (!dragAsked_) {
       dragAsked_ = true;
-      if (!host_.PasswordCorrect()) {
-        dragRefused_ = true;
-      } else {
-        StoreUndo();
-      }
+      dragRefused_ = !host_.PasswordCorrect();
+      first = true;
     }
-    if (!dragRefused_) header.Volume = volume;
+    if (!dragRefused_) {
+      // The mixer draws itself; the volume moves no bar.
+      ChangeSong(SongTarget(first), [&] {
+        header.Volume = volume;
+        return SongChanged::Yes;
+      }, {.Layout = Relayout::Never, .Redraw = false});
+    }
   }
   DrawMixTable();
 }
@@ -665,22 +671,19 @@ void DocumentView::DrawPiano() {
   host_.ShowPanels();
 }
 
-void DocumentView::StoreUndo() {
-  UndoRecord step;
-  step.Snapshot = doc_;
-  step.CursorDrumRow = edit_.CursorDrumRow;
-  step.CursorString = edit_.CursorString;
-  step.CursorBeat = edit_.CursorBeat;
-  step.CursorBar = edit_.CursorBar;
-  step.CursorTrack = edit_.CursorTrack;
-  step.InUse = 1;
-  host_.StoreUndoStep(std::move(step));
+SongChangeTarget DocumentView::SongTarget(bool keepStep) {
+  std::function<void(UndoRecord)> store;
+  if (keepStep) store = [this](UndoRecord step) { host_.StoreUndoStep(std::move(step)); };
+  return SongChangeTarget{doc_, edit_, std::move(store), {}, {}};
 }
 
 void DocumentView::ApplyPanelEdit(const PanelEdit& e) {
-  StoreUndo();
-  MutableBeatAt(doc_, edit_.CursorTrack, edit_.CursorBar, edit_.CursorBeat).Notes[static_cast<std::size_t>(e.String)].Fret =
-      e.Fret;
+  // The click that made it draws the view after it.
+  ChangeSong(SongTarget(true), [&] {
+    MutableBeatAt(doc_, edit_.CursorTrack, edit_.CursorBar, edit_.CursorBeat).Notes[static_cast<std::size_t>(e.String)].Fret =
+        e.Fret;
+    return SongChanged::Yes;
+  }, {.Layout = Relayout::Never, .Redraw = false});
 }
 
 void DocumentView::picFretboard_MouseDown(int, int, double X, double Y) {

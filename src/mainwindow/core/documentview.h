@@ -19,7 +19,7 @@
 
 #include "document/document.h"
 #include "document/editstate.h"
-#include "document/undo.h"
+#include "document/songchange.h"
 #include "language/generated/messages.h"
 #include "mainwindow/core/hittest.h"
 #include "mainwindow/core/panels.h"
@@ -229,7 +229,9 @@ class DocumentView {
   int ViewHeight() { return host_.DocumentCanvas().ScaleHeight(); }
   void DrawPages(bool playing);
   PanelView MakePanelView(const PanelSelection& selection, std::optional<ScaleDiagram>& scale);
-  void StoreUndo();
+  // The song as the view's own edits change it (the mixer's volumes, the panels' notes): the step
+  // goes to the host when keepStep; the view draws itself.
+  SongChangeTarget SongTarget(bool keepStep);
   void ApplyPanelEdit(const PanelEdit& e);
   void RunMenuItem(int Index);
 

@@ -1,9 +1,11 @@
 #include "mainwindow/core/filecommands.h"
 
-#include <fstream>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "common/helpers.h"
+#include "docfile/atomicfile.h"
 #include "document/current.h"
 #include "document/songlists.h"
 
@@ -23,14 +25,14 @@ class BusyWindow {
 };
 
 // The first line of a file, at most a few hundred bytes of it; no value when it cannot be read.
-std::optional<std::string> FirstLine(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string line;
-  char c;
+// Read like every file the program opens by its path: anything but a regular file is refused
+// without waiting on it, and why is in refusal.
+std::optional<std::string> FirstLine(const std::string& path, FileReadResult& refusal) {
+  std::string bytes;
+  refusal = ReadFileStart(path, 256, bytes);
+  if (refusal.Outcome != FileReadResult::Status::Ok) return std::nullopt;
   // A line ends at LF, CR LF or a lone CR, as the old documents' readers take them.
-  while (line.size() < 256 && in.get(c) && c != '\n' && c != '\r') line += c;
-  return line;
+  return bytes.substr(0, bytes.find_first_of("\r\n"));
 }
 
 std::string ReplacementNotice(const TextReplacements& r) {
@@ -145,7 +147,15 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName, bool Remember)
   EditState freshState;
   NewDocument(fresh, freshState, c_.Store, DefaultHeaderFontName, DefaultHeaderFontSize);
   bool opened = false;
-  const std::optional<std::string> first = FirstLine(FileName);
+  std::string notice;
+  FileReadResult refusal;
+  const std::optional<std::string> first = FirstLine(FileName, refusal);
+  if (refusal.Outcome == FileReadResult::Status::NotAFile) {
+    // A named pipe, a device or a folder: said plainly, and the open song stays.
+    c_.Ask.message(FileName + "\n\nThis is " + refusal.Reason + ", so it cannot be opened.", c_.Texts.str_Error,
+                   PromptButtons::OK, PromptIcon::Critical);
+    return false;
+  }
   if (first && IsLegacyHeaderLine(*first)) {
     std::string reason;
     if (ReadLegacyDocument) {
@@ -158,6 +168,7 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName, bool Remember)
       FileDialogFileName.clear();
       ReplaceSong(std::move(fresh), freshState, std::string());
       c_.Window.UpdateGotoPoints();
+      notice = std::move(reason);
     } else {
       c_.Ask.message(reason.empty() ? c_.Texts.str_InvalidFile : c_.Texts.str_InvalidFile + "\n\n" + reason,
                      c_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
@@ -180,6 +191,7 @@ bool DocumentCommands::ForceOpenFile(const std::string& FileName, bool Remember)
   }
   c_.Window.TrackChanged();
   c_.Window.DrawDocument();
+  if (!notice.empty()) c_.Ask.message(notice, std::string(), PromptButtons::OK, PromptIcon::Exclamation);
   return opened;
 }
 
@@ -189,7 +201,9 @@ void DocumentCommands::mnuFileOpenRecentItem_Click(int Index) {
   const std::string path = c_.Options.RecentFiles[static_cast<std::size_t>(Index)];
   if (path.empty()) return;
   FileDialogFileName = path;
-  if (FileExists(path)) {
+  std::error_code ec;
+  // Something else in the file's place (a named pipe, a folder) is told as what it is.
+  if (FileExists(path) || std::filesystem::exists(path, ec)) {
     ForceOpenFile(path);
   } else {
     c_.Ask.message(c_.Texts.str_RecentFileNotExist1 + path + c_.Texts.str_RecentFileNotExist2, c_.Texts.str_Error,
@@ -221,9 +235,18 @@ void DocumentCommands::mnuFileSave_Click() {
 }
 
 void DocumentCommands::mnuFileSaveAs_Click() {
-  // Without a path the Save command asks for one; if that is cancelled the song stays untitled.
+  // Without a path the Save command asks for one. A Save As that was cancelled or failed wrote no
+  // file, so the song keeps the path (and the caption) it had, and the name the recent list takes
+  // at the next save stays the song's, not the one that could not be written.
+  const std::string before = c_.DocumentPath;
+  const std::string chosenBefore = FileDialogFileName;
   c_.DocumentPath.clear();
+  SaveCancelled = 0;
   mnuFileSave_Click();
+  if (SaveCancelled == 1) {
+    c_.DocumentPath = before;
+    FileDialogFileName = chosenBefore;
+  }
 }
 
 bool DocumentCommands::ForceSaveFile(const std::string& FileName) {

@@ -103,8 +103,9 @@ class DocumentCommands {
   // Set by a Save that was cancelled or failed; the save question reads and clears it.
   std::uint8_t SaveCancelled = 0;
   // Reads a document of versions 3.5 to 3.7 into a new song; false, with the reason when there is
-  // one, for a file that does not open. Until a reader is given such a file is reported as not
-  // valid.
+  // one, for a file that does not open. A document that opens may leave a notice in reason (it
+  // ended early), shown once the song is drawn. Until a reader is given such a file is reported as
+  // not valid.
   std::function<bool(const std::string& FileName, Document& fresh, EditState& freshState, std::string& reason)>
       ReadLegacyDocument;
 

@@ -6,6 +6,7 @@
 #include "document/access.h"
 #include "document/songlists.h"
 #include "document/stringnotes.h"
+#include "render/barhead.h"
 #include "render/barmetrics.h"
 #include "render/keysignature.h"
 #include "render/notegeometry.h"
@@ -103,8 +104,9 @@ PressOutcome PressInView(const Document& doc, BarLayout& layout, const PressView
   const auto b = static_cast<std::int16_t>(hit);
   const Bar& bar = t.Bars[static_cast<std::size_t>(hit)];
   edit.CursorBar = b;
-  int d = Nearest(x - static_cast<float>(bar.Left)) - 9;
-  if (IsTrue(bar.RowStart)) d -= 85;
+  // The first beat stands 17 in, and the head's width more; half a spacing either side of a beat is
+  // that beat's.
+  const int d = Nearest(x - static_cast<float>(bar.Left)) - 9 - BarHeadWidth(doc, track, b, IsTrue(bar.RowStart));
   const int beat = Nearest(static_cast<float>(d) / static_cast<float>(bar.BeatSpacing));
   edit.CursorBeat = static_cast<std::int16_t>(std::clamp<int>(beat, 0, std::max<int>(0, NumberOfBeats(doc, track, b))));
 

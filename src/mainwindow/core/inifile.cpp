@@ -350,7 +350,8 @@ IniReadReport DecodeINISettings(std::string_view bytes, Settings& s, DataProtect
 IniReadReport LoadINISettings(const std::filesystem::path& file, Settings& settings, DataProtector& protector) {
   std::string bytes;
   const FileReadResult read = ReadWholeFile(file.string(), kMaxFileBytes, bytes);
-  if (read.Outcome == FileReadResult::Status::Missing) return IniReadReport{};
+  if (read.Outcome == FileReadResult::Status::Missing || read.Outcome == FileReadResult::Status::NotAFile)
+    return IniReadReport{};
   if (read.Outcome != FileReadResult::Status::Ok) bytes.clear();
   return DecodeINISettings(bytes, settings, protector);
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include <stdlib.h>
@@ -11,10 +9,17 @@
 #include <unistd.h>
 
 #include "common/numbertext.h"
+#include "docfile/atomicfile.h"
 #include "document/songlists.h"
+#include "document/truth.h"
 #include "mainwindow/core/inifile.h"
 
 namespace fl {
+
+namespace {
+// Language files are some hundred kilobytes; the loader reads at most four megabytes of one.
+constexpr std::size_t kMaxLanguageFileBytes = 16u << 20;
+}  // namespace
 
 const std::array<OptionCheck, 17> kOptionChecks = {{
     // Apply's first step, in its order.
@@ -161,44 +166,21 @@ bool InstallLanguageFile(const std::filesystem::path& dataFolder, std::string_vi
     return false;
   }
   const fs::path source = dataFolder / "Languages" / fs::path(std::string(name));
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    error = source.string() + ": cannot be read";
+  // Read like every file opened by its path: a named pipe or a device in the folder is refused
+  // without waiting on it.
+  std::string content;
+  const FileReadResult read = ReadWholeFile(source.string(), kMaxLanguageFileBytes, content);
+  if (read.Outcome != FileReadResult::Status::Ok) {
+    error = source.string() + ": " + (read.Outcome == FileReadResult::Status::Missing ? "cannot be read" : read.Reason);
     return false;
   }
   const fs::path target = dataFolder / "CurrentLanguage.txt";
-  // A name of its own per copy, so that two running copies of the program never share it.
-  std::string pattern = (dataFolder / "CurrentLanguage.txt.XXXXXX").string();
-  const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) {
-    error = dataFolder.string() + ": no temporary file can be made there";
+  if (const std::string failure = WriteFileAtomically(target.string(), content); !failure.empty()) {
+    error = target.string() + ": " + failure;
     return false;
   }
-  const fs::path temp = pattern;
-  // mkstemp makes the file readable by its owner alone; the language file is not private.
-  bool ok = ::fchmod(fd, 0644) == 0;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) ok = false;
-  const char* p = content.data();
-  std::size_t left = content.size();
-  while (ok && left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  std::error_code ec;
-  if (ok) fs::rename(temp, target, ec);
-  if (!ok || ec) {
-    error = target.string() + ": " + (ec ? ec.message() : std::string("the copy could not be written"));
-    fs::remove(temp, ec);
-    return false;
-  }
+  // The language file is not private.
+  ::chmod(target.c_str(), 0644);
   return true;
 }
 
@@ -216,6 +198,16 @@ HiddenCommand ParseHiddenCommand(std::string_view answer) {
   if (answer == "ncurrenttrack=drumtrack") return HiddenCommand::DrumTrack;
   if (answer == "ncurrenttrack=insttrack") return HiddenCommand::InstrumentTrack;
   return HiddenCommand::None;
+}
+
+bool RunHiddenCommand(const SongChangeTarget& song, HiddenCommand command) {
+  if (command == HiddenCommand::None) return false;
+  return ChangeSong(song, [&] {
+    const auto track = static_cast<std::size_t>(song.Edit.CursorTrack);
+    if (track >= song.Doc.Tracks.size()) return SongChanged::Refused;
+    song.Doc.Tracks[track].IsPercussion = ToTruth(command == HiddenCommand::DrumTrack);
+    return SongChanged::Yes;
+  });
 }
 
 }  // namespace fl

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "document/songchange.h"
 #include "language/generated/messages.h"
 #include "mainwindow/core/settings.h"
 #include "platform/prompter.h"
@@ -116,5 +117,8 @@ class HiddenCommandCounter {
 enum class HiddenCommand { None, DrumTrack, InstrumentTrack };
 // The answer compared exactly: "ncurrenttrack=drumtrack", "ncurrenttrack=insttrack".
 HiddenCommand ParseHiddenCommand(std::string_view answer);
+// Makes the cursor track a drum track or an instrument track: a change of the song like any other,
+// behind the target's edit lock and undoable. True when the command ran.
+bool RunHiddenCommand(const SongChangeTarget& song, HiddenCommand command);
 
 }  // namespace fl

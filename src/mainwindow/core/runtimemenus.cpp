@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <system_error>
 
+#include "docfile/atomicfile.h"
 #include "platform/shell.h"
 
 namespace fl {
@@ -14,7 +14,7 @@ std::vector<std::string> GotoPointNames(const Document& doc) {
   for (const Track& track : doc.Tracks) {
     for (const Bar& bar : track.Bars) {
       for (const Beat& beat : bar.Beats()) {
-        if (!beat.GotoPoint.empty()) names.push_back(beat.GotoPoint);
+        if (!beat.GotoPoint->empty()) names.push_back(beat.GotoPoint);
       }
     }
   }
@@ -25,10 +25,12 @@ int NumberOfGotoPoints(const Document& doc) { return static_cast<int>(GotoPointN
 
 namespace {
 
+// A bookmark file's first line. Read like every file opened by its path: a named pipe or a device
+// in the folder gives nothing, without waiting on it.
 std::string FirstLine(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line)) return {};
+  std::string bytes;
+  if (ReadFileStart(file.string(), 4096, bytes).Outcome != FileReadResult::Status::Ok) return {};
+  std::string line = bytes.substr(0, bytes.find('\n'));
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return line;
 }

@@ -6,6 +6,7 @@
 
 #include "common/helpers.h"
 #include "document/access.h"
+#include "render/barhead.h"
 #include "render/barmetrics.h"
 #include "render/colourscheme.h"
 
@@ -47,7 +48,8 @@ void DrawViewTip(Canvas& canvas, const Document& doc, const EditState& edit, con
                  int TipCount, int& LastTipIndex, const TipRandom& random) {
   std::int32_t pointer = 20;
   const Bar& bar = BarAt(doc, edit.CursorTrack, edit.CursorBar);
-  std::int32_t x = bar.Left + edit.CursorBeat * bar.BeatSpacing + (IsTrue(bar.RowStart) ? 64 : 0) - 7;
+  std::int32_t x = bar.Left + edit.CursorBeat * bar.BeatSpacing +
+                   BarHeadWidth(doc, edit.CursorTrack, edit.CursorBar, IsTrue(bar.RowStart)) - 7;
   std::int32_t y = bar.Top + GetTrackRowHeight(doc, edit.CursorTrack) + 25;
   const int r = static_cast<int>(std::floor(random() * 10));
   if (r >= 8) {

@@ -7,9 +7,27 @@
 #include <cstdio>
 #include <utility>
 
+#include "platform/qt/helpviewer.h"
+
 namespace fl {
 
-QtShell::QtShell(std::function<std::filesystem::path()> dataFolder) : dataFolder_(std::move(dataFolder)) {}
+namespace {
+
+bool IsHelpPage(const std::filesystem::path& file) {
+  const std::string ext = file.extension().string();
+  return ext == ".htm" || ext == ".html";
+}
+
+}  // namespace
+
+QtShell::QtShell(std::function<std::filesystem::path()> dataFolder, std::function<bool(const QUrl&)> desktop)
+    : dataFolder_(std::move(dataFolder)), desktop_(std::move(desktop)) {
+  if (!desktop_) desktop_ = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+QtShell::~QtShell() { delete viewer_.data(); }
+
+HelpViewer* QtShell::Viewer() const { return viewer_.data(); }
 
 bool QtShell::Open(std::string_view target) {
   const ShellTarget checked = CheckShellTarget(target, dataFolder_ ? dataFolder_() : std::filesystem::path());
@@ -35,7 +53,12 @@ bool QtShell::Open(std::string_view target) {
     std::fprintf(stderr, "fl404: not handed to the desktop: not a valid address\n");
     return false;
   }
-  return QDesktopServices::openUrl(url);
+  if (desktop_(url)) return true;
+  if (checked.Kind != ShellTargetKind::DataFile || !IsHelpPage(checked.File)) return false;
+  // No browser on this desktop: the help is still there to read, in a window of the program's own.
+  if (viewer_.isNull()) viewer_ = new HelpViewer;
+  viewer_->ShowPage(checked.File);
+  return true;
 }
 
 }  // namespace fl

@@ -100,7 +100,7 @@ Document Song3Min() {
       if (i == 5) b.ChordTechnique = 1;
       if (i == 0) {
         b.HasChord = kTrue;
-        ChordDiagram& c = b.Chord;
+        ChordDiagram& c = b.Chord.mut();
         c.StringCount = 6;
         for (int s = 0; s < 6; ++s) {
           c.Frets[static_cast<std::size_t>(s)] = kChordFrets[bar % 4][s];

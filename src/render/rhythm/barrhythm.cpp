@@ -10,6 +10,7 @@
 #include "document/stringnotes.h"
 #include "render/bar.h"
 #include "render/rhythm/rhythmqueries.h"
+#include "render/tiednotes.h"
 
 namespace fl {
 
@@ -83,7 +84,7 @@ std::int16_t BeatFacts::Lowest(std::int16_t MinPitch) const {
 bool BeatFacts::IsTrebleRest(std::int16_t MinPitch) const { return Highest(200) < MinPitch && !DeadAnyCase; }
 
 bool BeatFacts::IsBassRest(std::int16_t MaxPitch) const {
-  return (Lowest(0) > MaxPitch || Empty) && !DeadExact;
+  return (Lowest(0) > MaxPitch || (Empty && !Continued)) && !DeadExact;
 }
 
 bool BeatFacts::IsStaffRest(bool IsTreble, std::int16_t MinPitch, std::int16_t MaxPitch) const {
@@ -132,6 +133,17 @@ BeatFacts BarRhythm::ReadBeat(const Document& doc, std::int16_t Track, std::int1
       // the whole beat, a drawing must not.
       const auto pitch = RoundToInt16(*value);
       if (pitch) f.Pitches[f.PitchCount++] = *pitch;
+    }
+    if (f.Tied) {
+      for (int s = 0; s < strings; ++s) {
+        const auto string = static_cast<std::int16_t>(s);
+        if (!beat.Notes[static_cast<std::size_t>(s)].Fret.empty()) continue;
+        const auto value = TiedIntoPitch(doc, Track, Bar, beatIndex, string);
+        const auto pitch = value ? RoundToInt16(*value) : std::nullopt;
+        if (!pitch) continue;
+        f.Pitches[f.PitchCount++] = *pitch;
+        f.Continued = true;
+      }
     }
     for (int s = 0; s < strings; ++s) {
       if (beat.Notes[static_cast<std::size_t>(s)].Fret != "x") continue;

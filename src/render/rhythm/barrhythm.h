@@ -35,11 +35,13 @@ struct BeatFacts {
   std::int64_t Ticks = 0;
   bool Empty = true;        // every counted string's fret text is empty: a rest
   bool Tied = false;        // a note of the beat before it is tied into it (BeatHasLinkedNote)
+  bool Continued = false;   // an empty string of the beat continues a note tied into it (with the pitches)
   bool DeadExact = false;   // a counted string holds "x"
   bool DeadAnyCase = false; // a counted string holds "x" or "X"
   std::int8_t BottomString = -1;  // the highest-numbered string whose fret text is not empty
 
-  // The whole-number pitches of the fretted notes, and the open-string pitches of the dead notes on
+  // The whole-number pitches of the fretted notes and of the notes tied into empty strings, and the
+  // open-string pitches of the dead notes on
   // the first and the last counted string holding "x" (the model's stand-ins when nothing fretted
   // qualifies).
   std::array<std::int16_t, 7> Pitches{};

@@ -27,11 +27,13 @@ struct TupletRun {
   bool operator==(const TupletRun&) const = default;
 };
 
-// The beam groups of the bar, in order; together they hold every beat once. A group is measured from
-// the end of the one before it, not from the beat boundaries of the bar: it takes beats shorter than
-// a quarter while their lengths sum to less than one beat of the bar's time signature, and gives back
-// the beat that would cross the beat's end. A whole, half or quarter beat is a group of its own, and
-// so is every beat when the time signature's denominator is not 1, 2, 4, 8, 16 or 32.
+// The beam groups of the bar, in order; together they hold every beat once. Beams keep to the beats
+// of the metre: a quarter in simple metres, a dotted quarter in compound ones (6/8, 9/8, 12/8; the
+// dotted eighth of 6/16 and its kin; the whole bar of 3/8). Consecutive beats shorter than a quarter
+// that begin within the same beat form a group, so no beam crosses a beat's boundary and a note
+// alone in its beat has a group (and a flag) of its own. In 4/4, four plain eighths over the first
+// or the last two beats form one group. A whole, half or quarter beat is a group of its own, and so
+// is every beat when the time signature's denominator is not 1, 2, 4, 8, 16 or 32.
 std::vector<BeamGroup> ScanBeamGroups(const Document& doc, std::int16_t Track, std::int16_t Bar);
 std::vector<BeamGroup> ScanBeamGroups(const BarRhythm& bar);
 

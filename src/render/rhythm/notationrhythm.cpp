@@ -1,6 +1,7 @@
 #include "render/rhythm/notationrhythm.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "common/helpers.h"
@@ -21,13 +22,59 @@ using rhythm::BeamCount;
 using rhythm::FillBox;
 using rhythm::kSeparatorColour;
 
-// Stems point up when the highest note of a group on the staff lies above E 52, the bottom line of
-// the treble staff; the bass staff uses the same threshold, so its groups always point down.
-constexpr std::int16_t kStemsUpAbove = 52;
-
 bool IsQuarterOrLongerCode(int code) { return code >= 0 && code <= 2; }
 
+// Where a group's stems end and its beams lie: its reference note's row (GroupY, from the staff's
+// origin GroupNoteY) moved so far that every stem reaches the middle line at least, as notes high
+// above or far below the staff need.
+struct GroupPlace {
+  int GroupY = 0;
+  int GroupNoteY = 0;
+};
+
+GroupPlace PlaceGroup(const BarRhythm& bar, int g, int e, int Y, std::int16_t minPitch, std::int16_t maxPitch,
+                      bool flats, bool stemsDown, bool IsTreble) {
+  const std::int16_t reference =
+      stemsDown ? bar.RangeLowestPitch(g, e, minPitch) : bar.RangeHighestPitch(g, e, maxPitch);
+  int noteY = GetNoteY(reference, flats);
+  const int middle = (IsTreble ? 0 : 42) + 14;  // the middle line from the staff's origin
+  // Stems end 26 rows below the reference row when they point down, 16 above it when they point up.
+  if (stemsDown && noteY + 26 < middle) noteY = middle - 26;
+  if (!stemsDown && noteY - 16 > middle) noteY = middle + 16;
+  return {Y + noteY, noteY};
+}
+
+// The row of a tuplet bracket over or under a group: beyond its stems' ends, and clear of the staff
+// with its hooks and number (which stand 3 to 5 rows on the staff's side of it) when the beams lie
+// inside the staff.
+int TupletBracketY(const GroupPlace& place, bool stemsDown, int Y, bool IsTreble) {
+  const int staffTop = IsTreble ? Y : Y + 42;
+  if (stemsDown) return std::max(place.GroupY + 32, staffTop + 28 + 5);
+  return std::min(place.GroupY - 24, staffTop - 7);
+}
+
 }  // namespace
+
+std::vector<bool> NotationStemsDown(const BarRhythm& bar, const std::vector<BeamGroup>& groups, int MinPitch,
+                                    int MaxPitch, bool IsTreble) {
+  std::vector<bool> down(static_cast<std::size_t>(std::max(bar.Last() + 1, 0)), false);
+  const std::int16_t minPitch = rhythm::PitchBound(MinPitch), maxPitch = rhythm::PitchBound(MaxPitch);
+  const bool flats = KeyUsesFlats(bar.Doc(), bar.Track(), bar.Bar());
+  const int middle = IsTreble ? kTrebleMiddleStep : kBassMiddleStep;
+  for (const BeamGroup& group : groups) {
+    const std::int16_t high = bar.RangeHighestPitch(group.FirstBeat, group.LastBeat, maxPitch);
+    if (high == kNoHighestPitch) continue;
+    const std::int16_t low = bar.RangeLowestPitch(group.FirstBeat, group.LastBeat, minPitch);
+    // The note farthest from the middle line decides; on the line, or as far above as below, down.
+    const int above = StaffStep(high, flats) - middle;
+    const int below = middle - StaffStep(low == kNoLowestPitch ? high : low, flats);
+    const bool stemsDown = above >= below;
+    for (int b = std::max(group.FirstBeat, 0); b <= std::min(group.LastBeat, bar.Last()); ++b) {
+      down[static_cast<std::size_t>(b)] = stemsDown;
+    }
+  }
+  return down;
+}
 
 void DrawNotationStemsAndBeams(Canvas& canvas, const RenderContext& context, const BarRhythm& bar, int FirstBeat,
                                int LastBeat, int X, int GroupY, int Spacing, int GroupNoteY, bool StemsDown,
@@ -74,7 +121,7 @@ void DrawNotationStemsAndBeams(Canvas& canvas, const RenderContext& context, con
     const int code = beat.Duration();
     if (!beat.HasKnownDuration()) continue;
 
-    if (on && code != 0 && !beat.Empty) {
+    if (on && code != 0 && (!beat.Empty || beat.Continued)) {
       // From the note farthest from the beams, so that every head of a chord on this staff touches it.
       const std::int16_t pitch = StemsDown ? beat.Highest(maxPitch) : beat.Lowest(minPitch);
       FillBox(canvas, stemX, staffY + GetNoteY(pitch, flats) + 8, stemX, stemEnd, colour);
@@ -140,37 +187,34 @@ void DrawNotationStemsAndBeams(Canvas& canvas, const RenderContext& context, std
                             MinPitch, MaxPitch, IsTreble);
 }
 
-void DrawNotationRhythm(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track,
-                        std::int16_t Bar, int Spacing, int MinPitch, int MaxPitch, bool IsTreble) {
-  const BarRhythm bar(context.Doc, Track, Bar, BarRhythm::kPitches);
+void DrawNotationRhythm(Canvas& canvas, const RenderContext& context, const BarRhythm& bar,
+                        const std::vector<BeamGroup>& groups, const std::vector<bool>& stemsDown, int X, int Y,
+                        int Spacing, int MinPitch, int MaxPitch, bool IsTreble) {
   const std::int16_t minPitch = rhythm::PitchBound(MinPitch), maxPitch = rhythm::PitchBound(MaxPitch);
   const Colour colour = rhythm::NoteColour(context);
-  const bool flats = KeyUsesFlats(context.Doc, Track, Bar);
+  const bool flats = KeyUsesFlats(bar.Doc(), bar.Track(), bar.Bar());
   const int last = bar.Last();
   auto staffRest = [&](int b) { return bar[b].IsStaffRest(IsTreble, minPitch, maxPitch); };
+  auto down = [&](int b) {
+    return b >= 0 && static_cast<std::size_t>(b) < stemsDown.size() && stemsDown[static_cast<std::size_t>(b)];
+  };
 
-  // Rests, placed from the top staff line, which lies 42 below the bass staff's origin. A beat that a
-  // note is tied into continues that note and shows no rest.
+  // Rests, placed from the top staff line, which lies 42 below the bass staff's origin. A note tied
+  // into a beat is a note of that beat: only a beat with nothing on this staff shows a rest.
   const int restTop = IsTreble ? Y : Y + 42;
   for (int i = 0; i <= last; ++i) {
-    if (bar[i].Tied || !staffRest(i)) continue;
+    if (!staffRest(i)) continue;
     rhythm::DrawStaffRest(canvas, X + Spacing * i, restTop, bar[i].Duration(), colour);
   }
 
-  for (const BeamGroup& group : ScanBeamGroups(bar)) {
+  for (const BeamGroup& group : groups) {
     const int g = group.FirstBeat, e = group.LastBeat;
-    const std::int16_t high = bar.RangeHighestPitch(g, e, maxPitch);
-    if (high == kNoHighestPitch) continue;
-    if (high > kStemsUpAbove) {
-      const int noteY = GetNoteY(high, flats);
-      DrawNotationStemsAndBeams(canvas, context, bar, g, e, X, Y + noteY, Spacing, noteY, false, minPitch,
-                                maxPitch, IsTreble);
-    } else {
-      // Down stems stand 7 pixels further left, 2 to the left of the beat's column.
-      const int noteY = GetNoteY(bar.RangeLowestPitch(g, e, minPitch), flats);
-      DrawNotationStemsAndBeams(canvas, context, bar, g, e, X - 7, Y + noteY, Spacing, noteY, true, minPitch,
-                                maxPitch, IsTreble);
-    }
+    if (bar.RangeHighestPitch(g, e, maxPitch) == kNoHighestPitch) continue;
+    const bool stemsDownHere = down(g);
+    const GroupPlace place = PlaceGroup(bar, g, e, Y, minPitch, maxPitch, flats, stemsDownHere, IsTreble);
+    // Down stems stand 7 pixels further left, 2 to the left of the beat's column.
+    DrawNotationStemsAndBeams(canvas, context, bar, g, e, stemsDownHere ? X - 7 : X, place.GroupY, Spacing,
+                              place.GroupNoteY, stemsDownHere, minPitch, maxPitch, IsTreble);
   }
 
   for (const TupletRun& run : ScanTupletRuns(bar)) {
@@ -183,13 +227,14 @@ void DrawNotationRhythm(Canvas& canvas, const RenderContext& context, int X, int
 
     if (insideBar && rests == 0 && TupletRunIsUniform(bar, g, run.LastBeat)) {
       const int e = run.LastBeat;
-      const std::int16_t high = bar.RangeHighestPitch(g, e, maxPitch);
-      if (high > kStemsUpAbove) {
-        DrawTupletBracket(canvas, context, Spacing * (e - g), false, X + 5 + Spacing * g,
-                          Y - 24 + GetNoteY(high, flats), run.Number);
+      // On the stems' side, beyond their ends and outside the staff.
+      const bool stemsDownHere = down(g);
+      const GroupPlace place = PlaceGroup(bar, g, e, Y, minPitch, maxPitch, flats, stemsDownHere, IsTreble);
+      const int bracketY = TupletBracketY(place, stemsDownHere, Y, IsTreble);
+      if (!stemsDownHere) {
+        DrawTupletBracket(canvas, context, Spacing * (e - g), false, X + 5 + Spacing * g, bracketY, run.Number);
       } else {
-        DrawTupletBracket(canvas, context, Spacing * (e - g), true, X - 2 + Spacing * g,
-                          Y + 32 + GetNoteY(bar.RangeLowestPitch(g, e, minPitch), flats), run.Number);
+        DrawTupletBracket(canvas, context, Spacing * (e - g), true, X - 2 + Spacing * g, bracketY, run.Number);
       }
       continue;
     }
@@ -204,6 +249,41 @@ void DrawNotationRhythm(Canvas& canvas, const RenderContext& context, int X, int
       canvas.Print(text);
     }
   }
+}
+
+int NotationRhythmTop(const BarRhythm& bar, const std::vector<BeamGroup>& groups, const std::vector<bool>& stemsDown,
+                      int Beat, int Y, int MinPitch, int MaxPitch, bool IsTreble) {
+  int top = std::numeric_limits<int>::max();
+  if (!bar.Has(Beat) || static_cast<std::size_t>(Beat) >= stemsDown.size() ||
+      stemsDown[static_cast<std::size_t>(Beat)]) {
+    return top;
+  }
+  const std::int16_t minPitch = rhythm::PitchBound(MinPitch), maxPitch = rhythm::PitchBound(MaxPitch);
+  const BeatFacts& beat = bar[Beat];
+  if (beat.IsStaffRest(IsTreble, minPitch, maxPitch) || !beat.HasKnownDuration() || beat.Duration() == 0) return top;
+  const bool flats = KeyUsesFlats(bar.Doc(), bar.Track(), bar.Bar());
+  for (const BeamGroup& group : groups) {
+    if (Beat < group.FirstBeat || Beat > group.LastBeat) continue;
+    const GroupPlace place =
+        PlaceGroup(bar, group.FirstBeat, group.LastBeat, Y, minPitch, maxPitch, flats, false, IsTreble);
+    top = place.GroupY - 17;  // the stem's end, and the row cleared above the outermost beam
+    // A bracket over a tuplet run, with its number in it.
+    for (const TupletRun& run : ScanTupletRuns(bar)) {
+      if (Beat >= run.FirstBeat && Beat <= run.LastBeat && run.LastBeat <= bar.Last() &&
+          TupletRunIsUniform(bar, run.FirstBeat, run.LastBeat)) {
+        top = std::min(top, TupletBracketY(place, false, Y, IsTreble) - 3);
+      }
+    }
+  }
+  return top;
+}
+
+void DrawNotationRhythm(Canvas& canvas, const RenderContext& context, int X, int Y, std::int16_t Track,
+                        std::int16_t Bar, int Spacing, int MinPitch, int MaxPitch, bool IsTreble) {
+  const BarRhythm bar(context.Doc, Track, Bar, BarRhythm::kPitches);
+  const std::vector<BeamGroup> groups = ScanBeamGroups(bar);
+  DrawNotationRhythm(canvas, context, bar, groups, NotationStemsDown(bar, groups, MinPitch, MaxPitch, IsTreble), X, Y,
+                     Spacing, MinPitch, MaxPitch, IsTreble);
 }
 
 }  // namespace fl

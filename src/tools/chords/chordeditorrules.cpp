@@ -116,15 +116,15 @@ std::int32_t StrumWaitMs(double Milliseconds) {
                                                        : static_cast<std::int32_t>(ms);
 }
 
-void SoundChordString(MidiOut& out, std::int16_t OutputProgram, int Row, const std::string& TuningText,
+void SoundChordString(MidiOut& out, HeldNotes& held, std::int16_t OutputProgram, int Row, const std::string& TuningText,
                       const std::string& FretText) {
   SetInstrument(out, 0, OutputProgram, 25);
   const int open = std::stoi(TuningNameToPitch(Row + 1, TuningText));
   if (const auto fret = common::ParseNumber(FretText)) {
-    NoteOn(out, 0, open + static_cast<int>(std::nearbyint(*fret)), 127);
+    held.On(out, 0, open + static_cast<int>(std::nearbyint(*fret)), 127);
   } else if (FretText == "x") {
-    NoteOn(out, 0, open, 127);
-    NoteOff(out, 0, open);
+    held.On(out, 0, open, 127);
+    held.Off(out, 0, open);
   }
 }
 

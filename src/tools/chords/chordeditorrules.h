@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/midiout.h"
+#include "playback/midicommands.h"
 #include "tools/chords/chordfile.h"
 
 namespace fl {
@@ -60,8 +61,9 @@ std::int32_t StrumWaitMs(double Milliseconds);
 
 // One string as the chord editor sounds it, on channel 0: the instrument set again (bank
 // OutputProgram, program 25), then a numeric fret sounds open note + fret at velocity 127 and
-// rings; "x" gives the open note and its note-off at once; anything else sounds nothing.
-void SoundChordString(MidiOut& out, std::int16_t OutputProgram, int Row, const std::string& TuningText,
+// rings, held in held until the editor ends it; "x" gives the open note and its note-off at once;
+// anything else sounds nothing.
+void SoundChordString(MidiOut& out, HeldNotes& held, std::int16_t OutputProgram, int Row, const std::string& TuningText,
                       const std::string& FretText);
 
 }  // namespace fl

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
+#include <utility>
 
+#include "document/songchange.h"
 #include "document/truth.h"
 #include "tools/chords/chordeditorrules.h"
 #include "playback/engine.h"
@@ -13,7 +16,7 @@ namespace fl {
 
 void WriteChordDiagram(Beat& beat, const ChordRecord& Chord, const std::string& Name) {
   beat.HasChord = kTrue;
-  ChordDiagram& d = beat.Chord;
+  ChordDiagram& d = beat.Chord.mut();
   d.Barre = ToTruth(Chord.Barre);
   d.MinFret = Chord.MinFret;
   d.StringCount = Chord.StringCount;
@@ -56,30 +59,32 @@ Beat* BeatAtCursor(Document& doc, const EditState& e) {
 }  // namespace chordinsert_detail
 
 bool AddChordToSong(ChordSongHost& host, ChordAddKind kind, const ChordRecord& Chord, const std::string& Name) {
-  if (!host.PasswordCorrect()) return false;
   Document& doc = host.Song();
   EditState& e = host.Cursor();
-  if (e.CursorTrack < 0 || static_cast<std::size_t>(e.CursorTrack) >= doc.Tracks.size()) return false;
-  if (IsTrue(doc.Tracks[static_cast<std::size_t>(e.CursorTrack)].IsPercussion)) return false;
-  if (chordinsert_detail::BeatAtCursor(doc, e) == nullptr) return false;
-
-  std::optional<UndoRecord> before;
-  if (host.UndoLevels() > 0) {
-    before.emplace();
-    before->Snapshot = doc;
-    before->CursorDrumRow = e.CursorDrumRow;
-    before->CursorString = e.CursorString;
-    before->CursorBeat = e.CursorBeat;
-    before->CursorBar = e.CursorBar;
-    before->CursorTrack = e.CursorTrack;
-  }
-  Beat& beat = *chordinsert_detail::BeatAtCursor(doc, e);
-  if (kind == ChordAddKind::Diagram) {
-    WriteChordDiagram(beat, Chord, Name);
-  } else {
-    WriteChordNotes(beat, Chord);
-  }
-  if (before) host.StoreUndoStep(std::move(*before));
+  std::function<void(UndoRecord)> store;
+  if (host.UndoLevels() > 0) store = [&host](UndoRecord step) { host.StoreUndoStep(std::move(step)); };
+  const SongChangeTarget song{doc, e, std::move(store), {}, [&host] { return host.PasswordCorrect(); }};
+  Beat* written = nullptr;
+  // The beat is heard before the view is drawn.
+  const bool added = ChangeSong(
+      song,
+      [&] {
+        if (e.CursorTrack < 0 || static_cast<std::size_t>(e.CursorTrack) >= doc.Tracks.size()) {
+          return SongChanged::Refused;
+        }
+        if (IsTrue(doc.Tracks[static_cast<std::size_t>(e.CursorTrack)].IsPercussion)) return SongChanged::Refused;
+        written = chordinsert_detail::BeatAtCursor(doc, e);
+        if (written == nullptr) return SongChanged::Refused;
+        if (kind == ChordAddKind::Diagram) {
+          WriteChordDiagram(*written, Chord, Name);
+        } else {
+          WriteChordNotes(*written, Chord);
+        }
+        return SongChanged::Yes;
+      },
+      {.Redraw = false});
+  if (!added) return false;
+  const Beat& beat = *written;
 
   host.CancelAuditionStop();
   try {
@@ -88,8 +93,6 @@ bool AddChordToSong(ChordSongHost& host, ChordAddKind kind, const ChordRecord& C
     // A failed audition is not reported: the chord is in the song.
   }
   host.StopAuditionAfter(ChordAuditionMs(doc.Info.Tempo, beat));
-
-  e.RelayoutNeeded = 1;
   host.DrawDocument();
   try {
     host.FocusDocument();

@@ -19,8 +19,9 @@ namespace fl {
 // entries of each array, whatever the string counts; fingers as their decimal texts); the notes and
 // everything else of the beat stay.
 void WriteChordDiagram(Beat& beat, const ChordRecord& Chord, const std::string& Name);
-// Writes the chord's seven fret texts, unchanged, into the frets of the beat's seven notes; nothing
-// else of the notes or the beat changes (the lowest fret is not added, the track is not asked).
+// Writes the chord's seven fret texts into the frets of the beat's seven notes, counted from the nut
+// as the editor shows them (a number plus MinFret; "x" and "" as they are); nothing else of the
+// notes or the beat changes (the track is not asked).
 void WriteChordNotes(Beat& beat, const ChordRecord& Chord);
 
 // How long the audition of a beat sounds: (3750 / tempo) × its length in sixty-fourths, rounded half

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "tools/chords/chordeditorrules.h"
+
 namespace fl {
 
 namespace chordsearch_detail {
@@ -28,7 +30,11 @@ bool ChordTabMatches(const ChordRecord& Chord, const std::array<std::string, 7>&
     const std::string& box = Boxes[static_cast<std::size_t>(k)];
     const bool hasString = k >= 3 || (k == 0 && Chord.StringCount == 7) || (k == 1 && Chord.StringCount >= 6) ||
                            (k == 2 && Chord.StringCount >= 5);
-    if (hasString && box != "?" && box != Chord.Frets[static_cast<std::size_t>(6 - k)]) return false;
+    if (!hasString || box == "?") continue;
+    // The boxes hold frets counted from the nut, as the song and the editor show them; a chord file
+    // counts its frets from its MinFret.
+    const std::string fret = Chord.MinFret == 0 ? Chord.Frets[static_cast<std::size_t>(6 - k)] : EditorFretText(Chord, 6 - k);
+    if (box != fret) return false;
   }
   return true;
 }

@@ -31,7 +31,9 @@ bool ChordNameMatches(const std::string& Name, const std::string& SearchText);
 
 // The tablature search: no box rejects the chord. A box rejects when its text is not exactly "?",
 // differs from its string's fret text (exact, case counts, no trimming) and the chord has that
-// string: box 0 only on seven strings, box 1 from six, box 2 from five, boxes 3 to 6 always.
+// string: box 0 only on seven strings, box 1 from six, box 2 from five, boxes 3 to 6 always. The
+// boxes count frets from the nut: a chord above the nut is compared by the frets the editor shows
+// (a number plus MinFret).
 bool ChordTabMatches(const ChordRecord& Chord, const std::array<std::string, 7>& Boxes);
 
 // The result list over the index files (library order): the string-count chords when

@@ -75,8 +75,8 @@ struct DrumBeat {
 void NewFile(DrumBeat& beat);
 
 // Makes X the last column and Y the last row, keeping what fits; new columns are whole notes
-// (duration 0) without tuplet or dot, new rows have the name "" and volume 0. Sizes outside the
-// limits above change nothing.
+// (duration 0) without tuplet or dot, new rows have the name "" and volume 127 (they sound). Sizes
+// outside the limits above change nothing.
 void ResizeFileTo(DrumBeat& beat, int X, int Y);
 // The per-column arrays to 0 .. lastColumn, keeping values; new columns get newDuration.
 void ResizeColumnArrays(DrumBeat& beat, int lastColumn, std::int32_t newDuration);

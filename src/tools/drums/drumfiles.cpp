@@ -46,6 +46,8 @@ class LineReader {
     throw BadFile("line " + std::to_string(number_) + ": " + what);
   }
 
+  std::size_t BytesLeft() const { return bytes_.size() - pos_; }
+
   double Number() {
     const std::string_view line = Next();
     const std::optional<double> value = ParseNumber(line);
@@ -130,6 +132,13 @@ std::string ReadK4D(std::string_view bytes, DrumBeat& beat) {
     in.Next();  // the tag: any text is read as a drum beat
     const int R = in.Whole(0, kMaxLastRow);
     const int C = in.Whole(0, kMaxLastColumn, true);
+    // The lines still to come, each at least a byte: a size the rest of the file cannot hold is
+    // refused before the grid is made.
+    const std::size_t rows = static_cast<std::size_t>(R) + 1, columns = static_cast<std::size_t>(C) + 1;
+    if (2 + 2 * rows + columns * rows + 4 * columns > in.BytesLeft()) {
+      in.Fail("the beat declares " + std::to_string(rows) + " drums and " + std::to_string(columns) +
+              " columns, more than the " + std::to_string(in.BytesLeft()) + " bytes after it can hold");
+    }
     DrumBeat read;
     read.BeatInterval = static_cast<std::int16_t>(in.Whole(1, 7));
     read.Tempo = static_cast<std::int16_t>(in.Whole(1, 9999));

@@ -250,13 +250,16 @@ void DrumMachine::ProcessMouseClickData(double X, double Y, int Button, int Shif
     }
   }
   if (PastingMode && c >= controls_.HScroller.Value && c <= lastColumn + 1) {
-    if (InsertClipColumns(Beat, Clip, c)) {
+    const bool tooMany = Beat.LastColumn() + Clip.Columns() > kMaxLastColumn;
+    if (tooMany || InsertClipColumns(Beat, Clip, c)) {
       SelectMode(false);
       PastingMode = false;
       controls_.Paster.Visible = false;
       SetScrollBars();
       RefreshDocument();
     }
+    // The beat would outgrow its column limit: nothing is pasted, and the user is told.
+    if (tooMany) ShowError(s_.Texts.str_NoBeatsCanBeAdded);
   }
 }
 

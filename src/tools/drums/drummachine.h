@@ -143,8 +143,9 @@ class DrumMachineHost {
   // A tool window of the drum machine shown modally, owned by it; false when there is none.
   virtual bool FormAvailable(std::string_view name) const { return false; }
   virtual void ShowModalForm(std::string_view name) {}
-  // Prints one page on the default printer: draw gets a canvas of 96-dpi pixels on the page.
-  virtual void PrintPage(const std::function<void(Canvas&)>& draw) {}
+  // Prints one page on the default printer: draw gets a canvas of 96-dpi pixels on the page. False
+  // when nothing was printed (no printer, or one that did not take the page).
+  virtual bool PrintPage(const std::function<void(Canvas&)>& draw) { return false; }
   // The window takes no input while busy.
   virtual void SetBusy(bool busy) {}
 };
@@ -268,8 +269,8 @@ class DrumMachine {
   void mnuFileGenerate_Click();
   void mnuHelp_Click();
   bool QuerySaveFile();
-  // Tells that the file at path could not be read or written, and why.
-  void FileError(const std::string& path, const std::string& error);
+  // Tells that the file at path could not be read (or, when writing, written), and why.
+  void FileError(const std::string& path, const std::string& error, bool writing = false);
   bool SaveFile(std::uint8_t AskForName);
 
   // The public procedures other windows call (the beat generator, the batch conversion, the main
@@ -298,7 +299,6 @@ class DrumMachine {
   void ShowError(const std::string& text);
   void ShowInformation(const std::string& text, const std::string& title);
   bool ValidSelection() const;
-  std::optional<UndoRecord> SongStep() const;
   bool WriteIntoSong(const std::function<void()>& write);
   // Sends a note-on on the percussion channel for each row, in their order.
   void PlayRows(const std::vector<int>& rows);

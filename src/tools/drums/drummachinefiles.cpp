@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "common/folders.h"
+#include "document/songchange.h"
 #include "tools/drums/drumfiles.h"
 #include "tools/drums/drummachine.h"
 #include "tools/drums/drummidi.h"
@@ -33,7 +34,7 @@ bool DrumMachine::SaveFile(std::uint8_t AskForName) {
   if (path.empty()) return false;
   if (const std::string error = SaveK4DFile(path, Beat); !error.empty()) {
     // The old file stays as it was (the beat is written beside it and renamed over it).
-    FileError(path, error);
+    FileError(path, error, true);
     return false;
   }
   FileName = path;
@@ -81,8 +82,11 @@ void DrumMachine::mnuFileOpen_Click() {
   if (const std::string error = ForceOpenFile(*chosen); !error.empty()) FileError(*chosen, error);
 }
 
-void DrumMachine::FileError(const std::string& path, const std::string& error) {
-  s_.Ask.message(s_.Texts.str_TheFile + path + s_.Texts.str_FileError + error, s_.Texts.str_Error, PromptButtons::OK,
+void DrumMachine::FileError(const std::string& path, const std::string& error, bool writing) {
+  // The language file words only the failure to read; a save or export that fails must not be
+  // reported as a file that could not be read.
+  const std::string failed = writing ? std::string("' could not be written: ") : s_.Texts.str_FileError;
+  s_.Ask.message(s_.Texts.str_TheFile + path + failed + error, s_.Texts.str_Error, PromptButtons::OK,
                  PromptIcon::Critical);
 }
 
@@ -139,45 +143,37 @@ void DrumMachine::mnuFileExport2_Click() {
   const std::optional<std::string> chosen = s_.Ask.saveFile(question);
   if (!chosen) return;
   s_.Host.SetBusy(true);
-  // A file that cannot be written ends the command without a word, as a cancelled dialog does.
-  ExportDrumMidiFile(*chosen, Beat);
+  // The file is written beside its place and renamed over it: a failure leaves no part of a file,
+  // and an older file of that name as it was.
+  const std::string error = ExportDrumMidiFile(*chosen, Beat);
   s_.Host.SetBusy(false);
+  if (!error.empty()) FileError(*chosen, error, true);
 }
 
 void DrumMachine::mnuFilePrint_Click() {
-  s_.Host.PrintPage([this](Canvas& page) { PrintDrumBeat(page, Beat); });
+  if (!s_.Host.PrintPage([this](Canvas& page) { PrintDrumBeat(page, Beat); })) {
+    s_.Ask.message("The drum beat was not printed: no printer is set up, or the printer did not take the page.",
+                   s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+  }
 }
 
 void DrumMachine::mnuHelp_Click() {
   if (s_.Desktop != nullptr) s_.Desktop->Open((DataFolder() / "Help" / "drummachine.htm").string());
 }
 
-std::optional<UndoRecord> DrumMachine::SongStep() const {
-  UndoRecord step;
-  step.Snapshot = song_.Doc;
-  step.CursorDrumRow = song_.Edit.CursorDrumRow;
-  step.CursorString = song_.Edit.CursorString;
-  step.CursorBeat = song_.Edit.CursorBeat;
-  step.CursorBar = song_.Edit.CursorBar;
-  step.CursorTrack = song_.Edit.CursorTrack;
-  step.InUse = 1;
-  return step;
-}
-
 bool DrumMachine::WriteIntoSong(const std::function<void()>& write) {
-  std::optional<UndoRecord> before = SongStep();
-  const EditState edit = song_.Edit;
   try {
-    write();
+    ChangeSong(SongChangeTarget{song_.Doc, song_.Edit, song_.StoreUndoStep, song_.DrawDocument, {}},
+               [&] {
+                 write();
+                 return SongChanged::Yes;
+               },
+               {.MayFail = true});
   } catch (const std::exception& e) {
     // A song that cannot take the beat (it would outgrow its bar limit) stays as it was.
-    song_.Doc = before->Snapshot;
-    song_.Edit = edit;
     s_.Ask.message(e.what(), s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
     return false;
   }
-  if (song_.StoreUndoStep) song_.StoreUndoStep(std::move(*before));
-  if (song_.DrawDocument) song_.DrawDocument();
   return true;
 }
 
@@ -239,6 +235,15 @@ void DrumMachine::mnuLoad_Click() {
   if (!LoadBeatFromTrack(song_.Doc, t, Beat)) ShowError(s_.Texts.str_MustHaveAtLeastOneTrack);
   SetScrollBars();
   RefreshDocument();
+  // The grid holds at most its column limit: a longer track comes in cut, and the user is told.
+  std::size_t beats = 0;
+  for (const Bar& bar : song_.Doc.Tracks[static_cast<std::size_t>(t)].Bars) beats += bar.Beats().size();
+  if (beats > static_cast<std::size_t>(kMaxLastColumn) + 1) {
+    ShowInformation("The track has " + std::to_string(beats) + " beats, but the drum machine holds " +
+                        std::to_string(kMaxLastColumn + 1) + " columns: only the first " +
+                        std::to_string(kMaxLastColumn + 1) + " beats were loaded. The song is unchanged.",
+                    s_.Texts.str_DrumMachine);
+  }
 }
 
 }  // namespace fl

@@ -58,12 +58,11 @@ constexpr int kHighestHeardPitch = 105;
 }  // namespace
 
 std::optional<std::int32_t> ClickIntervalMs(int tempo, int denominator) {
-  if (tempo == 0 || denominator == 0) return std::nullopt;
-  const std::optional<std::int16_t> quarter = RoundToInt16(60000.0 / tempo);
+  // Counted in 32 bits, so that every tempo the table offers plays, 1 (a minute a whole note) too.
+  if (tempo <= 0 || denominator <= 0) return std::nullopt;
+  const std::optional<std::int32_t> quarter = RoundToInt32(60000.0 / tempo);
   if (!quarter) return std::nullopt;
-  const std::optional<std::int16_t> click = RoundToInt16(static_cast<double>(*quarter) / denominator);
-  if (!click) return std::nullopt;
-  return *click;
+  return RoundToInt32(static_cast<double>(*quarter) / denominator);
 }
 
 const std::vector<std::string>& MetronomeInstrumentNames() {
@@ -131,6 +130,7 @@ std::string Metronome::ForceOpenFile(const std::string& FileName) {
 
 bool Metronome::SaveFile(bool AskName) {
   HidePanels();
+  std::string path = CurrentFileName;
   if (AskName) {
     FileQuestion question = K4MQuestion();
     question.MustExist = false;
@@ -140,12 +140,20 @@ bool Metronome::SaveFile(bool AskName) {
       mRefreshDocument();
       return false;
     }
-    CurrentFileName = *chosen;
+    path = *chosen;
   }
-  if (CurrentFileName.empty() || !SaveK4MFile(CurrentFileName, Program, controls_.chkLoop).empty()) {
+  if (path.empty()) {
     mRefreshDocument();
     return false;
   }
+  // The program is written beside the file and renamed over it: a failure leaves the old file as it
+  // was, and the program keeps the file it had.
+  if (const std::string error = SaveK4MFile(path, Program, controls_.chkLoop); !error.empty()) {
+    mRefreshDocument();
+    FileError(path, "saved", error);
+    return false;
+  }
+  CurrentFileName = path;
   UpdateCaption();
   mRefreshDocument();
   Program.IsUntitled = 0;
@@ -174,7 +182,11 @@ void Metronome::mnuFileOpen_Click() {
   question.MustExist = true;
   const std::optional<std::string> chosen = s_.Ask.openFile(question);
   if (!chosen) return;
-  if (!ForceOpenFile(*chosen).empty()) return;
+  // A file that does not read is named with the reason; the program stays as it was.
+  if (const std::string error = ForceOpenFile(*chosen); !error.empty()) {
+    FileError(*chosen, "opened", error);
+    return;
+  }
   Program.IsUntitled = 0;
   mRefreshDocument();
 }
@@ -216,6 +228,11 @@ void Metronome::Toolbar1_ButtonClick(int position) {
 
 void Metronome::Inform(const std::string& text) {
   s_.Ask.message(text, s_.Texts.str_Error, PromptButtons::OK, PromptIcon::Information);
+}
+
+void Metronome::FileError(const std::string& path, const std::string& what, const std::string& error) {
+  s_.Ask.message("The file " + path + " could not be " + what + ": " + error + ".", s_.Texts.str_Error, PromptButtons::OK,
+                 PromptIcon::Critical);
 }
 
 bool Metronome::Insert(int index) {
@@ -351,9 +368,11 @@ void Metronome::cUTS_Change(const std::string& typed) {
 }
 
 void Metronome::lUTS_Change(const std::string& typed) {
-  // Typing leaves the list's selection, which falls back to "8".
-  (void)typed;
-  controls_.lUTS.Select(kDenominatorFallbackItem);
+  // A typed denominator of the list is taken; any other text gives the one chosen before back (or
+  // "8" when none was), so that only a denominator the list offers reaches the set.
+  const int item = ItemOfText(controls_.lUTS, typed);
+  const int before = controls_.lUTS.ListIndex;
+  controls_.lUTS.Select(item >= 0 ? item : before >= 0 ? before : kDenominatorFallbackItem);
 }
 
 void Metronome::Image4_Click() {
@@ -448,8 +467,10 @@ void Metronome::ApplyOptions() {
 }
 
 void Metronome::lstInstrument_Change(const std::string& typed) {
+  // A typed name of the list is taken; any other text gives the instrument chosen before back.
   const int item = ItemOfText(controls_.lstInstrument, typed);
-  controls_.lstInstrument.Select(item >= 0 ? item : 0);
+  const int before = controls_.lstInstrument.ListIndex;
+  controls_.lstInstrument.Select(item >= 0 ? item : before >= 0 ? before : 0);
 }
 
 void Metronome::HidePanels() {
@@ -476,7 +497,7 @@ void Metronome::StartStopPlayback() {
     s_.Sequencer.SetEnabled(false);
     controls_.mnuPlayCaption = s_.Texts.str_Play;
     controls_.PlayImage = "play";
-    s_.Midi([](MidiOut& out) { AllNotesOff(out); });
+    s_.Midi([this](MidiOut& out) { held_.ReleaseAll(out); });
     SetControlsEnabled(true);
     return;
   }
@@ -504,8 +525,8 @@ void Metronome::Click(bool firstOfBar) {
   const int velocity = firstOfBar ? Program.FirstBeatVolume : Program.BeatVolume;
   s_.Midi([&](MidiOut& out) {
     SetInstrument(out, 0, bank, program);
-    NoteOff(out, 0, pitch);
-    NoteOn(out, 0, pitch, velocity);
+    held_.ReleaseAll(out);
+    held_.On(out, 0, pitch, velocity);
   });
 }
 

@@ -13,6 +13,7 @@
 #include "platform/midiout.h"
 #include "platform/prompter.h"
 #include "platform/shell.h"
+#include "playback/midicommands.h"
 #include "render/canvas.h"
 #include "tools/metronome/metronomeprogram.h"
 #include "tools/metronome/metronometable.h"
@@ -21,8 +22,8 @@
 namespace fl {
 
 // A click's interval for a beat set: 60000 / tempo rounded to a whole number, then that divided by
-// the denominator rounded again (halves to even both times); both steps must fit 16 bits. Nothing
-// for a set that cannot be played (a tempo below 2, a denominator of 0).
+// the denominator rounded again (halves to even both times), in 32 bits. Nothing for a set that
+// cannot be played (a tempo or denominator below 1).
 std::optional<std::int32_t> ClickIntervalMs(int tempo, int denominator);
 
 // The 128 instrument names of the options panel, in General MIDI program order.
@@ -183,11 +184,16 @@ class Metronome {
   bool Insert(int index);
   bool Remove(int index);
   void Inform(const std::string& text);
+  // Tells that the file at path could not be opened or saved (what: "opened", "saved"), and why.
+  void FileError(const std::string& path, const std::string& what, const std::string& error);
   void Click(bool firstOfBar);
   FileQuestion K4MQuestion() const;
 
   MetronomeServices s_;
   MetronomeControls controls_;
+  // The click still sounding: the next click and the stop end it, not every channel, so a song
+  // that plays meanwhile keeps its sound.
+  HeldNotes held_;
 };
 
 }  // namespace fl

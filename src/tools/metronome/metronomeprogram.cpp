@@ -40,6 +40,7 @@ class K4MLines {
     return line;
   }
   int Number() const { return number_; }
+  std::size_t BytesLeft() const { return bytes_.size() - pos_; }
 
  private:
   std::string_view bytes_;
@@ -171,6 +172,12 @@ std::optional<K4MContent> ReadK4M(std::string_view bytes, std::string& error) {
   const std::optional<int> last = whole(0, kMaxBeatSetIndex);
   if (!last) return std::nullopt;
   const std::size_t count = static_cast<std::size_t>(*last) + 1;
+  // Each beat set is four lines of at least a byte each (the file's last line needs no end): a
+  // count the rest of the file cannot hold is refused before the sets are made.
+  if (count > (lines.BytesLeft() + 1) / 4) {
+    return fail("the program declares " + std::to_string(count) + " beat sets, more than the " +
+                std::to_string(lines.BytesLeft()) + " bytes after it can hold");
+  }
   p.BeatSetNumerator.assign(count, 0);
   p.BeatSetDenominator.assign(count, 0);
   p.BeatSetTempo.assign(count, 0);

@@ -89,6 +89,20 @@ bool DeleteMember(const std::filesystem::path& folder, const std::string& name, 
        texts.str_ConfirmDeleteMember1 + name + texts.str_ConfirmDeleteMember2, texts.str_ConfirmationRequired});
 }
 
-std::string MemberMailTarget(const std::string& email) { return "mailto:" + email; }
+std::optional<std::string> MemberMailTarget(const std::string& email) {
+  std::string_view address(email);
+  while (!address.empty() && (address.front() == ' ' || address.front() == '\t')) address.remove_prefix(1);
+  while (!address.empty() && (address.back() == ' ' || address.back() == '\t')) address.remove_suffix(1);
+  const std::size_t at = address.find('@');
+  if (at == std::string_view::npos || at == 0 || at + 1 >= address.size() || address.find('@', at + 1) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  for (const char c : address) {
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F || std::string_view("?&%#,;<>\"\\").find(c) != std::string_view::npos) {
+      return std::nullopt;
+    }
+  }
+  return "mailto:" + std::string(address);
+}
 
 }  // namespace fl

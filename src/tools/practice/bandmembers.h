@@ -83,7 +83,10 @@ RecordSaveOutcome SaveMember(const std::filesystem::path& folder, const std::str
 bool DeleteMember(const std::filesystem::path& folder, const std::string& name, Prompter& ask,
                   const frmBandManagerMessages& texts);
 
-// What the E-Mail button hands the desktop: "mailto:" and the address as typed.
-std::string MemberMailTarget(const std::string& email);
+// What the E-Mail button hands the desktop: "mailto:" and the address, blanks around it taken off.
+// Nothing for a text that is no single address (a member file may hold anything): one without a
+// local part and a domain around one "@", or with a blank, a control character, a backslash or any
+// of ?&%#,;<>" that would add a subject, a body, an attachment or more recipients to the mail.
+std::optional<std::string> MemberMailTarget(const std::string& email);
 
 }  // namespace fl

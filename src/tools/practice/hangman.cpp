@@ -1,5 +1,6 @@
 #include "tools/practice/hangman.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/folders.h"
@@ -8,6 +9,9 @@ namespace fl {
 namespace hangman_detail {
 
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A letter that one of the 26 buttons guesses.
+bool IsGuessable(char c) { return LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z'; }
 
 // The number of bytes of the UTF-8 character that starts with lead.
 std::size_t Utf8Length(unsigned char lead) {
@@ -27,22 +31,19 @@ std::filesystem::path HangmanWordsFile() { return DataFolder() / "hangman.words"
 int HangmanLineIndex(int lines, double r) {
   if (lines <= 0) return 0;
   const int k = static_cast<int>(std::floor(lines * r));
-  const int last = (lines < kHangmanMaxLines ? lines : kHangmanMaxLines) - 1;
+  const int last = lines - 1;
   return k < 0 ? 0 : (k > last ? last : k);
 }
 
 std::string HangmanDisplay(std::string_view phrase, std::string_view guessed) {
   std::string shown;
   for (std::size_t i = 0; i < phrase.size();) {
-    const std::size_t length = Utf8Length(static_cast<unsigned char>(phrase[i]));
+    const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(phrase[i])), phrase.size() - i);
     const char c = phrase[i];
-    if (c == ' ') {
-      shown += ' ';
-    } else if (length == 1 && LowerAscii(c) >= 'a' && LowerAscii(c) <= 'z' &&
-               guessed.find(LowerAscii(c)) != std::string_view::npos) {
-      shown += c;
-    } else {
+    if (IsGuessable(c) && guessed.find(LowerAscii(c)) == std::string_view::npos) {
       shown += '-';
+    } else {
+      shown.append(phrase.substr(i, length));
     }
     i += length;
   }
@@ -95,7 +96,11 @@ HangmanGame::Guess HangmanGame::GuessLetter(int index) {
   if (inPhrase) {
     guessed_ += letter;
     display_ = HangmanDisplay(phrase_, guessed_);
-    return display_.find('-') == std::string::npos ? Guess::Won : Guess::Hit;
+    // Won once every letter the buttons can guess is guessed (a hyphen in the phrase is no letter).
+    for (const char c : phrase_) {
+      if (IsGuessable(c) && guessed_.find(LowerAscii(c)) == std::string::npos) return Guess::Hit;
+    }
+    return Guess::Won;
   }
   if (tries_ == 0) return Guess::Lost;
   --tries_;

@@ -12,17 +12,15 @@ namespace fl {
 
 std::filesystem::path HangmanWordsFile();
 
-// Only the first 58 lines of the word file are ever chosen.
-inline constexpr int kHangmanMaxLines = 58;
 inline constexpr int kHangmanTries = 5;
 
-// The line a draw r (0 <= r < 1) chooses among n lines: the integer part of n × r, at most the 58th
-// line (0-based index).
+// The line a draw r (0 <= r < 1) chooses among n lines: the integer part of n × r, at most the last
+// (0-based index). Every line of the file is as likely as any other.
 int HangmanLineIndex(int lines, double r);
 
-// The phrase as shown: a blank stays a blank; a character whose letter was guessed shows in its own
-// case; everything else (unguessed letters, digits, signs, letters outside A to Z) is a dash.
-// guessed holds lower-case letters a to z.
+// The phrase as shown: a letter A to Z (either case) is a dash until it is guessed, then shows in
+// its own case; everything else (blanks, digits, signs, letters outside A to Z) shows from the
+// start, as no button can guess it. guessed holds lower-case letters a to z.
 std::string HangmanDisplay(std::string_view phrase, std::string_view guessed);
 
 class HangmanGame {

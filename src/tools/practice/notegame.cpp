@@ -220,6 +220,7 @@ void NoteNamingGame::tmrSecs_Timer() {
 
 void NoteNamingGame::ShowRoundOver() {
   tmr_.SetEnabled(false);
+  Silence();
   page_ = NoteGamePage::RoundOver;
   roundDone_ = Texts.YouScored + " " + std::to_string(CorrectCount_) + " " + Texts.ResultWord1 + " " +
                std::to_string(AttemptCount_) + " " + Texts.ResultWord2;
@@ -299,15 +300,21 @@ void PitchPerfectorGame::NextQuestion() {
   SetCurrentNote(NoteNameAt(place));
   CurrentPitch_ = static_cast<std::int16_t>(PitchAt(place));
   const int pitch = CurrentPitch_;
-  send_([pitch](MidiOut& out) {
-    AllNotesOff(out);
-    NoteOn(out, 0, pitch, 127);
+  send_([this, pitch](MidiOut& out) {
+    held_.ReleaseAll(out);
+    held_.On(out, 0, pitch, 127);
   });
 }
 
+void PitchPerfectorGame::Silence() {
+  send_([this](MidiOut& out) { held_.ReleaseAll(out); });
+}
+
 void PitchPerfectorGame::Command2_Click() {
+  // Before the first question there is no note to play again.
+  if (CurrentPitch_ == 0) return;
   const int pitch = CurrentPitch_;
-  send_([pitch](MidiOut& out) { NoteOn(out, 0, pitch, 127); });
+  send_([this, pitch](MidiOut& out) { held_.On(out, 0, pitch, 127); });
 }
 
 }  // namespace fl

@@ -16,6 +16,7 @@
 #include "render/colourscheme.h"
 #include "platform/midiout.h"
 #include "platform/settingsstore.h"
+#include "playback/midicommands.h"
 
 namespace fl {
 
@@ -114,6 +115,8 @@ class NoteNamingGame {
   void Command5_Click();  // OK on the round-over panel
   void tmrSecs_Timer();
   void tmrFlash_Timer();
+  // Ends whatever the game still sounds: at the end of a round, and when the window closes.
+  virtual void Silence() {}
 
   // What the window shows.
   NoteGamePage Page() const { return page_; }
@@ -221,15 +224,18 @@ class FretboardKnowledgeGame : public NoteNamingGame {
 // Runs a piece of sending with the program's MIDI output.
 using GameMidiSend = std::function<void(const std::function<void(MidiOut&)>&)>;
 
-// frmPitchPerfector: each question silences every channel and plays the note of a place on channel
-// 0 at velocity 127, without a program change; no question follows the tenth right answer.
+// frmPitchPerfector: each question ends the game's notes still sounding (its own, not every channel,
+// so a song that plays meanwhile keeps its sound) and plays the note of a place on channel 0 at
+// velocity 127, without a program change; no question follows the tenth right answer. The round's
+// end and the window's close end the game's notes too.
 class PitchPerfectorGame : public NoteNamingGame {
  public:
   PitchPerfectorGame(GameTimer& tmr, GameTimer& tmrSecs, GameTimer& tmrFlash, std::function<void()> beep,
                      GameRandom random, GameMidiSend send);
-  // "Play It Again": the note once more, on top of whatever still sounds (note 0 before the first).
+  // "Play It Again": the note once more, on top of whatever still sounds (nothing before the first).
   void Command2_Click();
   int CurrentPitch() const { return CurrentPitch_; }
+  void Silence() override;
 
  protected:
   void NextQuestion() override;
@@ -238,6 +244,7 @@ class PitchPerfectorGame : public NoteNamingGame {
   GameRandom random_;
   GameMidiSend send_;
   std::int16_t CurrentPitch_ = 0;
+  HeldNotes held_;
 };
 
 }  // namespace fl

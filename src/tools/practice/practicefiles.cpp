@@ -80,6 +80,9 @@ bool ReadTextFileLines(const std::filesystem::path& path, std::size_t maxBytes, 
     case FileReadResult::Status::TooLarge:
       error = "the file " + path.string() + " is too large";
       return false;
+    case FileReadResult::Status::NotAFile:
+      error = path.string() + ": " + read.Reason;
+      return false;
     case FileReadResult::Status::Unreadable:
       break;
   }
@@ -109,8 +112,9 @@ RecordSaveOutcome SaveRecordFile(const std::filesystem::path& folder, const std:
     ask.message(texts.Failure, texts.ErrorTitle, PromptButtons::OK, texts.FailureIcon);
     return RecordSaveOutcome::Failed;
   };
-  // The name comes from a text box and becomes a file name: it must stay inside the folder.
-  if (!IsLibraryName(name)) return failed();
+  // The name comes from a text box and becomes a file name: it must stay inside the folder, and be
+  // one the lists show (a hidden file would be saved and never seen again).
+  if (!IsListedRecordName(name)) return failed();
   const std::filesystem::path path = folder / name;
   if (FileExists(path.string()) && ask.message(texts.Overwrite, texts.ConfirmationTitle, PromptButtons::YesNo,
                                                PromptIcon::Question) != PromptAnswer::Yes) {
@@ -118,7 +122,12 @@ RecordSaveOutcome SaveRecordFile(const std::filesystem::path& folder, const std:
   }
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  if (!WriteFileAtomically(path.string(), text).empty()) return failed();
+  if (const std::string why = WriteFileAtomically(path.string(), text); !why.empty()) {
+    // The name is fine: the file could not be written, and the reason is said, not blamed on the name.
+    ask.message("\"" + name + "\" could not be saved: " + why + ".", texts.ErrorTitle, PromptButtons::OK,
+                PromptIcon::Critical);
+    return RecordSaveOutcome::Failed;
+  }
   return RecordSaveOutcome::Saved;
 }
 

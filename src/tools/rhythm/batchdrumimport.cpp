@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "tools/drums/drumfiles.h"
+
 namespace fl {
 
 namespace {
@@ -107,22 +109,52 @@ void BatchDrumImport::Dir1_Change(const std::filesystem::path& folder) {
 
 void BatchDrumImport::cmdOK_Click() {
   if (drums_ == nullptr) return;
-  const int count = static_cast<int>(File1.size());
-  for (int i = 0; i < count; ++i) {
+  // A K4D file already beside an old beat may be the user's own work: it is replaced only when the
+  // user says so; No converts the others, Cancel nothing.
+  std::vector<bool> skip(File1.size(), false);
+  std::vector<std::string> existing;
+  for (std::size_t i = 0; i < File1.size(); ++i) {
+    const std::optional<std::string> target = ConvertedFileName((Dir1 / File1[i]).string());
+    std::error_code ec;
+    if (target && std::filesystem::exists(std::filesystem::symlink_status(*target, ec))) {
+      existing.push_back(std::filesystem::path(*target).filename().string());
+      skip[i] = true;
+    }
+  }
+  if (!existing.empty()) {
+    std::string names;
+    for (std::size_t k = 0; k < existing.size(); ++k) names += (k == 0 ? "\"" : ", \"") + existing[k] + "\"";
+    const PromptAnswer answer = ask_.message(
+        std::to_string(existing.size()) + " of the converted beats would replace files already there: " + names +
+            ".\n\nReplace them? No converts only the other beats.",
+        Caption, PromptButtons::YesNoCancel, PromptIcon::Question);
+    if (answer == PromptAnswer::Cancel) return;
+    if (answer == PromptAnswer::Yes) skip.assign(File1.size(), false);
+  }
+  const int count = static_cast<int>(std::count(skip.begin(), skip.end(), false));
+  int done = 0;
+  for (int i = 0; i < static_cast<int>(File1.size()); ++i) {
+    if (skip[static_cast<std::size_t>(i)]) continue;
     if (FileSelected) FileSelected(i);
-    const std::string error = drums_->ConvertFile((Dir1 / File1[static_cast<std::size_t>(i)]).string());
+    const std::string& name = File1[static_cast<std::size_t>(i)];
+    const std::string error = drums_->ConvertFile((Dir1 / name).string());
     if (!error.empty()) {
-      ask_.message(texts_.str_ConversionNotCompletedSuccessfully, texts_.str_Error, PromptButtons::OK,
-                   PromptIcon::Critical);
+      // The files before it are converted; this one and the ones after it are not.
+      ask_.message(texts_.str_ConversionNotCompletedSuccessfully + "\n\n" + name + ": " + error, texts_.str_Error,
+                   PromptButtons::OK, PromptIcon::Critical);
       return;
     }
-    Caption = texts_.str_Converting + " " + std::to_string(i + 1) + " " + texts_.str_Of + " " + std::to_string(count);
+    ++done;
+    Caption = texts_.str_Converting + " " + std::to_string(done) + " " + texts_.str_Of + " " + std::to_string(count);
     if (CaptionChanged) CaptionChanged(Caption);
   }
   // Each file was converted on a beat of its own: the drum machine keeps the user's beat.
   if (count != 0) {
     ask_.message(texts_.str_ConversionCompletedSuccessfully, texts_.str_Done, PromptButtons::OK,
                  PromptIcon::Information);
+  } else if (!File1.empty()) {
+    ask_.message("No beat was converted: every one has its K4D file already, and those were kept.", Caption,
+                 PromptButtons::OK, PromptIcon::Information);
   }
 }
 

@@ -46,8 +46,10 @@ class BatchDrumImport {
   // Moves to a drive: false, with str_UnableToAccessDrive, when it cannot be read (the lists stay).
   bool Drive1_Change(const std::filesystem::path& drive);
   void Dir1_Change(const std::filesystem::path& folder);
-  // Converts every file of the list, then gives the drum machine a new beat; the dialog closes
-  // afterwards, whether the batch was completed or stopped by a failure.
+  // Converts every file of the list, each on a beat of its own (the drum machine's beat stays); when
+  // some K4D files are there already it asks first whether to replace them (No converts only the
+  // others, Cancel nothing). A failure stops the batch and names the file and the reason. The
+  // dialog closes afterwards, whether the batch was completed or stopped.
   void cmdOK_Click();
 
  private:

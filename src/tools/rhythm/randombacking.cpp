@@ -1,9 +1,11 @@
 #include "tools/rhythm/randombacking.h"
 
+#include <cmath>
 #include <limits>
 #include <set>
 
 #include "document/numbers.h"
+#include "document/songchange.h"
 #include "document/songlists.h"
 #include "document/truth.h"
 
@@ -107,7 +109,10 @@ bool RandomBacking::GenerateBackingTrack() {
   const double bars = static_cast<double>(s_.Doc.Tracks[static_cast<std::size_t>(track)].Bars.size());
   const std::optional<double> from = ParseNumber(txtFromBar);
   const std::optional<double> to = ParseNumber(txtToBar);
-  if (!from || !to || *from < 1 || *to < 1 || *from > bars || *to > bars || *from > *to) {
+  // A bar is a whole number: a fraction would be confirmed as typed and then rounded to another bar.
+  const auto whole = [](double v) { return std::floor(v) == v; };
+  if (!from || !to || !whole(*from) || !whole(*to) || *from < 1 || *to < 1 || *from > bars || *to > bars ||
+      *from > *to) {
     Refuse(s_.Texts.str_BadData);
     return false;
   }
@@ -126,34 +131,22 @@ bool RandomBacking::GenerateBackingTrack() {
     return false;
   }
 
-  UndoRecord before;
-  before.Snapshot = s_.Doc;
-  before.CursorDrumRow = s_.Edit.CursorDrumRow;
-  before.CursorString = s_.Edit.CursorString;
-  before.CursorBeat = s_.Edit.CursorBeat;
-  before.CursorBar = s_.Edit.CursorBar;
-  before.CursorTrack = s_.Edit.CursorTrack;
-  before.InUse = 1;
-  const std::string error = WriteBackingBars(
-      s_.Doc, s_.Edit, track, *first, *last, Pattern.Pattern(), Mode,
-      [this](ChordRecord& chord, std::string& why) { return PickRandomChord(chord, why); }, s_.Random);
+  std::string error;
+  // A run that cannot finish leaves the song as it was: the bars it cleared and half wrote are put
+  // back. The pool can be mended and the run made again.
+  ChangeSong(
+      SongChangeTarget{s_.Doc, s_.Edit, s_.StoreUndoStep, s_.DrawDocument, {}},
+      [&] {
+        error = WriteBackingBars(
+            s_.Doc, s_.Edit, track, *first, *last, Pattern.Pattern(), Mode,
+            [this](ChordRecord& chord, std::string& why) { return PickRandomChord(chord, why); }, s_.Random);
+        return error.empty() ? SongChanged::Yes : SongChanged::Failed;
+      },
+      {.MayFail = true});
   if (!error.empty()) {
-    // A run that cannot finish leaves the song as it was: the bars it cleared and half wrote are
-    // put back. The pool can be mended and the run made again.
-    s_.Doc = std::move(before.Snapshot);
-    s_.Edit.CursorDrumRow = before.CursorDrumRow;
-    s_.Edit.CursorString = before.CursorString;
-    s_.Edit.CursorBeat = before.CursorBeat;
-    s_.Edit.CursorBar = before.CursorBar;
-    s_.Edit.CursorTrack = before.CursorTrack;
-    s_.Edit.RelayoutNeeded = 1;
-    if (s_.DrawDocument) s_.DrawDocument();
     Refuse(error);
     return false;
   }
-  s_.Edit.RelayoutNeeded = 1;
-  if (s_.StoreUndoStep) s_.StoreUndoStep(std::move(before));
-  if (s_.DrawDocument) s_.DrawDocument();
   return true;
 }
 

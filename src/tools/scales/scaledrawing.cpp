@@ -157,8 +157,8 @@ void DrawScaleCell(Canvas& canvas, int X, int Y, const ScaleView& view, const Sc
 }
 
 void PrintScaleCell(Canvas& canvas, int X, int Y, const ScaleView& view, const ScaleDiagram& Scale, const std::string& Title) {
-  const ScaleViewLayout& l = view.Layout;
-  DrawChordTitle(canvas, X - 18, Y - 24, l.BoxWidth, l.BoxHeight, ScaleCellTitle(Title, view), view.OutlineColor, kInk);
+  DrawChordTitle(canvas, X - 18, Y - 24, kScalePrintFrameWidth, kScalePrintFrameHeight, ScaleCellTitle(Title, view),
+                 view.OutlineColor, kInk);
   DrawScaleChart(canvas, X, Y, kInk, view.DotRimColor, view.DotFillColor, kInk, view, Scale);
 }
 
@@ -171,18 +171,22 @@ void DrawScaleGrid(Canvas& canvas, const ScaleView& view, const ScaleGrid& grid,
                    const frmScaleManagerMessages& texts, const std::function<ScaleDiagram(const std::string&)>& read) {
   canvas.Cls();
   const int count = static_cast<int>(Items.size());
-  try {
-    for (int r = 0; r <= grid.VisibleRows; ++r) {
-      for (int c = 0; c < grid.Columns; ++c) {
-        const int item = (ScrollValue + r) * grid.Columns + c;
-        if (item >= count) throw ScaleFileError("the last item");
-        const auto [left, top] = ScaleCellOrigin(view.Layout, r, c);
-        const std::string& name = Items[static_cast<std::size_t>(item)];
+  for (int r = 0; r <= grid.VisibleRows; ++r) {
+    for (int c = 0; c < grid.Columns; ++c) {
+      const int item = (ScrollValue + r) * grid.Columns + c;
+      if (item >= count) break;
+      const auto [left, top] = ScaleCellOrigin(view.Layout, r, c);
+      const std::string& name = Items[static_cast<std::size_t>(item)];
+      try {
         DrawScaleCell(canvas, left, top, view, read(name), name);
+      } catch (const ScaleFileError&) {
+        // A file that is no scale keeps its cell, framed and named, and the scales after it show.
+        DrawChordTitle(canvas, left, top, view.Layout.BoxWidth, view.Layout.BoxHeight, name, view.OutlineColor, kInk);
+        SetFont(canvas, false, false, kSmallFace, 7, false, kInk);
+        SetCurrentXY(canvas, left + 10, top + 20);
+        canvas.Print(kUnreadableScaleText);
       }
     }
-  } catch (const ScaleFileError&) {
-    // Past the last item, or a file that is no scale: the grid ends here.
   }
   if (!LibraryEmpty && count > 0) return;
   const auto [first, second] = EmptyGridLines(LibraryEmpty, search, texts);

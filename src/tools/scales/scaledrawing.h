@@ -24,8 +24,11 @@ int NotationSlotCount(const ScaleDiagram& Scale);
 
 // The frame with its title, then the parts of the view type at their offsets.
 void DrawScaleCell(Canvas& canvas, int X, int Y, const ScaleView& view, const ScaleDiagram& Scale, const std::string& Name);
-// The printed form: the frame at (X − 18, Y − 24) with the view type's box size, and the chart at
-// (X, Y), whatever the view type.
+// The printed form: the frame at (X − 18, Y − 24) with the chart-only view's box size, and the
+// chart at (X, Y), whatever the view type. The printed charts stand 210 × 110 apart: a frame of the
+// screen's larger view types would overlap the next one.
+inline constexpr int kScalePrintFrameWidth = 158;
+inline constexpr int kScalePrintFrameHeight = 95;
 void PrintScaleCell(Canvas& canvas, int X, int Y, const ScaleView& view, const ScaleDiagram& Scale, const std::string& Title);
 
 // The staff from (X, Y) (its top line), the clef and the notes with their ledger lines and sharps.
@@ -48,9 +51,10 @@ void DrawScaleTab(Canvas& canvas, int X, int Y, const ScaleView& view, const Sca
 namespace fl {
 
 // The manager's grid (RefreshView's drawing, also at every scroll): clears the canvas and draws the
-// cells from the scroll row on, one row more than fit; a scale that cannot be read ends the
-// drawing there. An empty library, or a search that passed nothing, shows its two lines at (10, 10)
-// in bold and (10, 26).
+// cells from the scroll row on, one row more than fit; a file that is no scale gets its frame, its
+// name and kUnreadableScaleText in its cell, and the scales after it still show. An empty library,
+// or a search that passed nothing, shows its two lines at (10, 10) in bold and (10, 26).
+inline constexpr const char* kUnreadableScaleText = "This file holds no scale.";
 void DrawScaleGrid(Canvas& canvas, const ScaleView& view, const ScaleGrid& grid, int ScrollValue,
                    const std::vector<std::string>& Items, bool LibraryEmpty, const ScaleSearch& search,
                    const frmScaleManagerMessages& texts,

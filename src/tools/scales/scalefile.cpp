@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +14,7 @@ namespace fl {
 namespace {
 
 constexpr int kScaleLines = 58;
+constexpr std::size_t kMaxScaleFileBytes = 64 * 1024;
 
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -40,13 +40,20 @@ std::filesystem::path ScaleFolder() { return DataFolder() / "My Scales"; }
 bool IsScaleName(const std::string& ScaleName) { return IsLibraryName(ScaleName); }
 
 ScaleDiagram ReadScaleFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScaleFileError(path.string() + ": cannot be read");
+  // A scale file is a few hundred bytes; what is read of it is bounded, and anything but a regular
+  // file (a named pipe, a device) is refused without waiting on it.
+  std::string bytes;
+  const FileReadResult read = ReadFileStart(path.string(), kMaxScaleFileBytes, bytes);
+  if (read.Outcome == FileReadResult::Status::NotAFile) throw ScaleFileError(path.string() + ": " + read.Reason);
+  if (read.Outcome != FileReadResult::Status::Ok) throw ScaleFileError(path.string() + ": cannot be read");
   std::vector<std::string> lines;
-  std::string line;
-  while (lines.size() < kScaleLines && std::getline(in, line)) {
+  std::size_t at = 0;
+  while (lines.size() < kScaleLines && at < bytes.size()) {
+    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+    std::string line = bytes.substr(at, end - at);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
+    lines.push_back(std::move(line));
+    at = end + 1;
   }
   if (lines.size() < kScaleLines) throw ScaleFileError(path.string() + ": not a scale file (too short)");
   ScaleDiagram scale;

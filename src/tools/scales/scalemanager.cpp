@@ -13,8 +13,18 @@ bool SaveScale(Prompter& ask, const frmScaleManagerMessages& texts, const std::s
   try {
     WriteScaleFile(sName, sStrings, sValues, sTunings, tKeyWords);
     return true;
-  } catch (const ScaleFileError&) {
-    ask.message(texts.str_CantSaveScale, texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+  } catch (const ScaleFileError& e) {
+    if (!IsScaleName(sName)) {
+      ask.message(texts.str_CantSaveScale, texts.str_Error, PromptButtons::OK, PromptIcon::Critical);
+      return false;
+    }
+    // The name is fine: the file could not be written, and the reason is said, not blamed on the name.
+    std::string why = e.what();
+    if (const std::string prefix = (ScaleFolder() / sName).string() + ": "; why.rfind(prefix, 0) == 0) {
+      why.erase(0, prefix.size());
+    }
+    ask.message("The scale \"" + sName + "\" could not be saved: " + why + ".", texts.str_Error, PromptButtons::OK,
+                PromptIcon::Critical);
     return false;
   }
 }

@@ -88,6 +88,7 @@ void ScalePracticePlayer::Start(const PracticeRun& run) {
 void ScalePracticePlayer::Stop() {
   play_.SetEnabled(false);
   wait_.SetEnabled(false);
+  send_([this](MidiOut& out) { held_.ReleaseAll(out); });
 }
 
 bool ScalePracticePlayer::Playing() const { return play_.Enabled() || wait_.Enabled(); }
@@ -145,10 +146,10 @@ void ScalePracticePlayer::tmrPlay_Timer() {
   const bool silenceFirst = !reverb_;
   const int program = outputProgram_;
   const int note = GetCurrentStringPitch() + PlayPosition + run_.KeyIndex + run_.OctaveShift;
-  send_([=](MidiOut& out) {
-    if (silenceFirst) AllNotesOff(out);
+  send_([this, silenceFirst, program, note](MidiOut& out) {
+    if (silenceFirst) held_.ReleaseAll(out);
     SetInstrument(out, 0, program, kPracticeProgram);
-    NoteOn(out, 0, note, 127);
+    held_.On(out, 0, note, 127);
   });
   AdvancePlayPosition();
 }

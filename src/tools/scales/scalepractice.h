@@ -12,6 +12,7 @@
 
 #include "language/generated/messages.h"
 #include "platform/prompter.h"
+#include "playback/midicommands.h"
 #include "tools/scales/scalefile.h"
 #include "tools/scales/toolplayer.h"
 
@@ -80,7 +81,8 @@ class ScalePracticePlayer {
 
   // The start of Command3_Click after the settings were checked: the first note one interval later.
   void Start(const PracticeRun& run);
-  // Stop: both timers off; no note is silenced.
+  // Stop (the window's unload too): both timers off, and the notes still sounding ended, reverb or
+  // not.
   void Stop();
   bool Playing() const;
 
@@ -106,6 +108,9 @@ class ScalePracticePlayer {
   const bool& reverb_;
   const std::int16_t& outputProgram_;
   PracticeRun run_;
+  // The notes sounding: a note without reverb silences these, not every channel, so a song that
+  // plays meanwhile keeps its sound.
+  HeldNotes held_;
 };
 
 }  // namespace fl

@@ -8,19 +8,32 @@
 #include "common/libraryrebuild.h"
 #include "tools/chords/chordprint.h"
 #include "tools/scales/library.h"
+#include "tools/scales/scaledrawing.h"
 #include "tools/scales/scalefile.h"
 
 namespace fl {
 
 int ScalePageColumns(double ScaleWidth) { return static_cast<int>(std::nearbyint(ScaleWidth / 210.0)); }
 
+int ScalePrintRowsPerPage() {
+  constexpr int kTop = 100, kRowHeight = 110, kFrameAbove = 24, kFrameHeight = kScalePrintFrameHeight;
+  return (kScalePageUnits - (kTop - kFrameAbove + kFrameHeight)) / kRowHeight + 1;
+}
+
 ScalePrintPlace ScalePrintPosition(int n, int Columns) {
   const int perRow = Columns - 1;
-  return {GetRemainder(n, perRow) * 210 + 100, GetQuotient(n, perRow) * 110 + 100};
+  const int row = GetQuotient(n, perRow);
+  const int rows = ScalePrintRowsPerPage();
+  return {GetRemainder(n, perRow) * 210 + 100, (row % rows) * 110 + 100, row / rows};
+}
+
+int ScalePrintPageCount(int count, double ScaleWidth) {
+  if (count <= 0) return 1;
+  return ScalePrintPosition(count - 1, ScalePageColumns(ScaleWidth)).Page + 1;
 }
 
 void PrintScalesPage(Canvas& page, const std::vector<std::string>& names, const std::string& header,
-                     const std::function<void(int X, int Y, const std::string& name)>& printScale) {
+                     const std::function<void(int X, int Y, const std::string& name)>& printScale, int pageIndex) {
   SetCurrentXY(page, 80, 40);
   SetFont(page, false, false, "Tahoma", 9, true, 0);
   page.Print(header);
@@ -28,7 +41,7 @@ void PrintScalesPage(Canvas& page, const std::vector<std::string>& names, const 
   int n = 0;
   for (const std::string& name : names) {
     const ScalePrintPlace at = ScalePrintPosition(n, columns);
-    printScale(at.X, at.Y, name);
+    if (at.Page == pageIndex) printScale(at.X, at.Y, name);
     ++n;
   }
 }

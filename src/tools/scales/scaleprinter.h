@@ -1,7 +1,8 @@
 #pragma once
-// The scale printer ("Batch Operations"): chosen scales of the library printed as one page of
-// charts, or deleted together. The page is 1200 × 1200 user units over the printable area; every
-// chosen scale goes onto it, five to a row, rows below the page cut off.
+// The scale printer ("Batch Operations"): chosen scales of the library printed as pages of charts,
+// or deleted together. A page is 1200 × 1200 user units over the printable area; the chosen scales
+// go five to a row, and the rows that do not fit on a page go on over the next pages, each with the
+// header.
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,17 +21,24 @@ int ScalePageColumns(double ScaleWidth);
 struct ScalePrintPlace {
   int X = 0;
   int Y = 0;
+  int Page = 0;  // from 0
   bool operator==(const ScalePrintPlace&) const = default;
 };
+// Rows of charts a page holds: a row's frame (95 high, from 24 above its reference point) ends
+// inside the page.
+int ScalePrintRowsPerPage();
 // Where the n-th printed scale (from 0) stands: column n mod (Columns − 1) at 100 + 210 × column,
-// row n div (Columns − 1) at 100 + 110 × row (the quotient and remainder the chord printer uses).
+// row n div (Columns − 1) at 100 + 110 × row (the quotient and remainder the chord printer uses),
+// the rows that do not fit on a page going on at the top of the next.
 ScalePrintPlace ScalePrintPosition(int n, int Columns);
+// The pages that count scales take on a page of that width (at least one).
+int ScalePrintPageCount(int count, double ScaleWidth);
 
-// PrintScales' page: the header str_PrintedWith at (80, 40) in Tahoma 9 underlined, then each name
-// in order through printScale (PrintScale of the manager) at its place; places follow the count of
-// scales printed, so gaps in a selection leave none on paper.
+// Page pageIndex of PrintScales: the header str_PrintedWith at (80, 40) in Tahoma 9 underlined,
+// then each name of that page in order through printScale (PrintScale of the manager) at its place;
+// places follow the count of scales printed, so gaps in a selection leave none on paper.
 void PrintScalesPage(Canvas& page, const std::vector<std::string>& names, const std::string& header,
-                     const std::function<void(int X, int Y, const std::string& name)>& printScale);
+                     const std::function<void(int X, int Y, const std::string& name)>& printScale, int pageIndex = 0);
 
 // The list's columns for the window's width in twips: width / 2500, halves to even, at least 1.
 int ScaleListColumns(double WidthTwips);

@@ -1,5 +1,6 @@
 #include "tools/tuner/strokeplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,8 +33,10 @@ bool TunerStrokePlayer::Start(Prompter& ask, const frmGuitarTunerMessages& texts
   if (!IsNumberAbove(wait, 29) || std::nearbyint(*waitMs) > std::numeric_limits<std::int32_t>::max()) {
     return refuse(texts.str_PleaseValidPlayWait);
   }
+  // Only a ticked string the tuning has sounds: a tick past the string count would start a stroke
+  // that plays nothing.
   bool any = false;
-  for (int s = 0; s < 7; ++s) any = any || window_.StringTicked(s);
+  for (int s = 0; s < std::min(window_.StringCount(), 7); ++s) any = any || window_.StringTicked(s);
   if (!any) return refuse(texts.str_PleaseAtLeastOneString);
 
   const std::int32_t interval = NoteIntervalOfRate(*common::ParseNumber(rate));
@@ -60,6 +63,7 @@ void TunerStrokePlayer::Stop() {
   down_.SetEnabled(false);
   wait_.SetEnabled(false);
   window_.ClearStringHighlight();
+  send_([this](MidiOut& out) { held_.ReleaseAll(out); });
 }
 
 bool TunerStrokePlayer::Playing() const { return up_.Enabled() || down_.Enabled() || wait_.Enabled(); }
@@ -77,9 +81,9 @@ void TunerStrokePlayer::StrokeTick(bool down) {
     if (window_.StringTicked(CurrentString)) {
       const int pitch = std::stoi(TuningNameToPitch(CurrentString + 1, window_.TuningText(CurrentString)));
       const bool silenceFirst = !window_.ReverbTicked();
-      send_([pitch, silenceFirst](MidiOut& out) {
-        if (silenceFirst) AllNotesOff(out);
-        NoteOn(out, 0, pitch, 127);
+      send_([this, pitch, silenceFirst](MidiOut& out) {
+        if (silenceFirst) held_.ReleaseAll(out);
+        held_.On(out, 0, pitch, 127);
       });
       window_.HighlightPlayingString(CurrentString);
     } else {
@@ -101,7 +105,7 @@ void TunerStrokePlayer::StrokeTick(bool down) {
 
 void TunerStrokePlayer::tmrWait_Timer() {
   if (window_.StrokeIndex() < 0) window_.SelectStroke(0);
-  if (!window_.ReverbTicked()) send_([](MidiOut& out) { AllNotesOff(out); });
+  if (!window_.ReverbTicked()) send_([this](MidiOut& out) { held_.ReleaseAll(out); });
   StartStroke();
   wait_.SetEnabled(false);
 }

@@ -11,6 +11,7 @@
 
 #include "language/generated/messages.h"
 #include "platform/prompter.h"
+#include "playback/midicommands.h"
 #include "tools/scales/toolplayer.h"
 
 namespace fl {
@@ -42,7 +43,8 @@ class TunerStrokePlayer {
   // str_PleaseAtLeastOneString, titled str_Error, and nothing starts); then the stroke starts, its
   // first tone one interval later. True when it started.
   bool Start(Prompter& ask, const frmGuitarTunerMessages& texts, const std::string& rate, const std::string& wait);
-  // TogglePlayback's stop: every timer off, the highlight cleared; nothing is silenced.
+  // TogglePlayback's stop (the window's close too): every timer off, the highlight cleared, and
+  // the tones still sounding ended, reverb or not.
   void Stop();
   bool Playing() const;
 
@@ -62,6 +64,9 @@ class TunerStrokePlayer {
   ToolMidiSend send_;
   StrokeWindow& window_;
   const std::int16_t& outputProgram_;
+  // The tones sounding: a tone without reverb silences these, not every channel, so a song that
+  // plays meanwhile keeps its sound.
+  HeldNotes held_;
 };
 
 }  // namespace fl

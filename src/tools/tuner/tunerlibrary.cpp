@@ -22,8 +22,16 @@ bool SaveTuning(Prompter& ask, const frmGuitarTunerMessages& texts, TuningEditor
   try {
     WriteTuningFile(editor.Name, static_cast<std::int16_t>(editor.StringsIndex + 4), note(6), note(5), note(4), note(3),
                     note(2), note(1), note(0));
-  } catch (const TuningFileError&) {
-    ask.message(texts.str_ErrorSaving, texts.str_Error, PromptButtons::OK, PromptIcon::Information);
+  } catch (const TuningFileError& e) {
+    if (!IsLibraryName(editor.Name)) {
+      ask.message(texts.str_ErrorSaving, texts.str_Error, PromptButtons::OK, PromptIcon::Information);
+      return false;
+    }
+    // The name is fine: the file could not be written, and the reason is said, not blamed on the name.
+    std::string why = e.what();
+    if (const std::string prefix = path.string() + ": "; why.rfind(prefix, 0) == 0) why.erase(0, prefix.size());
+    ask.message("The tuning \"" + editor.Name + "\" could not be saved: " + why + ".", texts.str_Error, PromptButtons::OK,
+                PromptIcon::Critical);
     return false;
   }
   return true;
@@ -33,9 +41,14 @@ bool DeleteTuning(Prompter& ask, const frmGuitarTunerMessages& texts, const std:
   const PromptAnswer a = ask.message(texts.str_ConfirmDelete1 + name + texts.str_ConfirmDelete2,
                                      texts.str_ConfirmationRequired, PromptButtons::YesNo, PromptIcon::Question);
   if (a != PromptAnswer::Yes) return false;
-  if (IsLibraryName(name)) {
-    std::error_code ec;
-    std::filesystem::remove(TuningFolder() / name, ec);
+  if (!IsLibraryName(name)) return false;
+  std::error_code ec;
+  std::filesystem::remove(TuningFolder() / name, ec);
+  if (ec) {
+    // The tuning is still there: nothing is said to be deleted.
+    ask.message("The tuning \"" + name + "\" could not be deleted: " + ec.message() + ".", texts.str_Error,
+                PromptButtons::OK, PromptIcon::Critical);
+    return false;
   }
   return true;
 }

@@ -1,7 +1,8 @@
 #include "tools/tuner/tuningfile.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <string>
 
 #include "common/folders.h"
 #include "common/numbertext.h"
@@ -28,12 +29,19 @@ std::filesystem::path TuningFolder() { return DataFolder() / "My Tunings"; }
 TuningRecord LoadTuningFile(const std::string& Name) {
   if (!IsLibraryName(Name)) throw TuningFileError("\"" + Name + "\" is not a tuning name");
   const std::filesystem::path path = TuningFolder() / Name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw TuningFileError(path.string() + ": cannot be read");
+  // A tuning file is eight short lines; what is read of it is bounded, and anything but a regular
+  // file (a named pipe, a device) is refused without waiting on it.
+  std::string bytes;
+  const FileReadResult read = ReadFileStart(path.string(), 4096, bytes);
+  if (read.Outcome == FileReadResult::Status::NotAFile) throw TuningFileError(path.string() + ": " + read.Reason);
+  if (read.Outcome != FileReadResult::Status::Ok) throw TuningFileError(path.string() + ": cannot be read");
   std::array<double, 8> values{};
-  std::string line;
+  std::size_t at = 0;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (!std::getline(in, line)) throw TuningFileError(path.string() + ": not a tuning file (too short)");
+    if (at >= bytes.size()) throw TuningFileError(path.string() + ": not a tuning file (too short)");
+    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+    std::string line = bytes.substr(at, end - at);
+    at = end + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::optional<double> value = common::ParseNumber(line);
     if (!value) throw TuningFileError(path.string() + ": line " + std::to_string(i + 1) + " is not a number");

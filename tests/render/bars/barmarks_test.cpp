@@ -118,8 +118,9 @@ TEST_F(BarMarks, PlacesOverTheBar) {
   };
   const Case cases[] = {
       {true, false, false, false, false, false, {}, 92},
-      {true, false, false, false, false, true, {}, 140},
-      {false, true, false, false, false, true, {}, 140},
+      // At a row's start the signs move right by the head's room (the tablature letters': 20).
+      {true, false, false, false, false, true, {}, 112},
+      {false, true, false, false, false, true, {}, 112},
       {false, false, true, true, false, false, {"D.S. Al Coda@192,164", "To Coda@212,164"}, -1},
       {false, false, true, true, true, false, {"D.S. Al Coda@192,148", "To Coda@212,164"}, -1},
   };

@@ -28,16 +28,70 @@ Document SongWithFrets(const Staves& staves, int beats) {
 }
 
 TEST(DrawBar, BeatsStandAtTheOriginPlusTheDrawnSpacing) {
-  const Document doc = SongWithFrets({}, 4);
-  for (const bool head : {false, true}) {
+  // The first beat stands 17 right of the bar line, and further by the room of the bar's head: at
+  // the song's start clef and 4/4 (36), with three sharps between them too (60).
+  struct Case {
+    bool head;
+    std::int32_t key;
+    double first;
+  };
+  for (const Case& c : {Case{false, 0, 117}, Case{true, 0, 153}, Case{true, 3, 177}, Case{false, 3, 117}}) {
+    Document doc = SongWithFrets({true, false, true, false, 6}, 4);
+    doc.Tracks[0].Bars[0].Key() = c.key;
     Scene scene(doc);
-    scene.Layout.SetRowStart(0, 0, head);
+    scene.Layout.SetRowStart(0, 0, c.head);
     RecordingCanvas canvas;
     DrawBar(canvas, scene.Context, 100, 200, 0, 0, GetBarWidth(doc, scene.Layout, 0, 0, 30));
-    const std::vector<double> expected =
-        head ? std::vector<double>{181, 211, 241, 271} : std::vector<double>{117, 146, 175, 204};
-    EXPECT_EQ(FretXs(canvas), expected) << "head " << head;
-    EXPECT_EQ(scene.Layout.BeatSpacing(0, 0), head ? 30 : 29);
+    const std::vector<double> expected{c.first, c.first + 29, c.first + 58, c.first + 87};
+    EXPECT_EQ(FretXs(canvas), expected) << "head " << c.head << " key " << c.key;
+    EXPECT_EQ(scene.Layout.BeatSpacing(0, 0), 29);
+  }
+}
+
+TEST(DrawBar, TheBarNumberStandsAboveTheFirstBeat) {
+  // Bar 2 at x 100, its row's top at y 200: the number stands over the bar line, 12 above the top
+  // line, 20 at a row's start (over the clef), and higher when the first beat reaches up there.
+  struct Case {
+    const char* name;
+    bool rowStart;
+    std::vector<std::pair<int, std::string>> notes;  // string, fret of beat 0
+    int duration;                                     // its code
+    double y;                                         // the number's, or 0: above the beat's ink
+  };
+  const Case cases[] = {
+      {"a rest", false, {}, 2, 188},
+      {"a note in the staff", false, {{1, "1"}}, 2, 188},
+      {"at a row's start", true, {{1, "1"}}, 2, 180},
+      {"a note high above the staff", false, {{0, "22"}}, 2, 0},
+      {"a chord of high notes, one sharp", false, {{0, "19"}, {1, "21"}}, 2, 0},
+      {"a low note's stem up to the top", false, {{5, "0"}}, 3, 188},
+  };
+  for (const Case& c : cases) {
+    Document doc = MakeSong({true, false, false, false, 6}, 2, 4);
+    for (const auto& [string, fret] : c.notes) NoteOf(doc, 1, 0, string).Fret = fret;
+    BeatOf(doc, 1, 0).Duration = c.duration;
+    Scene scene(doc);
+    scene.Layout.SetRowStart(0, 1, c.rowStart);
+    PixelCanvas pixels(300, 300, kPaper);
+    DrawBar(pixels, scene.Context, 100, 200, 0, 1, 140);
+    SCOPED_TRACE(c.name);
+    const auto& texts = pixels.Texts();
+    const auto number = std::find_if(texts.begin(), texts.end(), [](const auto& t) { return t.Text == " 2 "; });
+    ASSERT_NE(number, texts.end());
+    EXPECT_EQ(number->X, 96);
+    // The first beat's ink: the columns of its head, its accidentals and its stem.
+    int top = 300;
+    for (int y = 0; y < 300 && top == 300; ++y) {
+      for (int x = 100; x < 140; ++x) {
+        if (pixels.PixelAt(x, y) == kNoteColour) top = y;
+      }
+    }
+    if (c.y != 0) {
+      EXPECT_EQ(number->Y, c.y);
+    } else {
+      EXPECT_LT(number->Y, 188);
+      EXPECT_LE(number->Y + 9, top) << "the number's foot against the beat's top";
+    }
   }
 }
 
@@ -135,15 +189,15 @@ TEST(DrawBar, ValuesFromADamagedFileDrawWithoutFailing) {
         beat.ChordTechnique = -3;
         beat.Stroke = 77;
         beat.HasTremoloBar = kTrue;
-        beat.TremoloBar.Shape = 1 << 30;
+        beat.TremoloBar.mut().Shape = 1 << 30;
         for (int s = 0; s < 7; ++s) {
           Note& n = beat.Notes[static_cast<std::size_t>(s)];
           n.Fret = frets[(b * 13 + i * 7 + s) % 10];
           n.Tie = kTrue;
           n.Technique = (i + s) % 12;
           n.HasBend = kTrue;
-          n.Bend.Shape = 99;
-          n.Bend.Amount = -4;
+          n.Bend.mut().Shape = 99;
+          n.Bend.mut().Amount = -4;
           n.Harmonic = 44;
           n.HasTrill = kTrue;
           n.Trill.Fret = -32768;

@@ -1,4 +1,4 @@
-// The staff frame of a bar: number, staff lines, bar lines, head, repeats; and music paper.
+// The staff frame of a bar: staff lines, bar lines, head, repeats; and music paper.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,12 +32,15 @@ std::vector<int> SystemLines(const RecordingCanvas& canvas, int top, int bottom)
 }
 
 struct Framed {
-  Framed(const Staves& staves, bool head, int repeatCount = 0, bool repeatOpen = false)
+  // Bar 1, in 3/8 after a bar of 4/4 unless the time stays.
+  Framed(const Staves& staves, bool head, int repeatCount = 0, bool repeatOpen = false, bool newTime = true)
       : doc(MakeSong(staves, 2, 4, kLine)), scene(doc) {
     doc.BarInfos[1].RepeatCount = static_cast<std::int16_t>(repeatCount);
     doc.BarInfos[1].RepeatOpen = ToTruth(repeatOpen);
-    doc.BarInfos[1].TimeSigNumerator = 3;
-    doc.BarInfos[1].TimeSigDenominator = 8;
+    if (newTime) {
+      doc.BarInfos[1].TimeSigNumerator = 3;
+      doc.BarInfos[1].TimeSigDenominator = 8;
+    }
     scene.Layout.SetRowStart(0, 1, head);
   }
   void Draw(int X = 100, int Y = 200, int Width = 200) { DrawStaffFrame(canvas, scene.Context, X, Y, 0, 1, Width); }
@@ -46,42 +49,37 @@ struct Framed {
   RecordingCanvas canvas;
 };
 
-TEST(StaffFrame, BarNumberBesideOrRightOfTheHead) {
-  for (const bool head : {false, true}) {
-    Framed f({true, false, false}, head);
-    f.Draw();
-    const CanvasCall* number = FindPrint(f.canvas, " 2 ");
-    ASSERT_NE(number, nullptr);
-    EXPECT_EQ(number->Args, (std::vector<double>{head ? 162.0 : 96.0, 188}));
-    EXPECT_EQ(number->Font.Name, "Small Fonts");
-    EXPECT_EQ(number->Font.Size, 6);
-    EXPECT_EQ(number->ForeColor, kSysHighlight);
-  }
-  Document doc = MakeSong({});
-  Scene scene(doc);
-  RecordingCanvas canvas;
-  DrawStaffFrame(canvas, scene.Context, 0, 50, 0, 0, 100);
-  EXPECT_NE(FindPrint(canvas, " 1 "), nullptr) << "bar 0 is numbered 1";
-}
-
 TEST(StaffFrame, HeadOnEveryStaff) {
   Framed f({true, true, true, false, 6}, true);
   f.Draw(100, 200);
   // Clefs at their anchors: treble at the staff top - 8, bass at its top + 1.
   EXPECT_TRUE(DrawsAsAlone(f.canvas, [](Canvas& c) { DrawClef(c, 103, 192, kClefTreble, kLine); }));
   EXPECT_TRUE(DrawsAsAlone(f.canvas, [](Canvas& c) { DrawClef(c, 103, 324, kClefBass, kLine); }));
-  // Time signatures as numbers at X + 46: five-line staves at top - 1 and top + 13, the six-string
-  // tablature (top 431) at top + 10 and top + 24; then the tablature letters.
-  const std::vector<std::string> expected = {" 2 @162,188", " 3 @146,199", " 8 @146,213", " 3 @146,322", " 8 @146,336",
-                                             "T@108,439",   "A@108,450",   "B@108,461",   " 3 @146,441", " 8 @146,455"};
+  // Time signatures as numbers 1 after the clef's end (X + 22): five-line staves at top - 1 and
+  // top + 13, the six-string tablature (top 431) at top + 10 and top + 24; then the tablature letters.
+  const std::vector<std::string> expected = {" 3 @122,199", " 8 @122,213", " 3 @122,322", " 8 @122,336",
+                                             "T@108,439",   "A@108,450",   "B@108,461",   " 3 @122,441", " 8 @122,455"};
   EXPECT_EQ(Prints(f.canvas), expected);
   const CanvasCall* digit = FindPrint(f.canvas, " 8 ");
   EXPECT_EQ(digit->Font, (CanvasFont{"Arial", 13, true, false, false, false}));
   EXPECT_EQ(digit->ForeColor, kLine);
   const CanvasCall* letter = FindPrint(f.canvas, "T");
   EXPECT_EQ(letter->Font, (CanvasFont{"Arial", 8, true, false, false, false}));
-  // Bar lines through the system (row top to the last tablature line), and the head's closing line.
-  EXPECT_EQ(SystemLines(f.canvas, 200, 481), (std::vector<int>{100, 300, 167}));
+  // Bar lines through the system (row top to the last tablature line); no line closes the head.
+  EXPECT_EQ(SystemLines(f.canvas, 200, 481), (std::vector<int>{100, 300}));
+
+  // Three flats between the clef and the time: the numbers move right past them, on every staff.
+  Framed flats({true, true, true, false, 6}, true);
+  flats.doc.Tracks[0].Bars[1].Key() = -3;
+  flats.Draw(100, 200);
+  for (const std::string& p : Prints(flats.canvas)) {
+    if (p[0] == ' ') EXPECT_EQ(p.substr(0, 7), p.substr(0, 3) + "@143") << p;
+  }
+  // A time change inside a row: the numbers just after the bar line, no clef.
+  Framed inside({true, false, false, false, 6}, false);
+  inside.Draw(100, 200);
+  EXPECT_EQ(Prints(inside.canvas), (std::vector<std::string>{" 3 @101,199", " 8 @101,213"}));
+  EXPECT_FALSE(DrawsAsAlone(inside.canvas, [](Canvas& c) { DrawClef(c, 103, 192, kClefTreble, kLine); }));
 }
 
 TEST(StaffFrame, PercussionHeadHasItsClefAndTimeButNoKey) {
@@ -94,21 +92,26 @@ TEST(StaffFrame, PercussionHeadHasItsClefAndTimeButNoKey) {
 TEST(StaffFrame, TabLettersOfASixStringStaffAtTheTop) {
   Framed f({false, false, true, false, 6}, true);
   f.Draw(0, 0);
-  const std::vector<std::string> expected = {" 2 @62,-12", "T@8,8", "A@8,19", "B@8,30", " 3 @46,10", " 8 @46,24"};
+  const std::vector<std::string> expected = {"T@8,8", "A@8,19", "B@8,30", " 3 @22,10", " 8 @22,24"};
   EXPECT_EQ(Prints(f.canvas), expected);
 }
 
 TEST(StaffFrame, RepeatsWithAndWithoutHead) {
+  // The opening repeat follows the head: 3 after its end, its dots 7 after that; at the bar line
+  // when the bar has no head.
   struct Case {
-    bool Head;
+    const char* name;
+    bool Head, NewTime;
     std::vector<int> Lines;  // system lines in drawing order
     double OpenDotsX;
   };
-  const Case cases[] = {{false, {100, 300, 101, 103, 299, 297}, 107}, {true, {100, 300, 167, 168, 170, 299, 297}, 174}};
+  const Case cases[] = {{"no head", false, false, {100, 300, 101, 103, 299, 297}, 107},
+                        {"a new time inside the row", false, true, {100, 300, 119, 120, 122, 299, 297}, 126},
+                        {"clef and time", true, true, {100, 300, 140, 141, 143, 299, 297}, 147}};
   for (const Case& c : cases) {
-    Framed f({true, true, false}, c.Head, 3, true);
+    Framed f({true, true, false}, c.Head, 3, true, c.NewTime);
     f.Draw(100, 200, 200);
-    SCOPED_TRACE(c.Head);
+    SCOPED_TRACE(c.name);
     EXPECT_EQ(SystemLines(f.canvas, 200, 351), c.Lines);
     const std::string open = CoordinateText(c.OpenDotsX);
     EXPECT_EQ(Circles(f.canvas), (std::vector<std::string>{open + ",210", open + ",217", "293,210", "293,217",
@@ -124,11 +127,11 @@ TEST(StaffFrame, RepeatsWithAndWithoutHead) {
   EXPECT_EQ(Circles(tab.canvas), (std::vector<std::string>{"93,109", "93,116"}));
 }
 
-TEST(StaffFrame, NoStaffStillGetsNumberAndBarLines) {
+TEST(StaffFrame, NoStaffStillGetsBarLines) {
   Framed f({false, false, false}, false);
   f.Draw(10, 50, 60);
   EXPECT_EQ(SystemLines(f.canvas, 50, 78), (std::vector<int>{10, 70}));
-  EXPECT_EQ(f.canvas.Calls().size(), 3u);
+  EXPECT_EQ(f.canvas.Calls().size(), 2u);
 }
 
 TEST(RepeatDots, SolidInTheLineColourAndTheFillStateRestored) {

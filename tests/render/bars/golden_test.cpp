@@ -85,7 +85,7 @@ TEST(GoldenBars, TabEffectsAndLyrics) {
   NoteOf(doc, 0, 0, 0).Trill.Fret = 7;
   Note& bent = note(0, 0, 1, "7");
   bent.HasBend = kTrue;
-  bent.Bend.Amount = 3;
+  bent.Bend.mut().Amount = 3;
   NoteOf(doc, 0, 0, 0).Accent = kTrue;
   beat(0, 0).Stroke = 2;
 
@@ -103,14 +103,14 @@ TEST(GoldenBars, TabEffectsAndLyrics) {
   note(0, 3, 2, "7").Technique = 6;
   note(0, 3, 4, "5").Technique = 7;
   beat(0, 3).HasTremoloBar = kTrue;
-  beat(0, 3).TremoloBar.Shape = 1;
-  beat(0, 3).TremoloBar.Depth = "1";
+  beat(0, 3).TremoloBar.mut().Shape = 1;
+  beat(0, 3).TremoloBar.mut().Depth = "1";
 
   note(0, 4, 2, "9").Technique = 9;
   note(0, 4, 3, "4").Technique = 10;
   Note& graced = note(0, 4, 0, "2");
   graced.HasGrace = kTrue;
-  graced.Grace.Fret = "0";
+  graced.Grace.mut().Fret = "0";
 
   note(0, 5, 1, "5").Technique = 11;
   note(0, 5, 3, "7").Technique = 11;
@@ -120,7 +120,7 @@ TEST(GoldenBars, TabEffectsAndLyrics) {
   note(0, 7, 1, "5");
   note(0, 7, 4, "3");
   beat(0, 7).HasChord = kTrue;
-  beat(0, 7).Chord.Name = "G";
+  beat(0, 7).Chord.mut().Name = "G";
   beat(0, 7).GotoPoint = "B";
 
   Note& picked8 = note(1, 0, 0, "3");
@@ -136,8 +136,8 @@ TEST(GoldenBars, TabEffectsAndLyrics) {
   for (int s = 0; s < 4; ++s) {
     Note& n = note(1, 5, s, "4");
     n.HasBend = kTrue;
-    n.Bend.Shape = s + 1;
-    n.Bend.Amount = 2 * s + 1;
+    n.Bend.mut().Shape = s + 1;
+    n.Bend.mut().Amount = 2 * s + 1;
   }
   note(1, 7, 5, "0");
   Scene scene(doc);

@@ -4,6 +4,7 @@
 
 #include "bartest.h"
 #include "render/bar.h"
+#include "render/barhead.h"
 #include "render/barmetrics.h"
 #include "render/pixelcanvas.h"
 
@@ -51,42 +52,99 @@ TEST(RowMetrics, DamagedStringCountsStayWithinABeatsNotes) {
   }
 }
 
+TEST(BarHead, PartsAndTheirRoom) {
+  // Bar 1 of a two-bar song (bar 0 for the song's first bar), drawn at a row's start or inside one.
+  struct Case {
+    const char* name;
+    Staves staves;
+    int bar;
+    bool rowStart;
+    std::int32_t keyBefore, key;
+    int numBefore, denBefore, num, den;
+    BarHead head;
+  };
+  const Staves notation{true, false, true, false, 6};
+  const Case cases[] = {
+      // Clef ends at 21; the time signature stands 1 after it with a blank of 5 and 10 per digit; the
+      // first beat 16 after the head's end, 17 right of the bar line without one.
+      {"first bar", notation, 0, true, 0, 0, 4, 4, 4, 4, {true, 0, true, 0, 22, 37, 36}},
+      {"first bar inside a row", notation, 0, false, 0, 0, 4, 4, 4, 4, {}},
+      // Sharps 7 apart, 5 wide, 5 after the clef; flats 6 apart, 4 wide.
+      {"row start in A", notation, 1, true, 3, 3, 4, 4, 4, 4, {true, 3, false, 26, 0, 45, 44}},
+      {"row start in seven flats", notation, 1, true, -7, -7, 4, 4, 4, 4, {true, -7, false, 26, 0, 66, 65}},
+      {"row start, seven sharps and a new 12/8", notation, 1, true, 7, 7, 4, 4, 12, 8,
+       {true, 7, true, 26, 74, 99, 98}},
+      {"key change inside a row", notation, 1, false, 0, -2, 4, 4, 4, 4, {false, -2, false, 6, 0, 16, 15}},
+      {"time change inside a row", notation, 1, false, 2, 2, 4, 4, 3, 4, {false, 0, true, 0, 1, 16, 15}},
+      {"nothing changes", notation, 1, false, 2, 2, 4, 4, 4, 4, {}},
+      {"back to C inside a row", notation, 1, false, 2, 0, 4, 4, 4, 4, {}},
+      {"drum staff: no key", {true, false, true, true, 5}, 1, true, 3, 3, 4, 4, 4, 4, {true, 0, false, 0, 0, 21, 20}},
+      {"tablature alone: no key", {false, false, true, false, 6}, 1, true, 3, 3, 4, 4, 4, 4,
+       {true, 0, false, 0, 0, 21, 20}},
+      {"bass staff alone", {false, true, false, false, 6}, 1, true, -1, -1, 4, 4, 4, 4,
+       {true, -1, false, 26, 0, 30, 29}},
+  };
+  for (const Case& c : cases) {
+    Document doc = MakeSong(c.staves, 2, 4);
+    doc.Tracks[0].Bars[0].Key() = c.keyBefore;
+    doc.Tracks[0].Bars[1].Key() = c.key;
+    doc.BarInfos[0] = BarInfo{c.numBefore, c.denBefore};
+    doc.BarInfos[1] = BarInfo{c.num, c.den};
+    const BarHead h = BarHeadOf(doc, 0, static_cast<std::int16_t>(c.bar), c.rowStart);
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(h.Clef, c.head.Clef);
+    EXPECT_EQ(h.Key, c.head.Key);
+    EXPECT_EQ(h.Time, c.head.Time);
+    if (h.Key != 0) EXPECT_EQ(h.KeyX, c.head.KeyX);
+    if (h.Time) EXPECT_EQ(h.TimeX, c.head.TimeX);
+    EXPECT_EQ(h.End, c.head.End);
+    EXPECT_EQ(h.Width, c.head.Width);
+  }
+  // A track or bar the song does not have: no head.
+  const Document doc = MakeSong(notation, 1, 4);
+  EXPECT_EQ(BarHeadWidth(doc, 1, 0, true), 0);
+  EXPECT_EQ(BarHeadWidth(doc, 0, 1, true), 0);
+  EXPECT_EQ(BarHeadWidth(doc, 0, -1, true), 0);
+}
+
 struct WidthCase {
   int Beats;
   bool Head;
+  std::int32_t Key;
   int Spacing;     // the layout's
   int Width;       // GetBarWidth
   int Drawn;       // DrawBarContents
 };
 
 TEST(BarMetrics, WidthAndDrawnSpacing) {
+  // The head's room is added to the bar's width and taken off again when it is drawn, so the bar
+  // is drawn with one less than the layout's spacing, whatever its head.
   const WidthCase cases[] = {
-      {4, false, 30, 129, 29}, {4, true, 30, 181, 30},  {1, true, 30, 91, 33},   {2, true, 30, 121, 31},
-      {3, true, 30, 151, 30},  {5, true, 30, 211, 29},  {8, true, 30, 301, 29},  {1, false, 30, 39, 29},
-      {3, false, 28, 93, 27},  {7, false, 45, 324, 44},
+      {4, false, 0, 30, 129, 29}, {4, true, 0, 30, 165, 29}, {1, true, 0, 30, 75, 29},  {8, true, 0, 30, 285, 29},
+      {1, false, 0, 30, 39, 29},  {3, false, 0, 28, 93, 27}, {7, false, 0, 45, 324, 44}, {4, true, 7, 30, 217, 29},
+      {4, true, -2, 30, 180, 29},
   };
   for (const WidthCase& c : cases) {
-    Document doc = MakeSong({}, 1, c.Beats);
+    Document doc = MakeSong({true, false, true, false, 6}, 1, c.Beats);
+    doc.Tracks[0].Bars[0].Key() = c.Key;
     OwnBarLayout layout;
     layout.SetRowStart(0, 0, c.Head);
-    SCOPED_TRACE(testing::Message() << c.Beats << " beats, head " << c.Head);
+    SCOPED_TRACE(testing::Message() << c.Beats << " beats, head " << c.Head << " key " << c.Key);
     EXPECT_EQ(GetBarWidth(doc, layout, 0, 0, c.Spacing), c.Width);
-    EXPECT_EQ(DrawnSpacingForWidth(c.Width, c.Head, static_cast<std::size_t>(c.Beats), 80), c.Drawn);
-    // The head's effect: one less than the layout's spacing without one, and + 3, + 1, 0, -1 for 1, 2,
-    // 3..4, 5 and more beats with one.
-    const int effect = !c.Head ? -1 : c.Beats == 1 ? 3 : c.Beats == 2 ? 1 : c.Beats <= 4 ? 0 : -1;
-    EXPECT_EQ(c.Drawn, c.Spacing + effect);
+    EXPECT_EQ(DrawnSpacingForWidth(c.Width, BarHeadWidth(doc, 0, 0, c.Head), static_cast<std::size_t>(c.Beats), 80),
+              c.Drawn);
+    EXPECT_EQ(c.Drawn, c.Spacing - 1);
   }
 }
 
 TEST(BarMetrics, MaxTabXCapsTheDrawnSpacing) {
-  EXPECT_EQ(DrawnSpacingForWidth(200, false, 1, 1000), 190);
-  EXPECT_EQ(DrawnSpacingForWidth(200, false, 1, 80), 80);
-  EXPECT_EQ(DrawnSpacingForWidth(200, false, 1, 20), 20);
+  EXPECT_EQ(DrawnSpacingForWidth(200, 0, 1, 1000), 190);
+  EXPECT_EQ(DrawnSpacingForWidth(200, 0, 1, 80), 80);
+  EXPECT_EQ(DrawnSpacingForWidth(200, 0, 1, 20), 20);
   // No lower bound, and a bar without beats divides by one.
-  EXPECT_EQ(DrawnSpacingForWidth(5, false, 1, 80), -5);
-  EXPECT_EQ(DrawnSpacingForWidth(7, false, 2, 80), -2);  // floor(-1) - 1
-  EXPECT_EQ(DrawnSpacingForWidth(30, false, 0, 80), 20);
+  EXPECT_EQ(DrawnSpacingForWidth(5, 0, 1, 80), -5);
+  EXPECT_EQ(DrawnSpacingForWidth(7, 0, 2, 80), -2);  // floor(-1) - 1
+  EXPECT_EQ(DrawnSpacingForWidth(30, 0, 0, 80), 20);
 
   // Through DrawBar, with the context's MaxTabX.
   Document doc = MakeSong({}, 1, 1);

@@ -15,6 +15,7 @@
 #include "render/glyphs/ties.h"
 #include "render/pixelcanvas.h"
 #include "render/tabbeat.h"
+#include "render/tiednotes.h"
 
 namespace fl::test {
 namespace {
@@ -116,18 +117,19 @@ TEST_F(TabBeat, CursorBoxOnlyAtTheCursorOnTheTablature) {
   }
 }
 
-TEST_F(TabBeat, TiesSpanTheGapToTheNextBeat) {
+TEST_F(TabBeat, TiesRunFromTheFretTextToTheNextBeat) {
+  // Drawn alone, the next beat stands one spacing on: the arc runs from the text's right edge to 2
+  // left of it, under the text's row, bending downwards.
   struct Case {
     int Spacing;
     double Advance;
     std::string Fret;
-    int TieX, Gap;
+    int X1, X2;
   };
   const Case cases[] = {
-      {30, 5.5, "5", 106, 16},   // 30 - 5.5 - 8 = 16.5 → 16, x 105.5 → 106
-      {20, 7, "12", 114, 3},     // 20 - 14 - 8 = -2, at least 3
-      {30, 4.75, "12", 110, 12}, // 30 - 9.5 - 8 = 12.5 → 12, x 109.5 → 110
-      {30, 5.5, "", 100, 22},    // a tie from an empty string starts at the beat's x
+      {30, 5.5, "5", 106, 128},   // x 105.5 rounds to 106 (half to even)
+      {20, 7, "12", 114, 118},
+      {30, 4.75, "12", 110, 128},  // x 109.5 → 110
   };
   for (const Case& c : cases) {
     canvas.Clear();
@@ -137,19 +139,16 @@ TEST_F(TabBeat, TiesSpanTheGapToTheNextBeat) {
     N(2).Tie = kTrue;
     Draw();
     SCOPED_TRACE(c.Fret + " at spacing " + std::to_string(c.Spacing));
-    EXPECT_TRUE(Drew([&](Canvas& cv, const RenderContext& ctx) { DrawTie(cv, ctx, c.TieX, Cell(2) + 10, c.Gap); }));
+    EXPECT_TRUE(Drew([&](Canvas& cv, const RenderContext& ctx) {
+      DrawTieArc(cv, ctx, c.X1, c.X2, static_cast<int>(Cell(2)) + 10, false);
+    }));
   }
-  // The last beat of a bar: the same length as any other, ending at X + 30 - 2 (x 105, gap 17, six
-  // more), whatever the next bar holds or is drawn with.
+  // A tie from a string with nothing on it holds no note: no arc.
   canvas.Clear();
-  canvas.FixedMeasurer().SetMetrics("Arial", 8, 5, 13);
-  scene.Layout.SetBeatSpacing(0, 0, 30);
-  scene.Layout.SetBeatSpacing(0, 1, 60);
-  N(1, 3).Fret = "7";
-  N(1, 3).Tie = kTrue;
-  N(1, 0, 1).Fret = "12";
-  Draw(3);
-  EXPECT_TRUE(Drew([](Canvas& cv, const RenderContext& ctx) { DrawTie(cv, ctx, kX + 5, Cell(1) + 10, 17); }));
+  N(2).Fret.clear();
+  Draw();
+  const Colour line = static_cast<Colour>(doc.Info.LineColor);
+  for (const CanvasCall& call : canvas.Calls()) EXPECT_NE(call.Color, line) << "an arc from an empty string";
 }
 
 TEST_F(TabBeat, RestOfAnEmptyBeatUnlessATieRunsIntoIt) {
@@ -188,10 +187,10 @@ TEST_F(TabBeat, TrillBendAndGraceBesideTheFret) {
   N(1).HasTrill = kTrue;
   N(1).Trill.Fret = 7;
   N(1).HasGrace = kTrue;
-  N(1).Grace.Fret = "x";
+  N(1).Grace.mut().Fret = "x";
   N(1).HasBend = kTrue;
-  N(1).Bend.Shape = 2;
-  N(1).Bend.Amount = 4;
+  N(1).Bend.mut().Shape = 2;
+  N(1).Bend.mut().Amount = 4;
   Draw();
   const CanvasCall* trill = FindPrint(canvas, "(7)");
   ASSERT_NE(trill, nullptr);
@@ -291,7 +290,7 @@ TEST_F(TabBeat, WorkedStackAboveTheStaff) {
   B().ChordTechnique = 1;
   B().Text = "text";
   B().HasChord = kTrue;
-  B().Chord.Name = "Am";
+  B().Chord.mut().Name = "Am";
   Draw();
   EXPECT_TRUE(Drew([](Canvas& c, const RenderContext& ctx) { DrawStrokeArrow(c, ctx, false, kX - 1, kTabTop - 14); }));
   const auto prints = Prints(canvas);
@@ -350,7 +349,7 @@ TEST_F(TabBeat, RestBeatKeepsOnlyItsTextChordAndGotoPoint) {
   N(0, 1).Accent = kTrue;
   B(1).Text = "rest";
   B(1).HasChord = kTrue;
-  B(1).Chord.Name = "G";
+  B(1).Chord.mut().Name = "G";
   B(1).GotoPoint = "Here";
   B(1).Duration = 9;  // no rest glyph to look past
   Draw(1);
@@ -364,9 +363,9 @@ TEST_F(TabBeat, ChordChartInsteadOfTheName) {
   doc.Info.AlwaysDrawChordCharts = kTrue;
   N(0).Fret = "3";
   B().HasChord = kTrue;
-  B().Chord.StringCount = 6;
-  B().Chord.Frets = {"3", "0", "0", "0", "2", "3", ""};
-  B().Chord.Name = "G";
+  B().Chord.mut().StringCount = 6;
+  B().Chord.mut().Frets = {"3", "0", "0", "0", "2", "3", ""};
+  B().Chord.mut().Name = "G";
   Draw();
   EXPECT_TRUE(Drew([&](Canvas& c, const RenderContext&) {
     DrawChordDiagram(c, kX, kTabTop - 43, kNote, kNote, kNote, kNote, B().Chord);
@@ -377,8 +376,8 @@ TEST_F(TabBeat, TremoloBarAfterTheChordTechnique) {
   N(0).Fret = "3";
   B().ChordTechnique = 2;
   B().HasTremoloBar = kTrue;
-  B().TremoloBar.Shape = 1;
-  B().TremoloBar.Depth = "1";
+  B().TremoloBar.mut().Shape = 1;
+  B().TremoloBar.mut().Depth = "1";
   Draw();
   EXPECT_TRUE(Drew([](Canvas& c, const RenderContext& ctx) { DrawTremoloBarMark(c, ctx, kX - 1, kTabTop - 17, 1, "1"); }));
 }

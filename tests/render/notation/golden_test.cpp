@@ -40,10 +40,11 @@ TEST(GoldenNotation, FMajor) {
   PixelCanvas canvas(320, 300, kPaper);
   DrawBar(canvas, scene.Context, 20, 60, 0, 0, 221);
   EXPECT_EQ(scene.Layout.BeatSpacing(0, 0), 40);
-  EXPECT_TRUE(Dark(canvas, 43, 70));    // the signature's flat at (X + 23, Y + 7)
-  EXPECT_TRUE(Dark(canvas, 95, 44));    // the natural before B 71
-  EXPECT_FALSE(Dark(canvas, 145, 53));  // no ledger line over G 67
-  EXPECT_TRUE(Dark(canvas, 230, 218));  // one ledger line under the bass staff for E 28
+  EXPECT_TRUE(Dark(canvas, 46, 70));    // the signature's flat at (X + 26, Y + 7), 5 after the clef
+  EXPECT_TRUE(Dark(canvas, 46, 199));   // and on the bass staff, one line lower
+  EXPECT_TRUE(Dark(canvas, 76, 44));    // the natural before B 71
+  EXPECT_FALSE(Dark(canvas, 121, 53));  // no ledger line over G 67
+  EXPECT_TRUE(Dark(canvas, 201, 218));  // one ledger line under the bass staff for E 28
   CompareWithGolden(kFolders, "notation-f-major", canvas);
 }
 

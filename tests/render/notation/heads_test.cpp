@@ -25,15 +25,25 @@ struct NoteScene {
   explicit NoteScene(const TrackSpec& shape = {}) : doc(MakeSong(shape)) { doc.Tracks[0].Header.TuningOffset[5] = -16; }
 
   // Draws string s of beat 0 on one staff (reference kY) with that staff's pitch range.
-  RecordingCanvas& Draw(int s, bool treble = true, int x = kX, bool shifted = false) {
+  RecordingCanvas& Draw(int s, bool treble = true, int x = kX) {
     Scene scene(doc);
     scene.Context.Edit = edit;
     const Track& t = doc.Tracks[0];
     const int minPitch = treble && IsTrue(t.ShowBass) ? 48 : 0;
     const int maxPitch = !treble && IsTrue(t.ShowTreble) ? 47 : 200;
-    const Note& n = BeatOf(doc, 0, 0).Notes[static_cast<std::size_t>(s)];
-    DrawNotationNote(canvas, scene.Context, 0, 0, 0, n.Fret, BeatOf(doc, 0, 0).Duration, x, kY,
-                     static_cast<std::int16_t>(s), minPitch, maxPitch, treble, shifted);
+    DrawNotationNote(canvas, scene.Context, 0, 0, 0, BeatOf(doc, 0, 0).Duration, x, kY, static_cast<std::int16_t>(s),
+                     minPitch, maxPitch, treble);
+    return canvas;
+  }
+  // Draws the whole of beat 0 (every string) on one staff, as the bar renderer does.
+  RecordingCanvas& DrawBeat(bool treble = true) {
+    Scene scene(doc);
+    scene.Context.Edit = edit;
+    scene.Layout.SetBeatSpacing(0, 0, 40);
+    const Track& t = doc.Tracks[0];
+    const int minPitch = treble && IsTrue(t.ShowBass) ? 48 : 0;
+    const int maxPitch = !treble && IsTrue(t.ShowTreble) ? 47 : 200;
+    DrawNotationBeat(canvas, scene.Context, kX, kY, 0, 0, 0, minPitch, maxPitch, treble);
     return canvas;
   }
   void Pitch(int pitch) { SetFret(doc, 0, 0, 5, std::to_string(pitch - 24)); }
@@ -81,18 +91,23 @@ TEST(NotationNote, LedgerLineCountsByPlace) {
 }
 
 TEST(NotationNote, AChordDrawsItsWholeSetBesideEveryHead) {
-  // 48 and 60 on a lone treble staff: both heads draw the one ledger line of 48 at Y + 35.
+  // 48 and 60 on a lone treble staff: both heads draw the one ledger line of 48 at Y + 35; the
+  // note drawn alone draws only its own.
   NoteScene s({true, false, false, false, 6});
   SetFret(s.doc, 0, 0, 1, "1");  // 60
   s.Pitch(48);
-  s.Draw(1);
-  s.Draw(5);
+  s.DrawBeat();
   EXPECT_EQ(LedgerRows(s.canvas), (Places{Place(kX - 2, kY + 35), Place(kX - 2, kY + 35)}));
+  NoteScene alone({true, false, false, false, 6});
+  SetFret(alone.doc, 0, 0, 1, "1");
+  alone.Pitch(48);
+  alone.Draw(1);
+  EXPECT_TRUE(LedgerRows(alone.canvas).empty());
   // With the bass staff shown too, 48 is the treble staff's lowest note (47 belongs to the bass staff).
   NoteScene both({true, true, false, false, 6});
   SetFret(both.doc, 0, 0, 0, "12");  // 76
   SetFret(both.doc, 0, 0, 4, "2");   // 47, on the bass staff
-  both.Draw(0, true);
+  both.DrawBeat(true);
   EXPECT_EQ(LedgerRows(both.canvas), (Places{Place(kX - 2, kY - 21), Place(kX - 2, kY - 14), Place(kX - 2, kY - 7)}));
 }
 
@@ -114,20 +129,18 @@ TEST(NotationNote, AccidentalsBesideTheHead) {
   struct Case {
     int Pitch;
     std::int32_t Key;
-    bool Shifted;
     int Kind;  // 0: none
     int DX, DY;
   } cases[] = {
-      {61, 0, false, kAccidentalSharp, -6, -6}, {61, -1, false, kAccidentalFlat, -6, -5},
-      {61, 0, true, kAccidentalSharp, 9, -6},   {71, -1, false, kAccidentalNatural, -6, -6},
-      {70, -1, false, 0, 0, 0},                 {60, 0, false, 0, 0, 0},
-      {66, 1, false, 0, 0, 0},                  {65, 1, true, kAccidentalNatural, 9, -6},
+      {61, 0, kAccidentalSharp, -6, -6}, {61, -1, kAccidentalFlat, -6, -5}, {71, -1, kAccidentalNatural, -6, -6},
+      {70, -1, 0, 0, 0},                 {60, 0, 0, 0, 0},                  {66, 1, 0, 0, 0},
+      {65, 1, kAccidentalNatural, -6, -6},
   };
   for (const Case& c : cases) {
     NoteScene s;
     SetKey(s.doc, 0, c.Key);
     s.Pitch(c.Pitch);
-    s.Draw(5, true, kX, c.Shifted);
+    s.Draw(5, true, kX);
     const bool flats = c.Key < 0;
     const int noteY = GetNoteY(static_cast<std::int16_t>(c.Pitch), flats) + 4;
     for (int kind : {kAccidentalSharp, kAccidentalFlat, kAccidentalNatural}) {

@@ -59,25 +59,33 @@ TEST(KeySignature, NotesOfTheSignatureAreOneBelowTheAlteredNotes) {
   EXPECT_FALSE(IsNoteInKeySignature(f, 59, 0, 0));
 }
 
-std::vector<std::string> DrawnSigns(std::int32_t key, int kind) {
+std::vector<std::string> DrawnSigns(std::int32_t key, int kind, bool treble = true) {
   const Document doc = SongInKey(key);
   Scene scene(doc);
   RecordingCanvas canvas;
-  DrawKeySignature(canvas, scene.Context, 100, 200, 0, 0);
+  DrawKeySignature(canvas, scene.Context, 100, 200, 0, 0, treble);
   return FindGlyphs(canvas, [kind](Canvas& c, int x, int y) { DrawAccidental(c, x, y, kind, kLineColour); });
 }
 
 TEST(KeySignature, DrawnSharpsAndFlatsStandAtTheirPlaces) {
   using V = std::vector<std::string>;
-  // Bar at x 100, treble top line at y 200.
-  EXPECT_EQ(DrawnSigns(1, kAccidentalSharp), (V{"121,193"}));
-  EXPECT_EQ(DrawnSigns(16, kAccidentalSharp), (V{"121,193"}));
+  // The first sign's left edge at x 100, the staff's top line at y 200 (a glyph's y is 7 above the
+  // row it marks). Sharps F C G D A E B from the top line down and up again, 7 columns apart; flats
+  // B E A D G C F, 6 apart: every sign has a column of its own.
+  EXPECT_EQ(DrawnSigns(1, kAccidentalSharp), (V{"100,193"}));
+  EXPECT_EQ(DrawnSigns(16, kAccidentalSharp), (V{"100,193"}));
   EXPECT_EQ(DrawnSigns(7, kAccidentalSharp),
-            (V{"121,193", "125,203", "129,188", "133,198", "137,209", "141,195", "145,207"}));
-  EXPECT_EQ(DrawnSigns(-1, kAccidentalFlat), (V{"123,207"}));
-  EXPECT_EQ(DrawnSigns(14, kAccidentalFlat), (V{"123,207"}));
+            (V{"100,193", "107,203", "114,188", "121,198", "128,209", "135,195", "142,207"}));
+  EXPECT_EQ(DrawnSigns(-1, kAccidentalFlat), (V{"100,207"}));
+  EXPECT_EQ(DrawnSigns(14, kAccidentalFlat), (V{"100,207"}));
   EXPECT_EQ(DrawnSigns(-7, kAccidentalFlat),
-            (V{"123,207", "125,197", "128,211", "130,200", "133,214", "135,205", "138,218"}));
+            (V{"100,207", "106,197", "112,211", "118,200", "124,214", "130,205", "136,218"}));
+  // On the bass staff every sign stands one line (7 rows) lower: F on its fourth line, B flat on
+  // its second.
+  EXPECT_EQ(DrawnSigns(7, kAccidentalSharp, false),
+            (V{"100,200", "107,210", "114,195", "121,205", "128,216", "135,202", "142,214"}));
+  EXPECT_EQ(DrawnSigns(-7, kAccidentalFlat, false),
+            (V{"100,214", "106,204", "112,218", "118,207", "124,221", "130,212", "136,225"}));
   EXPECT_TRUE(DrawnSigns(-1, kAccidentalSharp).empty());
   for (std::int32_t key : {0, 15, 23, -8}) {
     const Document doc = SongInKey(key);
@@ -88,14 +96,15 @@ TEST(KeySignature, DrawnSharpsAndFlatsStandAtTheirPlaces) {
   }
 }
 
-TEST(KeySignature, OnlyTheTrebleStaffOfAPitchedTrackShowsIt) {
-  // A head in three sharps: once on a track with all three staves (its treble staff), never on a
-  // drum staff, a lone bass staff or a lone tablature.
+TEST(KeySignature, TheTrebleAndBassStavesOfAPitchedTrackShowIt) {
+  // A head in three sharps: on both the treble and the bass staff of a track with all three staves,
+  // on a lone bass staff, never on a drum staff or a lone tablature. The signs begin 5 columns
+  // after the clef, which ends 21 right of the bar line.
   struct Case {
     TrackSpec Shape;
     std::size_t Sharps;
-  } cases[] = {{{true, true, true, false, 6}, 3}, {{true, false, false, true, 5}, 0},
-               {{false, true, false, false, 6}, 0}, {{false, false, true, false, 6}, 0}};
+  } cases[] = {{{true, true, true, false, 6}, 6}, {{true, false, false, true, 5}, 0},
+               {{false, true, false, false, 6}, 3}, {{false, false, true, false, 6}, 0}};
   for (const Case& c : cases) {
     Document doc = MakeSong(c.Shape, 1, 1);
     SetKey(doc, 0, 3);
@@ -106,8 +115,10 @@ TEST(KeySignature, OnlyTheTrebleStaffOfAPitchedTrackShowsIt) {
     const auto sharps =
         FindGlyphs(canvas, [](Canvas& cv, int x, int y) { DrawAccidental(cv, x, y, kAccidentalSharp, kLineColour); });
     EXPECT_EQ(sharps.size(), c.Sharps) << c.Shape.Treble << c.Shape.Bass << c.Shape.Tab << c.Shape.Percussion;
-    if (c.Sharps) {
-      EXPECT_EQ(sharps.front(), "121,193");
+    if (c.Shape.Treble && c.Sharps) EXPECT_EQ(sharps.front(), "126,193");
+    for (const std::string& at : sharps) {
+      const int x = std::stoi(at);
+      EXPECT_TRUE(x == 126 || x == 133 || x == 140) << at;
     }
   }
 }

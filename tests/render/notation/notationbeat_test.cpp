@@ -1,7 +1,9 @@
-// The standard-notation beat: the sideways shift of seconds, the staff a note goes to, the notation
-// cursor, tie arcs of tied empty notes and the column of marks under a staff without tablature.
+// The standard-notation beat: the heads of a chord beside the stem and their accidentals, the staff a
+// note goes to, the notation cursor and the column of marks under a staff without tablature.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 #include "common/chorddiagram.h"
@@ -15,6 +17,7 @@
 #include "render/glyphs/ties.h"
 #include "render/notationbeat.h"
 #include "render/notegeometry.h"
+#include "render/pixelcanvas.h"
 
 namespace fl::test {
 namespace {
@@ -51,39 +54,134 @@ std::string Place(int x, int y) { return std::to_string(x) + "," + std::to_strin
 // The head of a pitch on the treble staff (reference kY), at x.
 std::string TrebleHead(int x, int pitch) { return Place(x, kY + GetNoteY(static_cast<std::int16_t>(pitch), false) + 4); }
 
-TEST(NotationBeat, SecondsAlternateSideways) {
+// The heads of beat 0 on the treble staff as LayOutNotationChord places them: "pitch@dx", lowest first.
+std::vector<std::string> ChordPlaces(const Document& doc, bool treble = true, int minPitch = 0, int maxPitch = 200) {
+  Scene scene(doc);
+  const NotationChord chord = LayOutNotationChord(scene.Context, 0, 0, 0, minPitch, maxPitch, treble);
+  std::vector<std::pair<double, int>> heads;
+  for (int i = 0; i < chord.Count; ++i) {
+    const ChordHead& h = chord.Heads[static_cast<std::size_t>(i)];
+    heads.push_back({h.Pitch, h.DX});
+  }
+  std::sort(heads.begin(), heads.end());
+  std::vector<std::string> out;
+  for (const auto& [pitch, dx] : heads) {
+    out.push_back(std::to_string(static_cast<int>(pitch)) + "@" + std::to_string(dx));
+  }
+  return out;
+}
+
+TEST(NotationChordLayout, SecondsStandInPitchOrderOnBothSidesOfTheStem) {
+  // Frets on strings 0..5 (E 64, B 59, G 55, D 50, A 45, E 40); pitches sound an octave below the
+  // written notes, so the treble staff's middle line is B 59. With the stem up (right of the heads)
+  // a cluster's lowest head keeps its place and the next stands right of the stem; with the stem
+  // down (left) the highest keeps its place and the next stands left of it.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<int, std::string>> frets;
+    std::vector<std::string> places;
+  };
+  const Case cases[] = {
+      {"E D C above the middle line: stem down", {{0, "0"}, {1, "3"}, {2, "5"}}, {"60@0", "62@-7", "64@0"}},
+      // The strings run against the pitches: the low E string holds the highest note.
+      {"C D E low, strings crossed: stem up", {{3, "0"}, {4, "3"}, {5, "12"}}, {"48@0", "50@7", "52@0"}},
+      {"G A B C: stem up", {{1, "0"}, {2, "0"}, {3, "7"}, {4, "15"}}, {"55@0", "57@7", "59@0", "60@7"}},
+      {"two clusters far apart", {{0, "0"}, {1, "3"}, {2, "5"}, {3, "0"}, {4, "4"}},
+       {"49@0", "50@7", "60@0", "62@7", "64@0"}},
+      {"a third below a second", {{1, "1"}, {2, "7"}, {3, "7"}}, {"57@0", "60@-7", "62@0"}},
+      {"no seconds: one column", {{0, "0"}, {1, "1"}, {2, "2"}}, {"57@0", "60@0", "64@0"}},
+      {"a unison: side by side", {{0, "0"}, {1, "5"}}, {"64@-7", "64@0"}},
+  };
+  for (const Case& c : cases) {
+    Document doc = MakeSong({});
+    for (const auto& [string, fret] : c.frets) SetFret(doc, 0, 0, string, fret);
+    EXPECT_EQ(ChordPlaces(doc), c.places) << c.name;
+  }
+}
+
+TEST(NotationChordLayout, TheStemOfTheBeamGroupDecides) {
+  // B and C (a second) are nearer the middle line than the low E beamed with them, so the group's
+  // stems point up and the C goes right of the stem; alone the pair would point down.
+  Document doc = MakeSong({}, 1, 2);
+  BeatOf(doc, 0, 0).Duration = 3;
+  BeatOf(doc, 0, 1).Duration = 3;
+  SetFret(doc, 0, 0, 1, "0");   // 59
+  SetFret(doc, 0, 0, 2, "5");   // 60
+  SetFret(doc, 0, 1, 5, "0");   // 40
+  EXPECT_EQ(ChordPlaces(doc), (std::vector<std::string>{"59@0", "60@7"}));
+  SetFret(doc, 0, 1, 5, "");
+  EXPECT_EQ(ChordPlaces(doc), (std::vector<std::string>{"59@-7", "60@0"}));
+}
+
+TEST(NotationChordLayout, AccidentalsStayClearOfEachOtherAndOfTheHeads) {
+  // Chords full of accidentals: no two signs overlap (in columns 6 apart, each sign drawn in its
+  // glyph's box), and every sign stands left of the leftmost head.
+  struct Case {
+    const char* name;
+    std::int32_t key;
+    std::vector<std::pair<int, std::string>> frets;
+    int signs;
+  };
+  const Case cases[] = {
+      {"C# D# F# G# A#", 0, {{0, "6"}, {1, "9"}, {2, "11"}, {3, "13"}, {4, "16"}}, 5},
+      {"C# D: a sharp beside a second", 0, {{0, "0"}, {1, "2"}, {2, "7"}}, 1},
+      {"naturals in E major", 4, {{0, "3"}, {1, "6"}, {2, "5"}}, 3},
+      {"flats a third apart", -1, {{0, "4"}, {1, "4"}, {2, "6"}, {3, "8"}}, 3},
+  };
+  auto inkBox = [](int kind) {
+    PixelCanvas glyph(40, 60, kPaper);
+    DrawAccidental(glyph, 10, 20, kind, kInk);
+    int x1 = 40, y1 = 60, x2 = -1, y2 = -1;
+    for (int y = 0; y < 60; ++y) {
+      for (int x = 0; x < 40; ++x) {
+        if (glyph.PixelAt(x, y) != kInk) continue;
+        x1 = std::min(x1, x - 10), x2 = std::max(x2, x - 10), y1 = std::min(y1, y - 20), y2 = std::max(y2, y - 20);
+      }
+    }
+    return std::array<int, 4>{x1, y1, x2, y2};
+  };
+  for (const Case& c : cases) {
+    Document doc = MakeSong({});
+    SetKey(doc, 0, c.key);
+    for (const auto& [string, fret] : c.frets) SetFret(doc, 0, 0, string, fret);
+    Scene scene(doc);
+    const NotationChord chord = LayOutNotationChord(scene.Context, 0, 0, 0, 0, 200, true);
+    SCOPED_TRACE(c.name);
+    std::vector<std::array<int, 4>> boxes;
+    int leftmost = 0;
+    for (int i = 0; i < chord.Count; ++i) leftmost = std::min(leftmost, chord.Heads[static_cast<std::size_t>(i)].DX);
+    for (int i = 0; i < chord.Count; ++i) {
+      const ChordHead& h = chord.Heads[static_cast<std::size_t>(i)];
+      if (h.Accidental == 0) continue;
+      const auto ink = inkBox(h.Accidental);
+      const int x = h.AccidentalDX, y = h.NoteY + h.AccidentalDY;
+      boxes.push_back({x + ink[0], y + ink[1], x + ink[2], y + ink[3]});
+      EXPECT_LT(x + ink[2], leftmost) << "pitch " << h.Pitch;
+    }
+    EXPECT_EQ(static_cast<int>(boxes.size()), c.signs);
+    for (std::size_t a = 0; a < boxes.size(); ++a) {
+      for (std::size_t b = a + 1; b < boxes.size(); ++b) {
+        const bool apart = boxes[a][2] < boxes[b][0] || boxes[b][2] < boxes[a][0] || boxes[a][3] < boxes[b][1] ||
+                           boxes[b][3] < boxes[a][1];
+        EXPECT_TRUE(apart) << a << " and " << b;
+      }
+    }
+  }
+}
+
+TEST(NotationBeat, HeadsAreDrawnWhereTheLayoutPlacesThem) {
   BeatScene s;
   SetFret(s.doc, 0, 0, 0, "0");  // 64
   SetFret(s.doc, 0, 0, 1, "3");  // 62
   SetFret(s.doc, 0, 0, 2, "5");  // 60
   s.Draw();
-  EXPECT_EQ(s.Heads(), (Places{TrebleHead(kX + 6, 64), TrebleHead(kX, 62), TrebleHead(kX + 6, 60)}));
-
-  // A note of the band 45 .. 51 below it stays unshifted and ends the run.
-  BeatScene band;
-  SetFret(band.doc, 0, 0, 0, "0");
-  SetFret(band.doc, 0, 0, 1, "3");
-  SetFret(band.doc, 0, 0, 2, "5");
-  SetFret(band.doc, 0, 0, 3, "0");  // 50, beside nothing but in the band
-  SetFret(band.doc, 0, 0, 4, "4");  // 49, a second below 50, still in the band
-  band.Draw();
-  EXPECT_EQ(band.Heads(), (Places{TrebleHead(kX + 6, 64), TrebleHead(kX, 62), TrebleHead(kX + 6, 60),
-                                  TrebleHead(kX, 50), TrebleHead(kX, 49)}));
+  EXPECT_EQ(s.Heads(), (Places{TrebleHead(kX, 64), TrebleHead(kX - 7, 62), TrebleHead(kX, 60)}));
 }
 
-TEST(NotationBeat, TheBandFollowsStandardTuningNotTheSoundingPitch) {
-  // The A string tuned down a whole step: fret 0 sounds 43 but counts as 45, in the band.
-  BeatScene s;
-  s.doc.Tracks[0].Header.TuningOffset[4] = -2;
-  SetFret(s.doc, 0, 0, 4, "0");  // sounds 43, counts as 45
-  SetFret(s.doc, 0, 0, 5, "1");  // 41: a second below 43, outside the band
-  s.Draw();
-  EXPECT_EQ(s.Heads(), (Places{TrebleHead(kX, 43), TrebleHead(kX + 6, 41)}));
-}
-
-TEST(NotationBeat, EachPitchGoesToItsStaffAndEveryNoteTakesPartInTheShift) {
+TEST(NotationBeat, EachPitchGoesToItsStaffAndLaysOutThere) {
   // Treble and bass: the highest string tuned down to 44, doubled on the low E string; 60 and 62 on
-  // the treble staff. The bass staff's 44 flips the shift before the treble notes are reached.
+  // the treble staff. Each staff lays out only its own notes: the C and D a second apart above the
+  // treble staff's middle line (stem down), the two G sharps in unison on the bass staff.
   BeatScene treble({true, true, false, false, 6});
   Document& doc = treble.doc;
   doc.Tracks[0].Header.TuningOffset[0] = -20;
@@ -92,13 +190,13 @@ TEST(NotationBeat, EachPitchGoesToItsStaffAndEveryNoteTakesPartInTheShift) {
   SetFret(doc, 0, 0, 3, "12");  // 62
   SetFret(doc, 0, 0, 5, "4");   // 44 again
   treble.Draw(true);
-  EXPECT_EQ(treble.Heads(), (Places{TrebleHead(kX, 60), TrebleHead(kX + 6, 62)}));
+  EXPECT_EQ(treble.Heads(), (Places{TrebleHead(kX - 7, 60), TrebleHead(kX, 62)}));
 
   BeatScene bass({true, true, false, false, 6});
   bass.doc = doc;
   bass.Draw(false);
   const int head44 = kY + 81 + GetNoteY(44, false) + 4;
-  EXPECT_EQ(bass.Heads(), (Places{Place(kX + 6, head44), Place(kX, head44)}));
+  EXPECT_EQ(bass.Heads(), (Places{Place(kX, head44), Place(kX - 7, head44)}));
 
   // 48 goes to the treble staff only, 47 to the bass staff only.
   BeatScene split({true, true, false, false, 6});
@@ -183,21 +281,6 @@ TEST(NotationBeat, CursorBoxOnTheStaffOfItsRow) {
   }
 }
 
-TEST(NotationBeat, TiedEmptyNoteGetsAnArcOnTheReferenceLine) {
-  for (bool treble : {true, false}) {
-    BeatScene s({true, true, false, false, 6});
-    NoteOf(s.doc, 0, 0, 2).Tie = kTrue;           // empty and tied
-    NoteOf(s.doc, 0, 0, 0).Fret = "0";  // a tied note with a fret: no arc from here
-    NoteOf(s.doc, 0, 0, 0).Tie = kTrue;
-    s.Draw(treble);
-    Scene scene(s.doc);
-    const int ref = treble ? kY : kY + 81;
-    EXPECT_EQ(FindGlyphs(s.canvas, [&](Canvas& c, int x, int y) { DrawTie(c, scene.Context, x, y, 26); }),
-              (Places{Place(kX, ref)}))
-        << treble;
-  }
-}
-
 struct MarksCase {
   const char* Name;
   std::function<void(Beat&)> Setup;
@@ -226,7 +309,7 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
       {"chord and GoTo",
        [](Beat& b) {
          b.HasChord = kTrue;
-         b.Chord.StringCount = 6;
+         b.Chord.mut().StringCount = 6;
          b.GotoPoint = "A";
        },
        {{chord, Place(kX, kY + 74)}, {goTo, Place(kX, kY + 123)}}},
@@ -234,8 +317,8 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
        [](Beat& b) {
          b.ChordTechnique = 5;
          b.HasTremoloBar = kTrue;
-         b.TremoloBar.Shape = 2;
-         b.TremoloBar.Depth = "1";
+         b.TremoloBar.mut().Shape = 2;
+         b.TremoloBar.mut().Depth = "1";
        },
        {{bar, Place(kX - 1, kY + 58)}}},
   };

@@ -118,25 +118,26 @@ TEST(NotationRestsTest, OnlyBeatsWithNothingOnTheStaff) {
   EXPECT_EQ(RestCount(canvas, 4, kY), 1);
 }
 
-TEST(NotationRestsTest, NoRestWhereANoteIsTiedIn) {
-  // The tie flag sits on the beat before; it reaches into the next bar as well.
+TEST(NotationRestsTest, ANoteHeldByATieIsNoRest) {
+  // Middle C tied from beat 1 through beats 2 and 3 and over the bar line into bar 1's first beat:
+  // those beats hold it on the treble staff, so no rest stands there, while the bass staff has
+  // nothing and rests. Bar 1's second beat is not tied into: a rest on both staves.
   Document doc = MakeSong({.Bass = true, .Bars = 2});
-  SetBeats(doc, "4 4~ 4r 4r", 0);
+  SetBeats(doc, "4 4~ 4r~ 4r~", 0);
   SetBeats(doc, "4r 4r", 1);
   SetPitch(doc, 0, 60);
   SetPitch(doc, 1, 60);
-  SetNote(doc, 3, 0, "", 0);
-  BeatOf(doc, 3, 0).Notes[0].Tie = kTrue;  // an empty beat's tie counts too
+  // A tie from a note that does not sound (an empty string) holds nothing.
+  Document fromEmpty = MakeSong({.Bass = true});
+  SetBeats(fromEmpty, "4r~ 4r");
   for (const Staff& staff : {kSplitTreble, kSplitBass}) {
     const int top = staff.IsTreble ? staff.Y : staff.Y + 42;
-    const auto bar0Drawn = Recorded(doc, staff, 0);
-    const RecordingCanvas& bar0 = *bar0Drawn;
-    EXPECT_FALSE(ShowsRest(bar0, kX + 2 * kSpacing, top + 3, 3));
-    EXPECT_TRUE(ShowsRest(bar0, kX + 3 * kSpacing, top + 3, 3));
-    const auto bar1Drawn = Recorded(doc, staff, 1);
-    const RecordingCanvas& bar1 = *bar1Drawn;
-    EXPECT_FALSE(ShowsRest(bar1, kX, top + 3, 3));
-    EXPECT_TRUE(ShowsRest(bar1, kX + kSpacing, top + 3, 3));
+    const auto bar0 = Recorded(doc, staff, 0);
+    const auto bar1 = Recorded(doc, staff, 1);
+    for (int b : {2, 3}) EXPECT_EQ(ShowsRest(*bar0, kX + b * kSpacing, top + 3, 3), !staff.IsTreble) << b;
+    EXPECT_EQ(ShowsRest(*bar1, kX, top + 3, 3), !staff.IsTreble);
+    EXPECT_TRUE(ShowsRest(*bar1, kX + kSpacing, top + 3, 3));
+    EXPECT_TRUE(ShowsRest(*Recorded(fromEmpty, staff), kX + kSpacing, top + 3, 3));
   }
 }
 
@@ -150,8 +151,11 @@ TEST(NotationStaffSplitTest, EachNoteOnItsOwnStaff) {
     const RecordingCanvas& treble = *trebleDrawn;
   EXPECT_TRUE(ShowsRest(treble, kX, kY + 3, 3));
   EXPECT_FALSE(ShowsRest(treble, kX + kSpacing, kY + 3, 3));
-  // The treble staff hands beat 0's group on with its stems down, but draws nothing for it.
-  EXPECT_THAT(Stems(treble), ElementsAre(Box{125, kY + 4 - 16, 125, kY + 4 + 8, kNote}));
+  // Middle C (written an octave up, above the middle line): its stem points down. Beat 0's group
+  // has nothing on this staff and draws nothing.
+  const int trebleRow = kY + GetNoteY(60, false);
+  const int stemX = kX + kSpacing - 2;
+  EXPECT_THAT(Stems(treble), ElementsAre(Box{stemX, trebleRow + 8, stemX, trebleRow + 26, kNote}));
 
   const auto bassDrawn = Recorded(doc, kSplitBass);
     const RecordingCanvas& bass = *bassDrawn;
@@ -163,36 +167,93 @@ TEST(NotationStaffSplitTest, EachNoteOnItsOwnStaff) {
   EXPECT_THAT(Stems(bass), ElementsAre(Box{kX - 2, row + 8, kX - 2, row + 26, kNote}));
 }
 
-TEST(NotationStemDirectionTest, AboveFiftyTwoPointsUp) {
+// One note per beat; the guitar is tuned two octaves down for pitches below its low E.
+void PutPitches(Document& doc, const std::vector<int>& pitches) {
+  const bool low = *std::min_element(pitches.begin(), pitches.end()) < 40;
+  if (low) doc.Tracks[0].Header.TuningOffset.fill(-24);
+  for (std::size_t i = 0; i < pitches.size(); ++i) SetPitch(doc, static_cast<int>(i), pitches[i] + (low ? 24 : 0));
+}
+
+TEST(NotationStemDirectionTest, ByTheMiddleLine) {
+  // Pitches sound an octave below the written notes: the treble staff's middle line is B 59, the
+  // bass staff's D 38. The note of a beam group farthest from the middle line decides; a group on
+  // the line, or as far above it as below, points down.
+  constexpr Staff kBassOnly{kY, 0, 200, false};
   struct Case {
-    int pitch;
-    int stemX;
+    Staff staff;
+    std::vector<int> pitches;  // a quarter, or a pair of eighths
+    bool down;
   };
-  for (const Case& c : {Case{52, kX - 2}, Case{53, kX + 5}, Case{40, kX - 2}, Case{81, kX + 5}}) {
+  const Case cases[] = {
+      {kTrebleOnly, {52}, false}, {kTrebleOnly, {57}, false}, {kTrebleOnly, {59}, true},
+      {kTrebleOnly, {60}, true},  {kTrebleOnly, {40}, false}, {kTrebleOnly, {81}, true},
+      {kBassOnly, {36}, false},   {kBassOnly, {38}, true},    {kBassOnly, {40}, true},
+      {kBassOnly, {28}, false},   {kBassOnly, {48}, true},
+      // Groups: C above the line with C far below; E three steps above with A one below; one step
+      // each way.
+      {kTrebleOnly, {60, 48}, false}, {kTrebleOnly, {64, 57}, true}, {kTrebleOnly, {60, 57}, true},
+      {kBassOnly, {40, 26}, false},
+  };
+  for (const Case& c : cases) {
+    Document doc = MakeSong();
+    SetBeats(doc, c.pitches.size() == 1 ? "4" : "8 8");
+    PutPitches(doc, c.pitches);
+    const auto stems = Stems(Recorded(doc, c.staff));
+    ASSERT_EQ(stems.size(), c.pitches.size()) << c.pitches[0];
+    for (std::size_t i = 0; i < stems.size(); ++i) {
+      EXPECT_EQ(stems[i].X1, kX + kSpacing * static_cast<int>(i) + (c.down ? -2 : 5))
+          << c.pitches[0] << " beat " << i << (c.staff.IsTreble ? " treble" : " bass");
+    }
+  }
+}
+
+TEST(NotationStemDirectionTest, StemsReachTheMiddleLine) {
+  // Notes on ledger lines far above or below the staff: the stems run to the middle line (row 14
+  // from the treble staff's origin, as the bass staff's 42 + 14) instead of stopping short.
+  struct Case {
+    bool treble;
+    int pitch;
+    bool down;
+  };
+  for (const Case& c : {Case{true, 88, true}, Case{true, 40, false}, Case{false, 64, true}, Case{false, 24, false}}) {
     Document doc = MakeSong();
     SetBeats(doc, "4");
-    SetPitch(doc, 0, c.pitch);
-    const auto stems = Stems(Recorded(doc));
+    PutPitches(doc, {c.pitch});
+    const Staff staff{kY, 0, 200, c.treble};
+    const auto stems = Stems(Recorded(doc, staff));
     ASSERT_EQ(stems.size(), 1u) << c.pitch;
-    EXPECT_EQ(stems[0].X1, c.stemX) << c.pitch;
+    const int middle = kY + (c.treble ? 0 : 42) + 14;
+    const int row = kY + GetNoteY(c.pitch, false);
+    EXPECT_EQ(stems[0].X1, c.down ? kX - 2 : kX + 5) << c.pitch;
+    if (c.down) {
+      EXPECT_EQ(stems[0].Y1, row + 8) << c.pitch;
+      EXPECT_GE(stems[0].Y2, middle) << c.pitch;
+    } else {
+      EXPECT_LE(stems[0].Y1, middle) << c.pitch;
+      EXPECT_EQ(stems[0].Y2, row + 8) << c.pitch;
+    }
   }
 }
 
 TEST(NotationStemsTest, DeadNoteEighthsStandOnTheOpenStringsRow) {
   Document doc = MakeSong();
   SetBeats(doc, "8r 8r 8r 8r");
-  for (int b = 0; b < 4; ++b) SetNote(doc, b, 0, "x");  // the open top string, E 64
+  for (int b = 0; b < 4; ++b) SetNote(doc, b, 0, "x");  // the open top string, E 64: above the middle line
   const auto canvasDrawn = Recorded(doc);
-    const RecordingCanvas& canvas = *canvasDrawn;
+  const RecordingCanvas& canvas = *canvasDrawn;
   const int row = kY + GetNoteY(64, false);
   std::vector<Box> expected;
-  for (int b = 0; b < 4; ++b) expected.push_back({kX + kSpacing * b + 5, row - 16, kX + kSpacing * b + 5, row + 8, kNote});
+  for (int b = 0; b < 4; ++b) {
+    const int x = kX + kSpacing * b - 2;
+    expected.push_back({x, row + 8, x, row + 26, kNote});
+  }
   EXPECT_EQ(Stems(canvas), expected);
-  // Two beamed pairs.
-  const auto beams = BoxesIn(canvas, kX, kX + 100, kNote);
-  EXPECT_NE(std::find(beams.begin(), beams.end(), Box{105, row - 16, 125, row - 15, kNote}), beams.end());
-  EXPECT_NE(std::find(beams.begin(), beams.end(), Box{145, row - 16, 165, row - 15, kNote}), beams.end());
-  EXPECT_EQ(std::find(beams.begin(), beams.end(), Box{125, row - 16, 145, row - 15, kNote}), beams.end());
+  // Four eighths over two beats of 4/4 share one beam along the stems' ends.
+  const auto beams = BoxesIn(canvas, kX - 5, kX + 100, kNote);
+  for (int b = 0; b < 3; ++b) {
+    const int x = kX + kSpacing * b - 2;
+    EXPECT_NE(std::find(beams.begin(), beams.end(), Box{x, row + 26, x + kSpacing, row + 27, kNote}), beams.end()) << b;
+  }
 }
 
 TEST(NotationTupletTest, UniformRunsGetABracket) {
@@ -202,8 +263,13 @@ TEST(NotationTupletTest, UniformRunsGetABracket) {
     int x, y;
   };
   const Case cases[] = {
-      {60, false, kX + 5, kY - 24 + GetNoteY(60, false)},
-      {50, true, kX - 2, kY + 32 + GetNoteY(50, false)},
+      // Beyond the stems' ends: below C above the middle line, above G below it.
+      {60, true, kX - 2, kY + 32 + GetNoteY(60, false)},
+      {55, false, kX + 5, kY - 24 + GetNoteY(55, false)},
+      // Notes far from the middle line have their beams inside the staff: the bracket stays outside,
+      // its hooks and number clear of the bottom line (28) or the top line.
+      {72, true, kX - 2, kY + 28 + 5},
+      {48, false, kX + 5, kY - 7},
   };
   for (const Case& c : cases) {
     Document doc = MakeSong();

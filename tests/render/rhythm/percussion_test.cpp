@@ -103,13 +103,13 @@ TEST(PercussionGroupsTest, StemsEndSixteenAboveTheGroupsHighestDrum) {
   for (int b = 0; b < 8; ++b) expected.push_back({kX + kSpacing * b + 5, 26, kX + kSpacing * b + 5, foot[b], kNote});
   const auto canvas = Drawn(doc);
   EXPECT_EQ(Stems(canvas), expected);
-  // Pairs: beams from beat 0 to 1, 2 to 3, … and none across.
+  // 4/4: one beam over beats 0-3 and one over 4-7, none from the half bar's last eighth to the next.
   const auto boxes = Boxes(canvas);
-  for (int g = 0; g < 8; g += 2) {
+  for (int g : {0, 1, 2, 4, 5, 6}) {
     const int x = kX + kSpacing * g + 5;
     EXPECT_NE(std::find(boxes.begin(), boxes.end(), Box{x, 26, x + kSpacing, 27, kNote}), boxes.end()) << g;
   }
-  EXPECT_EQ(std::find(boxes.begin(), boxes.end(), Box{125, 26, 145, 27, kNote}), boxes.end());
+  EXPECT_EQ(std::find(boxes.begin(), boxes.end(), Box{165, 26, 185, 27, kNote}), boxes.end());
 }
 
 TEST(PercussionGroupsTest, BeamRowWithoutPlacedDrums) {

@@ -20,41 +20,59 @@ std::string GroupsOf(const Document& doc) {
   return s;
 }
 
-TEST(BeamGroupTest, GroupsByTimeSignature) {
+TEST(BeamGroupTest, GroupsByTheBeatOfTheMetre) {
   struct Case {
+    int numerator;
     int denominator;
     const char* bar;
     const char* groups;
   };
   const Case cases[] = {
-      {4, "8 8 8 8 8 8 8 8", "0-1 2-3 4-5 6-7"},
-      {4, "16 16 16 16", "0-3"},
-      {4, "4 8 8 4 8 8", "0 1-2 3 4-5"},
-      // Measured from the end of the group before, not from the bar's beats.
-      {4, "8 4 8 8", "0 1 2-3"},
-      {4, "8 8. 16 4", "0 1-2 3"},
-      {4, "8. 16", "0-1"},
-      {4, "16 8.", "0-1"},
-      {8, "8 8 8 16 16", "0 1 2 3-4"},
-      {2, "8 8 8 8", "0-3"},
-      {4, "8t0 8t0 8t0 8", "0-2 3"},
+      // Simple metres keep to the quarter; 4/4 joins four plain eighths over beats 1-2 or 3-4.
+      {4, 4, "8 8 8 8 8 8 8 8", "0-3 4-7"},
+      {3, 4, "8 8 8 8 8 8", "0-1 2-3 4-5"},
+      {2, 4, "8 8 8 8", "0-1 2-3"},
+      {4, 4, "16 16 16 16", "0-3"},
+      {4, 4, "4 8 8 4 8 8", "0 1-2 3 4-5"},
+      // Beats 2 and 3 never share a beam, nor do eighths mixed with sixteenths.
+      {4, 4, "4 8 8 8 8 4", "0 1-2 3-4 5"},
+      {4, 4, "8 8 8 16 16 8 8 8 8", "0-1 2-4 5-8"},
+      {4, 4, "8r 8 8 8", "0-1 2-3"},
+      // Measured from the beats of the bar: a note that begins after a beat's start cannot reach into
+      // the next beat, and one alone in its beat keeps its flag.
+      {4, 4, "8 4 8 8", "0 1 2 3"},
+      {4, 4, "8 8. 16 4", "0-1 2 3"},
+      {4, 4, "4. 8 8 8 4", "0 1 2-3 4"},
+      {4, 4, "8. 16", "0-1"},
+      {4, 4, "16 8.", "0-1"},
+      {4, 8, "8 8 8 16 16", "0-1 2-4"},
+      {4, 2, "8 8 8 8", "0-1 2-3"},
+      {4, 4, "8t0 8t0 8t0 8", "0-2 3"},
+      // Compound metres keep to the dotted quarter.
+      {6, 8, "8 8 8 8 8 8", "0-2 3-5"},
+      {6, 8, "4. 8 8 8", "0 1-3"},
+      {6, 8, "8 4 8 8 8", "0 1 2-4"},
+      {6, 8, "8 16 16 8 8. 16 8", "0-3 4-6"},
+      {9, 8, "8 8 8 8 8 8 8 8 8", "0-2 3-5 6-8"},
+      {12, 8, "8 8 8 8 8 8 8 8 8 8 8 8", "0-2 3-5 6-8 9-11"},
+      {3, 8, "8 8 8", "0-2"},
       // A beat longer than the unit on its own, and a short last group.
-      {8, "4. 8", "0 1"},
-      {4, "16 16 16", "0-2"},
+      {4, 8, "4. 8", "0 1"},
+      {4, 4, "16 16 16", "0-2"},
       // Rests are beamed like notes.
-      {4, "8r 8", "0-1"},
+      {4, 4, "8r 8", "0-1"},
       // Denominators without a unit: every beat alone.
-      {3, "8 8 8", "0 1 2"},
-      {0, "16 16", "0 1"},
+      {4, 3, "8 8 8", "0 1 2"},
+      {4, 0, "16 16", "0 1"},
       // A complete 9-tuplet and 11-tuplet fill their beat exactly.
-      {4, "8t4 8t4 8t4 8t4 8t4 8t4 8t4 8t4 8t4 8", "0-8 9"},
-      {4, "8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8", "0-10 11"},
-      {4, "8t2 8t2 8t2 8t2 8t2 8t2 8", "0-5 6"},
+      {4, 4, "8t4 8t4 8t4 8t4 8t4 8t4 8t4 8t4 8t4 8", "0-8 9"},
+      {4, 4, "8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8t6 8", "0-10 11"},
+      {4, 4, "8t2 8t2 8t2 8t2 8t2 8t2 8", "0-5 6"},
   };
   for (const Case& c : cases) {
-    Document doc = MakeSong({.Denominator = c.denominator});
+    Document doc = MakeSong({.Numerator = c.numerator, .Denominator = c.denominator});
     SetBeats(doc, c.bar);
-    EXPECT_EQ(GroupsOf(doc), c.groups) << c.bar << " in /" << c.denominator;
+    EXPECT_EQ(GroupsOf(doc), c.groups) << c.bar << " in " << c.numerator << "/" << c.denominator;
   }
 }
 

@@ -25,8 +25,9 @@ Recording Drawn(const Document& doc) {
   return canvas;
 }
 
-Document TabSong(const char* bar, int denominator = 4, int strings = 6) {
-  Document doc = MakeSong({.Strings = strings, .Denominator = denominator, .Treble = false, .Tab = true});
+Document TabSong(const char* bar, int denominator = 4, int strings = 6, int numerator = 4) {
+  Document doc = MakeSong(
+      {.Strings = strings, .Numerator = numerator, .Denominator = denominator, .Treble = false, .Tab = true});
   SetBeats(doc, bar, 0, strings - 1);  // notes on the bottom string unless a test moves them
   return doc;
 }
@@ -89,22 +90,28 @@ std::vector<Box> BeamsAndDots(const Recording& canvas) {
 TEST(TabBeamsTest, GroupsOfTheBar) {
   struct Case {
     const char* bar;
-    int denominator;
+    int numerator, denominator;
     std::vector<Box> boxes;
   };
   const Case cases[] = {
-      // Four beamed pairs.
-      {"8 8 8 8 8 8 8 8", 4,
-       {Beam(100, 119, 1), Beam(115, 120, 1), Beam(140, 159, 1), Beam(155, 160, 1), Beam(180, 199, 1),
-        Beam(195, 200, 1), Beam(220, 239, 1), Beam(235, 240, 1)}},
+      // 4/4: four eighths over two beats share one beam.
+      {"8 8 8 8 8 8 8 8", 4, 4,
+       {Beam(100, 119, 1), Beam(120, 139, 1), Beam(140, 159, 1), Beam(155, 160, 1), Beam(180, 199, 1),
+        Beam(200, 219, 1), Beam(220, 239, 1), Beam(235, 240, 1)}},
       // One group of four sixteenths.
-      {"16 16 16 16", 4,
+      {"16 16 16 16", 4, 4,
        {Beam(100, 119, 1), Beam(100, 119, 2), Beam(120, 139, 1), Beam(120, 139, 2), Beam(140, 159, 1),
         Beam(140, 159, 2), Beam(155, 160, 1), Beam(155, 160, 2)}},
-      // In 6/8 every eighth stands alone with a flag stub.
-      {"8 8 8", 8, {Beam(100, 105, 1), Beam(120, 125, 1), Beam(140, 145, 1)}},
+      // 6/8: two groups of three eighths.
+      {"8 8 8 8 8 8", 6, 8,
+       {Beam(100, 119, 1), Beam(120, 139, 1), Beam(135, 140, 1), Beam(160, 179, 1), Beam(180, 199, 1),
+        Beam(195, 200, 1)}},
+      // 4/8 keeps to the quarter: a pair, then an eighth alone with its flag stub.
+      {"8 8 8", 4, 8, {Beam(100, 119, 1), Beam(115, 120, 1), Beam(140, 145, 1)}},
   };
-  for (const Case& c : cases) EXPECT_EQ(BeamsAndDots(Drawn(TabSong(c.bar, c.denominator))), c.boxes) << c.bar;
+  for (const Case& c : cases) {
+    EXPECT_EQ(BeamsAndDots(Drawn(TabSong(c.bar, c.denominator, 6, c.numerator))), c.boxes) << c.bar;
+  }
 }
 
 Recording Group(const Document& doc, int first, int last) {

@@ -40,9 +40,18 @@ class ChordEditorTest : public ::testing::Test {
     }
     return notes;
   }
-  bool Silenced() const {
+  // The notes ended (note-ons at velocity 0), in order.
+  std::vector<int> Ended() const {
+    std::vector<int> notes;
     for (const MidiShortMessage& m : host.sent.Messages()) {
-      if (m.Status == 0xB0 && m.Data1 == 123) return true;
+      if (m.Status == 0x90 && m.Data2 == 0) notes.push_back(m.Data1);
+    }
+    return notes;
+  }
+  // Whether a channel was silenced as a whole (controller 120 or 123), which would cut a song.
+  bool ChannelSilenced() const {
+    for (const MidiShortMessage& m : host.sent.Messages()) {
+      if ((m.Status & 0xF0) == 0xB0 && (m.Data1 == 120 || m.Data1 == 123)) return true;
     }
     return false;
   }
@@ -62,10 +71,12 @@ TEST_F(ChordEditorTest, FretBoxesTakeFretsMutesAndNothing) {
   EXPECT_EQ(Tab(1), "");
   Type(2, "7");
   EXPECT_EQ(editor->currTab, "7");
-  // A refused entry brings the message and the last accepted text of any box.
+  // A refused entry brings the message and the box's own last accepted text, not another box's.
+  const std::string before = Tab(3);
   host.prompter.answer(PromptAnswer::OK);
   Type(3, "25");
-  EXPECT_EQ(Tab(3), "7");
+  EXPECT_EQ(Tab(3), before);
+  EXPECT_NE(before, "7");
   ASSERT_EQ(host.prompter.shown().size(), 1u);
   EXPECT_EQ(host.prompter.shown()[0].text, editor->str_InvalidTab);
   EXPECT_EQ(host.prompter.shown()[0].title, editor->str_Error);
@@ -155,6 +166,18 @@ TEST_F(ChordEditorTest, SavingOverAStoredChordAsksAndAFailureSaysSo) {
   editor->Command4_Click();
   EXPECT_EQ(host.prompter.shown().back().text, editor->str_CantSaveChord);
   EXPECT_EQ(libraryChanges, 0);
+  // A good name whose file cannot be written (a folder of the user's holds it): the reason is
+  // said, not blamed on the name.
+  std::filesystem::create_directories(folder.Chords() / "Blocked");
+  editor->txtName->setText("Blocked");
+  host.prompter.answer(PromptAnswer::OK);
+  editor->Command4_Click();
+  const auto& failed = host.prompter.shown().back();
+  EXPECT_EQ(failed.text.rfind("The chord \"Blocked\" could not be saved: ", 0), 0u) << failed.text;
+  EXPECT_GT(failed.text.size(), std::string("The chord \"Blocked\" could not be saved: .").size()) << "with a reason";
+  EXPECT_EQ(failed.icon, PromptIcon::Critical);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Chords() / "Blocked"));
+  EXPECT_EQ(libraryChanges, 0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(watched.isNull()) << "the window stays open with its contents";
 }
@@ -175,19 +198,25 @@ TEST_F(ChordEditorTest, DeleteAsksAndRemovesTheStoredChord) {
 
 TEST_F(ChordEditorTest, StrummingDownPlaysTheLowestStringFirstAndPausesBetweenStrums) {
   for (int i = 0; i < 6; ++i) Type(i, "0");
+  // A language file may caption the button otherwise than str_Play: the first press still plays.
+  editor->Command3->setText("Listen");
   editor->Command3_Click();
   EXPECT_EQ(editor->Command3->text().toStdString(), editor->str_Stop);
   EXPECT_FALSE(editor->txtName->isEnabled()) << "editing is locked";
   EXPECT_TRUE(editor->txtTab[0]->isReadOnly());
   for (int i = 0; i < 6; ++i) timers.Advance(100);
   EXPECT_EQ(Sounded(), (std::vector<int>{40, 45, 50, 55, 59, 64}));
-  EXPECT_FALSE(Silenced());
+  EXPECT_TRUE(Ended().empty());
   timers.Advance(1000);
-  EXPECT_TRUE(Silenced()) << "without reverb the pause ends in silence";
+  // Without reverb the pause ends the strum's strings: the editor's own, no channel as a whole.
+  EXPECT_EQ(Ended(), (std::vector<int>{40, 45, 50, 55, 59, 64})) << "without reverb the pause ends in silence";
+  EXPECT_FALSE(ChannelSilenced());
   host.sent.Clear();
   timers.Advance(100);
   EXPECT_EQ(Sounded(), std::vector<int>{40});
   editor->Command3_Click();
+  EXPECT_EQ(Ended(), std::vector<int>{40}) << "Stop ends the string still sounding";
+  EXPECT_FALSE(ChannelSilenced());
   EXPECT_EQ(editor->Command3->text().toStdString(), editor->str_Play);
   EXPECT_TRUE(editor->txtName->isEnabled());
   EXPECT_FALSE(editor->txtTab[0]->isReadOnly());
@@ -244,10 +273,32 @@ TEST_F(ChordEditorTest, AWaitPastAnyTimerPausesAsLongAsItCan) {
   editor->Command3_Click();
 }
 
+TEST_F(ChordEditorTest, ClosingWhileItStrumsEndsTheStringsStillSounding) {
+  for (int i = 0; i < 6; ++i) Type(i, "0");
+  host.reverb = true;  // the strings would ring on
+  editor->Command3_Click();
+  for (int i = 0; i < 2; ++i) timers.Advance(100);
+  EXPECT_EQ(Sounded(), (std::vector<int>{40, 45}));
+  editor->Command5_Click();
+  EXPECT_EQ(Ended(), (std::vector<int>{40, 45}));
+  EXPECT_FALSE(ChannelSilenced());
+  timers.Advance(5000);
+  EXPECT_EQ(Sounded().size(), 2u) << "the strum stops with the window";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(watched.isNull());
+  editor = nullptr;
+}
+
 TEST_F(ChordEditorTest, OneStrumThenTheEditorUnloadsItself) {
   editor->PlayChordOnce();
+  for (int i = 0; i < 6; ++i) timers.Advance(90);
+  host.sent.Clear();
+  editor->PlayChordOnce();
   editor->ThenUnload = true;
-  EXPECT_TRUE(Silenced()) << "everything silenced first";
+  // The strings of the strum before end first: the editor's own, no channel as a whole.
+  EXPECT_EQ(Ended(), (std::vector<int>{40, 45, 50, 55, 59, 64})) << "its own strings silenced first";
+  EXPECT_FALSE(ChannelSilenced());
+  host.sent.Clear();
   for (int i = 0; i < 5; ++i) timers.Advance(90);
   EXPECT_EQ(Sounded(), (std::vector<int>{40, 45, 50, 55, 59}));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -255,6 +306,7 @@ TEST_F(ChordEditorTest, OneStrumThenTheEditorUnloadsItself) {
   timers.Advance(90);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(watched.isNull());
+  EXPECT_TRUE(Ended().empty()) << "the chord played as the editor closes rings out";
   editor = nullptr;
 }
 

@@ -111,16 +111,21 @@ TEST(ChordEditorPlayback, HowOneStringSounds) {
   MidiOut out;
   RecordingMidiSink sent;
   out.SetRecordingSink(&sent);
-  SoundChordString(out, 127, 1, "B", "3");
+  HeldNotes held;
+  SoundChordString(out, held, 127, 1, "B", "3");
   EXPECT_EQ(sent.Messages(), (std::vector<MidiShortMessage>{{0xB0, 0, 127}, {0xC0, 25, 0}, {0x90, 62, 127}}));
   sent.Clear();
-  SoundChordString(out, 128, 5, "-D", "x");
+  SoundChordString(out, held, 128, 5, "-D", "x");
   EXPECT_EQ(sent.Messages(),
             (std::vector<MidiShortMessage>{{0xB0, 0, 128}, {0xC0, 25, 0}, {0x90, 38, 127}, {0x90, 38, 0}}));
   sent.Clear();
   // An empty box: the instrument alone.
-  SoundChordString(out, 0, 0, "E", "");
+  SoundChordString(out, held, 0, 0, "E", "");
   EXPECT_EQ(sent.Messages().size(), 2u);
+  sent.Clear();
+  // The fretted note rings on until the editor ends it; the muted one has ended already.
+  held.ReleaseAll(out);
+  EXPECT_EQ(sent.Messages(), (std::vector<MidiShortMessage>{{0x90, 62, 0}}));
   out.SetRecordingSink(nullptr);
 }
 

@@ -71,8 +71,8 @@ TEST(AddChordAsDiagram, WritesEveryFieldOfTheDiagramAndNothingElse) {
   SetFrets(beat, {{0, "5"}, {3, "7"}});
   beat.Text = "verse";
   beat.HasChord = kTrue;
-  beat.Chord.Name = "Old";
-  beat.Chord.Frets = {"9", "9", "9", "9", "9", "9", "9"};
+  beat.Chord.mut().Name = "Old";
+  beat.Chord.mut().Frets = {"9", "9", "9", "9", "9", "9", "9"};
   RecordingHost host(SongWithBeat(beat));
   host.cursor = {0, 1, 1};
   AddChordToSong(host, ChordAddKind::Diagram, FourStringChord(), "Bass A");
@@ -91,9 +91,9 @@ TEST(AddChordAsDiagram, BeforeAnyPickAnEmptyNamelessDiagramIsAttached) {
   AddChordToSong(host, ChordAddKind::Diagram, ChordRecord{}, "");
   const Beat& written = BeatOf(host.song, 0, 1, 1);
   EXPECT_TRUE(IsTrue(written.HasChord));
-  EXPECT_EQ(written.Chord.StringCount, 0);
-  EXPECT_EQ(written.Chord.Name, "");
-  EXPECT_EQ(written.Chord.Fingers, (std::array<std::string, 7>{"0", "0", "0", "0", "0", "0", "0"}));
+  EXPECT_EQ(written.Chord->StringCount, 0);
+  EXPECT_EQ(written.Chord->Name, "");
+  EXPECT_EQ(written.Chord->Fingers, (std::array<std::string, 7>{"0", "0", "0", "0", "0", "0", "0"}));
 }
 
 TEST(AddChordAsNotes, WritesTheSevenFretTextsCountedFromTheNut) {
@@ -101,7 +101,7 @@ TEST(AddChordAsNotes, WritesTheSevenFretTextsCountedFromTheNut) {
   SetFrets(beat, {{0, "12"}, {1, "12"}, {2, "12"}, {6, "4"}});
   beat.Notes[2].Technique = 3;  // an effect on a note that loses its fret
   beat.HasChord = kTrue;
-  beat.Chord.Name = "Kept";
+  beat.Chord.mut().Name = "Kept";
   RecordingHost host(SongWithBeat(beat));
   host.cursor = {0, 1, 1};
   AddChordToSong(host, ChordAddKind::Notes, FourStringChord(), "Bass A");

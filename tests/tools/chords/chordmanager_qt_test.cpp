@@ -117,7 +117,7 @@ TEST_F(ChordManagerTest, SearchModesAndTheirPanels) {
   EXPECT_EQ(m->StatusPanel1->text().toStdString(), "0 " + m->str_Chords);
 
   test::BeatOf(host.song, 1, 1, 0).HasChord = kTrue;
-  test::BeatOf(host.song, 1, 1, 0).Chord.Name = "C Maj";
+  test::BeatOf(host.song, 1, 1, 0).Chord.mut().Name = "C Maj";
   m->mnuSearchChordsInCurrentFile_Click();
   EXPECT_EQ(m->lstChords(), std::vector<std::string>{"C Maj"});
   EXPECT_TRUE(m->SearchingCurrentFile());
@@ -202,8 +202,8 @@ TEST_F(ChordManagerTest, TheHighlightFollowsThePointerAndAClickRunsItsRow) {
   EXPECT_TRUE(m->picPopUp->isHidden());
   const Beat& beat = test::BeatOf(host.song, 0, 1, 0);
   EXPECT_TRUE(IsTrue(beat.HasChord));
-  EXPECT_EQ(beat.Chord.Name, "C Maj");
-  EXPECT_EQ(beat.Chord.Frets, (std::array<std::string, 7>{"0", "1", "0", "2", "3", "0", ""}));
+  EXPECT_EQ(beat.Chord->Name, "C Maj");
+  EXPECT_EQ(beat.Chord->Frets, (std::array<std::string, 7>{"0", "1", "0", "2", "3", "0", ""}));
   EXPECT_EQ(host.undoSteps.size(), 1u);
   EXPECT_EQ(host.log.back(), "focus");
 }
@@ -245,6 +245,7 @@ TEST_F(ChordManagerTest, PlayChordStrumsTheChordOnceAndTheHiddenEditorGoes) {
 }
 
 TEST_F(ChordManagerTest, ALeftPressOpensTheChordInTheEditor) {
+  ManualTimers timers;
   std::filesystem::create_directories(folder.Chords());
   ChordRecord bass;
   bass.StringCount = 4;
@@ -282,7 +283,8 @@ TEST_F(ChordManagerTest, ALeftPressOpensTheChordInTheEditor) {
   host.playOnLoad = true;
   m->picView_MouseDown(1, 0, 40 + m->Layout().CellWidth, 50);
   EXPECT_EQ(shownName, "Bass with a long name");
-  EXPECT_FALSE(host.sent.Messages().empty());
+  timers.Advance(90);
+  EXPECT_FALSE(host.sent.Messages().empty()) << "the strum has begun";
 }
 
 // A message box lets other events run while it is open; this one runs a step of the test's own

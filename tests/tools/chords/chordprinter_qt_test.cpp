@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPrinter>
 
 #include <fstream>
@@ -90,6 +91,31 @@ TEST_F(ChordPrinterTest, ChordsBeyondOnePageGoOnToTheNextPages) {
   EXPECT_EQ(pages, 5);
 }
 
+// The windows lay themselves out in twips, 15 to the pixel.
+constexpr int kTwips = 15;
+
+TEST_F(ChordPrinterTest, TheListsColumnsShareTheListsWidthSoTheNamesShow) {
+  // The columns are laid out when the window is shown and whenever it is resized: each is the
+  // list's width shared out, wide enough for the longest name (not the width of a list not yet laid out).
+  int longest = 0;
+  for (int i = 0; i < printer->lstChords->count(); ++i) {
+    longest = std::max(longest, printer->lstChords->fontMetrics().horizontalAdvance(printer->lstChords->item(i)->text()));
+  }
+  printer->show();
+  QCoreApplication::processEvents();
+  for (int width : {0, 760}) {
+    if (width != 0) {
+      printer->resize(width, printer->height());
+      QCoreApplication::processEvents();
+    }
+    const int columns = ChordListColumns(printer->frameGeometry().width() * kTwips);
+    const int cell = printer->lstChords->gridSize().width();
+    EXPECT_GE(cell, longest) << "window " << printer->width() << " px wide";
+    EXPECT_GE(cell * columns, printer->lstChords->viewport()->width() - columns) << "window " << printer->width();
+  }
+  printer->hide();
+}
+
 TEST_F(ChordPrinterTest, OneChordPrintedOrNoneSelected) {
   PrintToPdf();
   host.prompter.answer(PromptAnswer::OK);
@@ -113,13 +139,21 @@ TEST_F(ChordPrinterTest, APrinterThatDoesNotStartIsNamedInTheMessage) {
   host.prompter.answer(PromptAnswer::OK);
   printer->Command2_Click();
   ASSERT_EQ(host.prompter.shown().size(), 1u);
-  EXPECT_EQ(host.prompter.shown()[0].text, printer->str_PrintError1 + printer->str_PrintError2);
+  EXPECT_EQ(host.prompter.shown()[0].text, printer->str_PrintError1 + "/nonexistent-folder/page.pdf" + printer->str_PrintError2);
   EXPECT_EQ(host.prompter.shown()[0].title, printer->str_Error);
+  EXPECT_EQ(host.prompter.shown()[0].icon, PromptIcon::Critical);
+  // With no printer set up there is no name to give ('' said nothing): plain words say why.
+  printer->MakePrinter = [] { return std::unique_ptr<QPrinter>(); };
+  host.prompter.answer(PromptAnswer::OK);
+  printer->Command2_Click();
+  ASSERT_EQ(host.prompter.shown().size(), 2u);
+  EXPECT_EQ(host.prompter.shown()[1].text, "The chords were not printed: no printer is set up.");
+  EXPECT_EQ(host.prompter.shown()[1].icon, PromptIcon::Critical);
 }
 
 TEST_F(ChordPrinterTest, TheSongsChordsArePreselectedWhileTheManagerListsThem) {
   test::BeatOf(host.song, 0, 0, 0).HasChord = kTrue;
-  test::BeatOf(host.song, 0, 0, 0).Chord.Name = "E m";
+  test::BeatOf(host.song, 0, 0, 0).Chord.mut().Name = "E m";
   manager->mnuSearchChordsInCurrentFile_Click();
   frmChordPrinter fresh(nullptr, *manager, host);
   fresh.Form_Load();

@@ -47,6 +47,9 @@ TEST(ChordTabSearch, EachBoxAsksItsOwnStringWhereTheChordHasIt) {
   const ChordRecord six = Chord(6, {"0", "1", "0", "2", "3", "x", ""});
   const ChordRecord seven = Chord(7, {"0", "1", "0", "2", "3", "x", "5"});
   const ChordRecord four = Chord(4, {"3", "3", "2", "0", "", "", ""});
+  // A barre at the fifth fret: its file counts from fret 5, the song's frets from the nut.
+  ChordRecord barre = Chord(6, {"0", "0", "1", "2", "2", "0", ""});
+  barre.MinFret = 5;
   const struct {
     const char* what;
     ChordRecord chord;
@@ -68,6 +71,8 @@ TEST(ChordTabSearch, EachBoxAsksItsOwnStringWhereTheChordHasIt) {
       {"an empty box equals only an empty fret", four, Boxes({{3, ""}}), false},
       {"a blank box is not the empty fret", Chord(6, {"0", "0", "0", "0", "0", "", ""}), Boxes({{1, " "}}), false},
       {"several boxes at once", six, Boxes({{3, "2"}, {4, "0"}, {5, "1"}, {6, "0"}}), true},
+      {"a chord above the nut by the song's frets", barre, Boxes({{1, "5"}, {2, "7"}, {3, "7"}, {4, "6"}, {5, "5"}, {6, "5"}}), true},
+      {"not by its file's frets", barre, Boxes({{2, "2"}}), false},
   };
   for (const auto& c : cases) EXPECT_EQ(ChordTabMatches(c.chord, c.boxes), c.passes) << c.what;
 }

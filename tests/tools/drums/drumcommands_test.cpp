@@ -143,11 +143,11 @@ TEST(DrumMachineFiles, AFileThatDoesNotReadOrWriteLeavesTheBeatAndSaysSo) {
       << rig.ask.shown().back().text;
   EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
   EXPECT_EQ(m.Beat, before);
-  // So is a save that fails; the beat stays unsaved.
+  // So is a save that fails, as a file that could not be written; the beat stays unsaved.
   const std::string nowhere = folder.File("no such folder/beat.k4d");
   rig.ask.answerSaveFile(nowhere).answer(PromptAnswer::OK);
   m.mnuFileSaveAs_Click();
-  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "str_FileError", 0), 0u)
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "' could not be written: ", 0), 0u)
       << rig.ask.shown().back().text;
   EXPECT_EQ(m.FileName, "");
   EXPECT_EQ(m.Beat.IsUntitled, 1) << "a save that failed is no save";
@@ -304,9 +304,16 @@ TEST(DrumMachineExport, TheCommandWritesTheFile) {
   EXPECT_EQ(rig.ask.shown()[0].file.FileName, "");
   EXPECT_EQ(Read(folder.File("beat.mid")), EncodeMidiFile(DrumMidiFile(DrumMidiEvents(rig.machine.Beat))));
   EXPECT_EQ(rig.host.busy, (std::vector<bool>{true, false}));
-  rig.ask.answerSaveFile(folder.File("no folder/beat.mid"));
+  // A file that cannot be written is named with the reason, and nothing is left of it.
+  const std::string nowhere = folder.File("no folder/beat.mid");
+  rig.ask.answerSaveFile(nowhere).answer(PromptAnswer::OK);
   rig.machine.mnuFileExport2_Click();
   EXPECT_EQ(rig.host.busy, (std::vector<bool>{true, false, true, false})) << "usable again after a failure";
+  ASSERT_EQ(rig.ask.shown().size(), 3u);
+  EXPECT_EQ(rig.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(rig.ask.shown().back().text.rfind("str_TheFile" + nowhere + "' could not be written: ", 0), 0u)
+      << rig.ask.shown().back().text;
+  EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
 TEST(DrumMachinePrint, OnePageOfNamesGridAndHits) {
@@ -347,6 +354,15 @@ TEST(DrumMachinePrint, OnePageOfNamesGridAndHits) {
   DrumMachineRig rig;
   rig.machine.mnuFilePrint_Click();
   EXPECT_EQ(rig.host.pages, 1);
+  EXPECT_TRUE(rig.ask.shown().empty());
+  // Without a printer the command says that nothing was printed.
+  rig.host.printerMissing = true;
+  rig.OK(1);
+  rig.machine.mnuFilePrint_Click();
+  EXPECT_EQ(rig.host.pages, 1);
+  ASSERT_EQ(rig.ask.shown().size(), 1u);
+  EXPECT_EQ(rig.ask.shown()[0].icon, PromptIcon::Critical);
+  EXPECT_NE(rig.ask.shown()[0].text.find("not printed"), std::string::npos) << rig.ask.shown()[0].text;
 }
 
 TEST(DrumMachineSong, AddingTheBeatAsANewTrack) {
@@ -431,6 +447,18 @@ TEST(DrumMachineSong, LoadingTheCurrentTrack) {
   m.Beat.IsUntitled = 0;
   m.mnuLoad_Click();
   EXPECT_EQ(m.Beat.IsUntitled, 0);
+  // A track longer than the grid comes in cut at the column limit, and the load says so.
+  rig.passwordAnswer = true;
+  track.Bars.assign(1, Bar{});
+  track.Bars[0].Beats().assign(kMaxLastColumn + 3, test::MakeBeat(6));
+  track.Bars[0].Beats()[kMaxLastColumn].Notes[0].Fret = "x";
+  const std::size_t before = rig.ask.shown().size();
+  rig.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  m.mnuLoad_Click();
+  EXPECT_EQ(m.Beat.LastColumn(), kMaxLastColumn);
+  EXPECT_TRUE(m.Beat.GridHits.Get(kMaxLastColumn, 0));
+  ASSERT_EQ(rig.ask.shown().size(), before + 2);
+  EXPECT_NE(rig.ask.shown().back().text.find("32003 beats"), std::string::npos) << rig.ask.shown().back().text;
 }
 
 }  // namespace

@@ -142,6 +142,16 @@ TEST(K4DFile, RefusesWhatItCannotTrustAndKeepsTheBeat) {
   EXPECT_EQ(beat, before);
 }
 
+TEST(K4DFile, ASizeTheRestOfTheFileCannotHoldIsRefusedBeforeTheGridIsMade) {
+  DrumBeat beat;
+  NewFile(beat);
+  const DrumBeat before = beat;
+  // 128 drums of 32001 columns want over four million lines.
+  EXPECT_EQ(ReadK4D("FL4D\r\n 127 \r\n 32000 \r\n 4 \r\n 120 \r\nKick\r\n", beat),
+            "line 3: the beat declares 128 drums and 32001 columns, more than the 18 bytes after it can hold");
+  EXPECT_EQ(beat, before);
+}
+
 TEST(K4DFile, SavesAndLoadsFiles) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("fl_drums_files_" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);

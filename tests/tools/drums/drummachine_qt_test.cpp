@@ -9,6 +9,8 @@
 #include "../../document/songbuilder.h"
 #include "languageconformance.h"
 #include "testprompter.h"
+#include "common/tickscheduler.h"
+#include "platform/clock.h"
 #include "tools/drums/qt/frmdrummachine.h"
 
 namespace fl {
@@ -128,6 +130,63 @@ TEST(frmDrumMachine, PlaysOnItsSequencer) {
   QTRY_VERIFY_WITH_TIMEOUT(!window->Sequencer->Enabled(), 5000);
   EXPECT_EQ(rig.sink.Messages(), (std::vector<MidiShortMessage>{{0x99, 35, 127}}));
   EXPECT_TRUE(window->Buttons[kButtonNew - 1]->isEnabled());
+}
+
+// Column k sounds at the start plus k column lengths, however long each tick's work takes: the
+// next tick is counted from the last one's deadline, never from the moment its work ended. A tick
+// more than 100 ms late starts the count again from then, with no burst of the missed columns.
+TEST(frmDrumMachine, ColumnsKeepTheirScheduleWhateverEachTickCosts) {
+  ManualClock clock;
+  ManualTickScheduler scheduler{clock};
+  WindowRig rig;
+  // Every drum sent is stamped with the manual clock, and sending it costs 0.7 ms; the drum of
+  // one column stalls for 400 ms, so that the tick after it comes over 100 ms late.
+  constexpr std::size_t kStalled = 220;
+  struct Onsets : MidiSink {
+    ManualClock* clock = nullptr;
+    std::vector<std::int64_t> ns;
+    void Received(const MidiShortMessage& m) override {
+      if (m.Status != 0x99 || m.Data2 == 0) return;
+      ns.push_back(clock->NowNs());
+      clock->Advance(ns.size() == kStalled + 1 ? 400'000'000 : 700'000);
+    }
+  } onsets;
+  onsets.clock = &clock;
+  rig.midi.SetRecordingSink(&onsets);
+  frmDrumMachineContext context{rig.doc, rig.edit, [] { return true; }, [](UndoRecord) {}, [] {}, rig.ask,
+                                [&rig](const std::function<void(MidiOut&)>& send) { send(rig.midi); },
+                                nullptr, nullptr, nullptr, &scheduler, &clock};
+  auto window = std::make_unique<frmDrumMachine>(nullptr, std::move(context));
+  window->Form_Load();
+  DrumMachine& m = window->Machine();
+  constexpr int kColumns = 240;
+  constexpr std::int64_t kMs = 1'000'000;
+  constexpr std::int64_t kInterval = 125 * kMs;  // a sixteenth at 120
+  ResizeFileTo(m.Beat, kColumns - 1, m.Beat.LastRow());
+  ResetAllTiming(m.Beat);
+  for (int c = 0; c < kColumns; ++c) m.Beat.GridHits.Set(c, 0, true);
+  m.MutableControls().Check1 = false;
+  const std::int64_t start = clock.NowNs();
+  window->Buttons[kButtonPlay - 1]->trigger();
+  while (window->Sequencer->Enabled() && clock.NowNs() < start + (kColumns + 10) * kInterval + 600 * kMs) {
+    scheduler.AdvanceNs(100'000);
+    QCoreApplication::sendPostedEvents();
+  }
+  ASSERT_EQ(onsets.ns.size(), static_cast<std::size_t>(kColumns));
+  // The test clock moves in steps of 0.1 ms: a tick is handled at most that long after its deadline.
+  const auto near = [](std::int64_t at, std::int64_t want) { return at >= want && at < want + 100'000; };
+  for (std::size_t k = 0; k <= kStalled; ++k) {
+    ASSERT_TRUE(near(onsets.ns[k], start + static_cast<std::int64_t>(k + 1) * kInterval))
+        << "column " << k << " sounds " << (onsets.ns[k] - start - static_cast<std::int64_t>(k + 1) * kInterval) << " ns late";
+  }
+  // The stalled tick ended 400 ms after its deadline: the next column comes a column after that,
+  // and the ones after it a column apart from there; the deadlines missed meanwhile are not played
+  // in a burst.
+  const std::int64_t resumed = onsets.ns[kStalled] + 400 * kMs + kInterval;
+  for (std::size_t k = kStalled + 1; k < onsets.ns.size(); ++k) {
+    ASSERT_TRUE(near(onsets.ns[k], resumed + static_cast<std::int64_t>(k - kStalled - 1) * kInterval))
+        << "column " << k << ": " << (onsets.ns[k] - resumed - static_cast<std::int64_t>(k - kStalled - 1) * kInterval);
+  }
 }
 
 // A locked menu locks its keys too: while the beat plays, or while the pattern panel is open, the

@@ -349,6 +349,19 @@ TEST(DrumMachineClip, RefusalsOfTheEditCommands) {
   EXPECT_EQ(rig.Prompts(), (std::vector<std::string>{"str_CopySomethingFirst", "str_ChooseSomething",
                                                      "str_ChooseSomethingToCopy", "str_CantCutFile",
                                                      "str_CantCutFile"}));
+  // A paste that would take the beat past its column limit pastes nothing and says so.
+  ResizeFileTo(m.Beat, kMaxLastColumn - 1, 15);
+  m.Beat.GridHits.Set(0, 0, true);
+  m.SelectionStart = 0;
+  m.SelectionEnd = 2;
+  m.mnuCopy_Click();
+  const DrumBeat full = m.Beat;
+  m.mnuPaste_Click();
+  rig.OK(1);
+  rig.Click(0, 0);
+  EXPECT_EQ(m.Beat, full);
+  EXPECT_FALSE(m.PastingMode);
+  EXPECT_EQ(rig.Prompts().back(), "str_NoBeatsCanBeAdded");
 }
 
 TEST(DrumMachine, TheCaptionNamesTheFile) {

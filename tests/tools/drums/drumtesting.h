@@ -43,9 +43,12 @@ class FakeDrumHost : public DrumMachineHost {
     shown.emplace_back(name);
     forms.find(name)->second();
   }
-  void PrintPage(const std::function<void(Canvas&)>& draw) override {
+  bool printerMissing = false;
+  bool PrintPage(const std::function<void(Canvas&)>& draw) override {
+    if (printerMissing) return false;
     ++pages;
     lastPage = draw;
+    return true;
   }
   void SetBusy(bool b) override { busy.push_back(b); }
 };

@@ -157,7 +157,11 @@ TEST(frmMetronome, PlaysOnItsSequencerAndLocksTheEditing) {
   int clicks = 0;
   for (const MidiShortMessage& message : rig.sink.Messages()) clicks += message.Status == 0x90 && message.Data2 > 0;
   EXPECT_EQ(clicks, 4);
-  EXPECT_EQ(rig.sink.Messages().back(), (MidiShortMessage{0xBF, 123, 0}));
+  // The stop ends the last click, the metronome's own note, and silences no channel as a whole.
+  EXPECT_EQ(rig.sink.Messages().back(), (MidiShortMessage{0x90, m.Program.BeatPitch, 0}));
+  for (const MidiShortMessage& message : rig.sink.Messages()) {
+    EXPECT_FALSE((message.Status & 0xF0) == 0xB0 && (message.Data1 == 120 || message.Data1 == 123));
+  }
   // No output device is open here: the clicks went nowhere, and nobody was told.
   EXPECT_FALSE(rig.midi.IsOpen());
   EXPECT_TRUE(rig.ask.shown().empty());

@@ -80,18 +80,40 @@ TEST_F(MetronomeRules, ABadFileOrACancelledDialogChangesNothing) {
   const std::string bad = (root() / "bad.k4m").string();
   test::WriteFileBytes(bad, "FL4M\r\n 115 \r\n 90 \r\n 90 \r\n 127 \r\nTrue\r\n 2 \r\n 3 \r\n 8 \r\n");
   SetSets({{3, 4, 77, 2}});
-  ask.answer(PromptAnswer::No).answerOpenFile(bad);
-  m().mnuFileOpen_Click();  // no message
+  ask.answer(PromptAnswer::No).answerOpenFile(bad).answer(PromptAnswer::OK);
+  m().mnuFileOpen_Click();
   EXPECT_EQ(Sets(), (SetList{{3, 4, 77, 2}}));
   EXPECT_EQ(c().Caption, "Metronome - [Untitled]");
   EXPECT_EQ(program().IsUntitled, 1);
-  EXPECT_EQ(ask.shown().size(), 2u);
+  // The failure is told with the file's name and the reason.
+  ASSERT_EQ(ask.shown().size(), 3u);
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(ask.shown().back().text.rfind("The file " + bad + " could not be opened: line 7: the program declares 3 beat sets", 0), 0u) << ask.shown().back().text;
 
   ask.answer(PromptAnswer::No).answerOpenFile(std::nullopt);
   m().mnuFileOpen_Click();
   EXPECT_EQ(program().IsUntitled, 1);
   EXPECT_NE(m().ForceOpenFile(bad), "");
   EXPECT_EQ(Sets(), (SetList{{3, 4, 77, 2}}));
+}
+
+TEST_F(MetronomeRules, ASaveThatFailsSaysSoAndKeepsTheFileAndItsName) {
+  const std::string path = (root() / "click.k4m").string();
+  ask.answerSaveFile(path);
+  m().mnuFileSave_Click();
+  const std::string saved = test::ReadFileBytes(path);
+  SetSets({{3, 4, 77, 2}});
+  // Save As into a folder that is not there: nothing is written, the program keeps its file.
+  const std::string nowhere = (root() / "no such folder" / "other.k4m").string();
+  ask.answerSaveFile(nowhere).answer(PromptAnswer::OK);
+  m().mnuFileSaveAs_Click();
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(ask.shown().back().text.rfind("The file " + nowhere + " could not be saved: ", 0), 0u) << ask.shown().back().text;
+  EXPECT_EQ(c().Caption, "Metronome - [click.k4m]");
+  // The next Save still goes to the program's own file.
+  m().mnuFileSave_Click();
+  EXPECT_NE(test::ReadFileBytes(path), saved);
+  EXPECT_EQ(ask.pending(), 0u);
 }
 
 TEST_F(MetronomeRules, TheSaveQuestionCanStopNewOpenAndClosing) {
@@ -200,9 +222,12 @@ TEST_F(MetronomeRules, TypingIntoTheTimeSignatureListsKeepsToTheirItems) {
     EXPECT_EQ(c().cUTS.Text, k.kept) << k.typed;
     EXPECT_GE(c().cUTS.ListIndex, 0) << k.typed;
   }
-  for (const char* typed : {"16", "3", ""}) {
-    m().lUTS_Change(typed);
-    EXPECT_EQ(c().lUTS.Text, "8") << typed;
+  // A typed denominator of the list is taken; other text gives back the one chosen before.
+  const Case denominators[] = {{"16", "16"}, {"3", "16"}, {"", "16"}, {"2", "2"}, {"64", "2"}};
+  for (const Case& k : denominators) {
+    m().lUTS_Change(k.typed);
+    EXPECT_EQ(c().lUTS.Text, k.kept) << k.typed;
+    EXPECT_GE(c().lUTS.ListIndex, 0) << k.typed;
   }
 }
 
@@ -365,8 +390,10 @@ TEST_F(MetronomeRules, HighPitchAsksFirstAndNoKeepsTheOldOne) {
 
 TEST_F(MetronomeRules, InstrumentListFallsBack) {
   m().ShowOptions();
-  m().lstInstrument_Change("Kazoo");  // typed text of no item: the first item
-  EXPECT_EQ(c().lstInstrument.ListIndex, 0);
+  const int chosen = c().lstInstrument.ListIndex;
+  ASSERT_GE(chosen, 0);
+  m().lstInstrument_Change("Kazoo");  // typed text of no item: the instrument chosen before
+  EXPECT_EQ(c().lstInstrument.ListIndex, chosen);
   c().lstInstrument.Select(-1);
   m().ApplyOptions();
   EXPECT_EQ(program().BeatInstrument, 115);

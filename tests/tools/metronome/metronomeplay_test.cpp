@@ -30,11 +30,18 @@ class MetronomePlay : public test::MetronomeRig {
     }
     return clicks;
   }
-  // When all notes were silenced (controller 123 on channel 0).
+  // When the click was ended without a next click (the stop), the metronome's own note: never a
+  // channel silenced as a whole, which would cut a song playing meanwhile.
   std::vector<std::int64_t> Silences() const {
+    EXPECT_EQ(tools.CountOfController(120) + tools.CountOfController(123), 0) << "no channel silenced";
+    // A click ends the one before right before it sounds: an end not followed at once by a click
+    // is a stop's.
     std::vector<std::int64_t> at;
-    for (const test::TimedMessage& t : tools.sent) {
-      if (t.Message.Status == 0xB0 && t.Message.Data1 == 123) at.push_back(t.Ms);
+    for (std::size_t i = 0; i < tools.sent.size(); ++i) {
+      const MidiShortMessage& m = tools.sent[i].Message;
+      const bool clickFollows = i + 1 < tools.sent.size() && tools.sent[i + 1].Message.Status == 0x90 &&
+                                tools.sent[i + 1].Message.Data2 > 0;
+      if (m.Status == 0x90 && m.Data2 == 0 && !clickFollows) at.push_back(tools.sent[i].Ms);
     }
     return at;
   }
@@ -47,8 +54,9 @@ TEST(ClickInterval, WholeNotesPerMinuteOverTheDenominator) {
   };
   const Case cases[] = {
       {60, 4, 250},   {120, 4, 125},  {90, 8, 83},     // 667 / 8
-      {60, 1, 1000},  {9999, 32, 0},  {2, 1, 30000},   // the slowest that fits
-      {1, 4, std::nullopt}, {0, 4, std::nullopt}, {60, 0, std::nullopt},
+      {60, 1, 1000},  {9999, 32, 0},  {2, 1, 30000},
+      {1, 1, 60000},  {1, 4, 15000},  // the slowest tempo plays too
+      {0, 4, std::nullopt}, {-5, 4, std::nullopt}, {60, 0, std::nullopt},
       {7, 2, 4286},   // 8571 / 2 = 4285.5, to even
       {240, 8, 31},   // 250 / 8 = 31.25
   };
@@ -74,10 +82,12 @@ TEST_F(MetronomePlay, EachClickEndsTheLastOnChannelZero) {
   program().BeatPitch = 77;
   c().chkLoop = false;
   Play();
-  Run(260);
+  Run(510);
   std::vector<MidiShortMessage> wire;
   for (const auto& t : tools.sent) wire.push_back(t.Message);
-  EXPECT_EQ(wire, (std::vector<MidiShortMessage>{{0xB0, 0, 127}, {0xC0, 12, 0}, {0x90, 77, 0}, {0x90, 77, 127}}));
+  // The first click has no click before it to end; the second ends the first.
+  EXPECT_EQ(wire, (std::vector<MidiShortMessage>{{0xB0, 0, 127}, {0xC0, 12, 0}, {0x90, 77, 127},
+                                                 {0xB0, 0, 127}, {0xC0, 12, 0}, {0x90, 77, 0}, {0x90, 77, 90}}));
 }
 
 TEST_F(MetronomePlay, LoopingRepeatsWithoutAGap) {
@@ -129,7 +139,7 @@ TEST_F(MetronomePlay, PlayAgainStopsAtOnceAndTheControlsComeBack) {
   Run(600);
   Play();
   EXPECT_EQ(Silences(), std::vector<std::int64_t>{600});
-  EXPECT_EQ(tools.CountOf(0xB0 + 15), 2);  // every channel
+  EXPECT_EQ(tools.CountOf(0xB0 + 15), 0);  // the metronome's own click ends, no other channel is touched
   Run(1000);
   EXPECT_EQ(Clicks().size(), 2u);
   EXPECT_TRUE(c().picDocumentEnabled);
@@ -152,7 +162,8 @@ TEST_F(MetronomePlay, FastestSetRunsTheTimerAtOneMillisecond) {
 }
 
 TEST_F(MetronomePlay, ASetThatCannotBePlayedEndsTheProgramAfterItsFirstClick) {
-  SetSets({{2, 4, 60, 1}, {4, 4, 1, 5}});
+  // No file or edit gives a tempo of 0; only a program changed under the table does.
+  SetSets({{2, 4, 60, 1}, {4, 4, 0, 5}});
   c().chkLoop = false;
   Play();
   Run(2000);
@@ -170,8 +181,18 @@ TEST_F(MetronomePlay, ASetThatCannotBePlayedEndsTheProgramAfterItsFirstClick) {
   EXPECT_EQ(times, (std::vector<std::int64_t>{2250, 2500, 2750, 2750, 3000, 3250, 3250}));
 }
 
-TEST_F(MetronomePlay, AFirstSetThatCannotBePlayedStartsNothing) {
+TEST_F(MetronomePlay, TheSlowestTempoPlays) {
+  // Tempo 1 in 4/4: a click every 15 seconds.
   SetSets({{4, 4, 1, 1}});
+  c().chkLoop = false;
+  Play();
+  EXPECT_TRUE(IsPlaying());
+  Run(31000);
+  EXPECT_EQ(Clicks(), (std::vector<Clicked>{{15000, 127}, {30000, 90}}));
+}
+
+TEST_F(MetronomePlay, AFirstSetThatCannotBePlayedStartsNothing) {
+  SetSets({{4, 4, 0, 1}});
   Play();
   EXPECT_FALSE(IsPlaying());
   EXPECT_EQ(c().PlayImage, "play");

@@ -148,6 +148,14 @@ TEST(MetronomeProgram, ReaderRefusesValuesTheWindowCannotHaveWritten) {
   }
 }
 
+TEST(MetronomeProgram, ACountTheRestOfTheFileCannotHoldIsRefusedBeforeTheSetsAreMade) {
+  std::string error;
+  EXPECT_FALSE(ReadK4M("FL4M\r\n115\r\n90\r\n90\r\n127\r\nTrue\r\n10000\r\n4\r\n4\r\n60\r\n1\r\n", error));
+  EXPECT_EQ(error, "line 7: the program declares 10001 beat sets, more than the 13 bytes after it can hold");
+  // One set in the fewest bytes it can take, without an end to the last line.
+  EXPECT_TRUE(ReadK4M("FL4M\r115\r90\r90\r127\rTrue\r0\r4\r4\r9\r1", error)) << error;
+}
+
 class MetronomeFiles : public test::ProgramFolderTest {};
 
 TEST_F(MetronomeFiles, SaveReplacesTheFileAndLoadReportsWhatFails) {

@@ -166,8 +166,22 @@ TEST_F(BandDiary, AnExistingEntryIsReplacedOnlyAfterYes) {
   EXPECT_EQ(ask.shown()[0].icon, PromptIcon::Question);
 }
 
+TEST_F(BandDiary, AnEntryThatCannotBeWrittenIsSaidWithTheReasonNotTheName) {
+  // A folder of the user's stands where the entry's file would be: the subject is fine, the write fails.
+  std::filesystem::create_directories(DiaryFolder() / "Gig" / "photos");
+  ask.answer(PromptAnswer::OK);
+  EXPECT_EQ(SaveDiaryEntry(DiaryFolder(), "Gig", {0, 0, "2024", ""}, ask, words), RecordSaveOutcome::Failed);
+  ASSERT_EQ(ask.shown().size(), 1u);
+  const std::string& text = ask.shown()[0].text;
+  EXPECT_EQ(text.rfind("\"Gig\" could not be saved: ", 0), 0u) << text;
+  EXPECT_GT(text.size(), std::string("\"Gig\" could not be saved: .").size()) << "with a reason";
+  EXPECT_EQ(ask.shown()[0].icon, PromptIcon::Critical);
+  EXPECT_TRUE(std::filesystem::is_directory(DiaryFolder() / "Gig" / "photos"));
+}
+
 TEST_F(BandDiary, ASubjectThatNamesNoFileOfTheFolderIsNotSaved) {
-  for (const char* subject : {"", "..", "../escape", "a/b"}) {
+  // A subject with a leading dot would name a hidden file: saved, and never listed again.
+  for (const char* subject : {"", "..", "../escape", "a/b", ".Gig"}) {
     ask.answer(PromptAnswer::OK);
     EXPECT_EQ(SaveDiaryEntry(DiaryFolder(), subject, {0, 0, "2024", ""}, ask, words), RecordSaveOutcome::Failed)
         << subject;
@@ -176,6 +190,7 @@ TEST_F(BandDiary, ASubjectThatNamesNoFileOfTheFolderIsNotSaved) {
     EXPECT_EQ(ask.shown().back().icon, PromptIcon::Information);
   }
   EXPECT_FALSE(std::filesystem::exists(root() / "escape"));
+  EXPECT_FALSE(std::filesystem::exists(DiaryFolder() / ".Gig"));
   EXPECT_TRUE(ListRecordFiles(DiaryFolder()).empty());
 }
 
@@ -236,7 +251,28 @@ TEST_F(BandDiary, MemberMessagesNameTheMember) {
   EXPECT_TRUE(DeleteMember(MembersFolder(), "Sam", ask, words));
   EXPECT_EQ(ask.shown().back().text, "Remove Sam?");
   EXPECT_TRUE(ListRecordFiles(MembersFolder()).empty());
-  EXPECT_EQ(MemberMailTarget(""), "mailto:");
+}
+
+TEST(MemberMail, OnlyOnePlainAddressBecomesAMailLink) {
+  const struct {
+    const char* typed;
+    std::optional<std::string> target;
+  } cases[] = {
+      {"sam@example.org", "mailto:sam@example.org"},
+      {"  sam.smith+band@mail.example.org ", "mailto:sam.smith+band@mail.example.org"},
+      {"", std::nullopt},
+      {"sam", std::nullopt},
+      {"@example.org", std::nullopt},
+      {"sam@", std::nullopt},
+      {"sam@example.org?attach=/home/sam/.ssh/id_rsa", std::nullopt},
+      {"sam@example.org&body=hi", std::nullopt},
+      {"sam@example.org,eve@example.org", std::nullopt},
+      {"sam@a@b", std::nullopt},
+      {"sam @example.org", std::nullopt},
+      {"sam@example.org\r\nBcc: eve@example.org", std::nullopt},
+      {"sam%40example.org@x", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MemberMailTarget(c.typed), c.target) << c.typed;
 }
 
 TEST_F(BandDiary, AMemberIsNotSavedUnderANameThePageWouldHide) {

@@ -173,6 +173,14 @@ TEST_F(BandManager, AMemberIsSavedShownAsACardAndMailed) {
   EXPECT_EQ(window->txtMemberInstrument->text(), "Bass");
   window->Command7->click();
   EXPECT_EQ(host.shell.opened, std::vector<std::string>{"mailto:sam@example.org"});
+  // An address that would add to the mail starts none, and says so.
+  window->txtMemberEmail->setText("sam@example.org?attach=/etc/passwd");
+  host.ask.answer(PromptAnswer::OK);
+  window->Command7->click();
+  EXPECT_EQ(host.shell.opened.size(), 1u);
+  EXPECT_EQ(host.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_NE(host.ask.shown().back().text.find("no mail was started"), std::string::npos) << host.ask.shown().back().text;
+  window->txtMemberEmail->setText("sam@example.org");
   window->Command5->click();
   EXPECT_TRUE(window->picEdit->isHidden());
   EXPECT_TRUE(window->picMembers->isEnabled());

@@ -142,6 +142,10 @@ TEST_F(PitchWindow, PlaysEachQuestionAndAgainOnRequest) {
   EXPECT_EQ(host.sink.Messages(), (std::vector<MidiShortMessage>{{0x90, 64, 127}}));
   window.mnuHelp->trigger();
   EXPECT_EQ(host.shell.opened.back(), (DataFolder() / "Help" / "pitchperfector.htm").string());
+  // Closed in the middle of a round, the window ends the note still sounding, and only that.
+  host.sink.Clear();
+  window.close();
+  EXPECT_EQ(host.sink.Messages(), (std::vector<MidiShortMessage>{{0x90, 64, 0}}));
 }
 
 }  // namespace

@@ -387,28 +387,29 @@ TEST(FretboardQuestion, ATenthRightAnswerStillDrawsAPlaceBehindThePanel) {
   EXPECT_EQ(game->RoundDoneText(), "You scored 10 out of 10 attempts.");
 }
 
+// The note-ons with a velocity.
 std::vector<MidiShortMessage> NoteOns(const RecordingMidiSink& sink) {
   std::vector<MidiShortMessage> ons;
   for (const MidiShortMessage& m : sink.Messages()) {
-    if ((m.Status & 0xF0) == 0x90) ons.push_back(m);
+    if ((m.Status & 0xF0) == 0x90 && m.Data2 > 0) ons.push_back(m);
   }
   return ons;
 }
 
-TEST(PitchQuestion, SilencesEverythingThenPlaysTheNoteOnChannelOne) {
+TEST(PitchQuestion, EndsItsOwnNoteThenPlaysTheNextOnChannelOne) {
   GameFixture f;
-  f.draws.values->assign({1.0 / 3, 0.5});  // fret 6 of string 2: 61, c#
+  f.draws.values->assign({1.0 / 3, 0.5, 0.0, 0.0});  // fret 6 of string 2: 61, c#; then 64, e
   auto game = f.Pitch();
   OpenQuestion(*game, "PP");
   EXPECT_EQ(game->CurrentPitch(), 61);
   EXPECT_EQ(game->CurrentNote(), "c#");
-  const std::vector<MidiShortMessage> sent = f.sink.Messages();
-  ASSERT_EQ(sent.size(), 33u) << "32 messages of all notes off, then the note";
-  for (int ch = 0; ch < 16; ++ch) {
-    EXPECT_EQ(sent[static_cast<std::size_t>(2 * ch)], (MidiShortMessage{0xB0 + ch, 120, 0}));
-    EXPECT_EQ(sent[static_cast<std::size_t>(2 * ch + 1)], (MidiShortMessage{0xB0 + ch, 123, 0}));
-  }
-  EXPECT_EQ(sent.back(), (MidiShortMessage{0x90, 61, 127}));
+  // Nothing of the game sounds yet: the note alone, and no channel silenced as a whole (that would
+  // cut a song playing meanwhile).
+  EXPECT_EQ(f.sink.Messages(), (std::vector<MidiShortMessage>{{0x90, 61, 127}}));
+  f.sink.Clear();
+  game->cmdGuess_Click(4);  // c#: right, the next question
+  EXPECT_EQ(game->CurrentPitch(), 64);
+  EXPECT_EQ(f.sink.Messages(), (std::vector<MidiShortMessage>{{0x90, 61, 0}, {0x90, 64, 127}}));
 }
 
 TEST(PitchQuestion, PlayItAgainSendsTheNoteOnTopOfItself) {
@@ -416,7 +417,7 @@ TEST(PitchQuestion, PlayItAgainSendsTheNoteOnTopOfItself) {
   f.draws.values->assign({0.0, 0.0});
   auto game = f.Pitch();
   game->Command2_Click();
-  EXPECT_EQ(NoteOns(f.sink), (std::vector<MidiShortMessage>{{0x90, 0, 127}})) << "nothing chosen yet: note 0";
+  EXPECT_TRUE(f.sink.Messages().empty()) << "nothing chosen yet: no note";
   f.sink.Clear();
   OpenQuestion(*game, "PP");
   f.sink.Clear();
@@ -435,7 +436,7 @@ TEST(PitchQuestion, NoNoteFollowsTheTenthRightAnswer) {
   f.sink.Clear();
   game->cmdGuess_Click(7);
   EXPECT_EQ(game->Page(), NoteGamePage::RoundOver);
-  EXPECT_TRUE(f.sink.Messages().empty());
+  EXPECT_EQ(f.sink.Messages(), (std::vector<MidiShortMessage>{{0x90, 64, 0}})) << "the round's end ends the note";
   // A wrong answer or a time-out plays nothing either.
   f.sink.Clear();
   game->Command5_Click();

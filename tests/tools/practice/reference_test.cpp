@@ -68,21 +68,22 @@ TEST(Glossary, TheScrollRangeLeavesAFullPage) {
   EXPECT_EQ(GlossaryScrollMax(many, 37.5), 2);      // 1.5 rounds to 2
 }
 
-TEST(Hangman, OnlyTheFirst58LinesAreChosen) {
+TEST(Hangman, EveryLineOfTheFileCanBeChosen) {
   const struct {
     int lines;
     double r;
     int index;
-  } cases[] = {{58, 0.0, 0}, {58, 0.9999, 57}, {10, 0.95, 9}, {1, 0.5, 0}, {100, 0.99, 57}, {100, 0.5, 50}};
+  } cases[] = {{58, 0.0, 0}, {58, 0.9999, 57}, {10, 0.95, 9}, {1, 0.5, 0}, {100, 0.99, 99}, {100, 0.5, 50}, {100, 0.585, 58}};
   for (const auto& c : cases) EXPECT_EQ(HangmanLineIndex(c.lines, c.r), c.index) << c.lines << " " << c.r;
 }
 
-TEST(Hangman, TheDisplayHidesEverythingButBlanksAndGuessedLetters) {
+TEST(Hangman, TheDisplayHidesOnlyTheLettersNotGuessedYet) {
   EXPECT_EQ(HangmanDisplay("Power Chord", ""), "----- -----");
   EXPECT_EQ(HangmanDisplay("Power Chord", "o"), "-o--- --o--");
   EXPECT_EQ(HangmanDisplay("Pick up Picks", "p"), "P--- -p P----") << "each in its own case";
-  EXPECT_EQ(HangmanDisplay("Rock 'n' roll", "nrock"), "Rock -n- ro--");
-  EXPECT_EQ(HangmanDisplay("Caf\xC3\xA9", "cfa"), "Caf-") << "one dash for a letter outside A to Z";
+  // No button guesses a sign, a digit or a letter outside A to Z: they show from the start.
+  EXPECT_EQ(HangmanDisplay("Rock 'n' roll", "nrock"), "Rock 'n' ro--");
+  EXPECT_EQ(HangmanDisplay("Caf\xC3\xA9 7-string", ""), "---\xC3\xA9 7-------");
 }
 
 TEST(Hangman, AGameRunsToAWinOrALoss) {
@@ -109,15 +110,24 @@ TEST(Hangman, AGameRunsToAWinOrALoss) {
   EXPECT_EQ(game.GuessLetter('k' - 'a'), HangmanGame::Guess::Lost) << "the sixth wrong guess loses";
 }
 
-TEST(Hangman, APhraseWithASignCanOnlyBeLost) {
+TEST(Hangman, APhraseWithSignsIsWonOnceItsLettersAreGuessed) {
   HangmanGame game;
   game.NewGame({"AC-DC,band, with a comma"}, 0.0);
   EXPECT_EQ(game.Phrase(), "AC-DC");
   EXPECT_EQ(game.Category(), "band, with a comma");
-  game.GuessLetter('a' - 'a');
-  game.GuessLetter('c' - 'a');
-  EXPECT_EQ(game.GuessLetter('d' - 'a'), HangmanGame::Guess::Hit);
-  EXPECT_EQ(game.Display(), "AC-DC") << "the sign stays a dash, so the game is not won";
+  // The hyphen is shown as it is from the start (no button guesses it); hidden letters are dashes.
+  EXPECT_EQ(game.Display(), "-----");
+  EXPECT_EQ(game.GuessLetter('a' - 'a'), HangmanGame::Guess::Hit);
+  EXPECT_EQ(game.Display(), "A----");
+  EXPECT_EQ(game.GuessLetter('c' - 'a'), HangmanGame::Guess::Hit);
+  EXPECT_EQ(game.Display(), "AC--C");
+  EXPECT_EQ(game.GuessLetter('d' - 'a'), HangmanGame::Guess::Won);
+  EXPECT_EQ(game.Display(), "AC-DC");
+  game.NewGame({"Hammer-on's,technique"}, 0.0);
+  EXPECT_EQ(game.Display(), "---------'-");
+  for (char c : std::string("hameron")) EXPECT_EQ(game.GuessLetter(c - 'a'), HangmanGame::Guess::Hit) << c;
+  EXPECT_EQ(game.GuessLetter('s' - 'a'), HangmanGame::Guess::Won) << "the apostrophe is no letter to guess";
+  EXPECT_EQ(game.Display(), "Hammer-on's");
 }
 
 TEST(Hangman, AFileWithoutPuzzlesOrACategoryGivesNoGame) {

@@ -82,6 +82,14 @@ TEST_F(LessonsWindow, AnInstalledLessonIsListedShownAndUninstalled) {
   window->mEasy_Click(0);
   EXPECT_EQ(host.ask.shown().size(), 3u);
   EXPECT_EQ(window->windowTitle(), "Easy Guitar Lessons - [Strumming & picking.rtf]");
+  // A file that cannot be installed is named with the reason; the lesson shown stays.
+  host.ask.answerOpenFile((root() / "gone.rtf").string()).answer(PromptAnswer::OK);
+  window->mEasy_Click(0);
+  ASSERT_EQ(host.ask.shown().size(), 5u);
+  EXPECT_EQ(host.ask.shown().back().icon, PromptIcon::Critical);
+  EXPECT_EQ(host.ask.shown().back().text.rfind("The lesson could not be installed: ", 0), 0u) << host.ask.shown().back().text;
+  EXPECT_EQ(window->windowTitle(), "Easy Guitar Lessons - [Strumming & picking.rtf]");
+  EXPECT_EQ(Captions(*window, 1), (QStringList{"&Install New Lesson...", "B chords.rtf", "Strumming && picking.rtf"}));
 
   host.ask.answer(PromptAnswer::No);
   window->mnuDeleteLesson->trigger();
@@ -261,7 +269,6 @@ TEST(ShippedData, TheGlossaryAndThePuzzlesReadAsTheWindowsReadThem) {
   for (char c = 'A'; c <= 'Z'; ++c) letters += CollectGlossaryLetter(lines, std::string(1, c)).Found ? 1 : 0;
   EXPECT_GE(letters, 20);
   ASSERT_TRUE(ReadTextFileLines(SourceDataFolder() / "hangman.words", 1 << 20, lines, error)) << error;
-  EXPECT_LE(lines.size(), static_cast<std::size_t>(kHangmanMaxLines)) << "lines after the 58th are never chosen";
   for (std::size_t k = 0; k < lines.size(); ++k) {
     HangmanGame game;
     game.NewGame(lines, (k + 0.5) / lines.size());

@@ -310,8 +310,51 @@ TEST_F(BatchConversion, StopsAtTheFirstFileThatFails) {
   EXPECT_EQ(drums.calls.back(), "ConvertFile 2.fqd") << "the user's beat stays";
   EXPECT_EQ(captions.size(), 1u);
   EXPECT_EQ(selected, (std::vector<int>{0, 1}));
-  EXPECT_EQ(ask.shown().at(0).text, "str_ConversionNotCompletedSuccessfully");
+  EXPECT_EQ(ask.shown().at(0).text.rfind("str_ConversionNotCompletedSuccessfully\n\n2.fqd: ", 0), 0u)
+      << "the failing file is named, with the reason: " << ask.shown().at(0).text;
   EXPECT_EQ(ask.shown().at(0).icon, PromptIcon::Critical);
+}
+
+TEST_F(BatchConversion, AsksBeforeReplacingK4DFilesAlreadyThere) {
+  const std::filesystem::path folder = root() / "beats";
+  test::WriteFileBytes(folder / "1.fqd", OldDrumBeat(3));
+  test::WriteFileBytes(folder / "2.fqd", OldDrumBeat(4));
+  test::WriteFileBytes(folder / "2.k4d", "mine");
+  batch.Dir1_Change(folder);
+  struct Case {
+    PromptAnswer answer;
+    std::vector<std::string> converted;
+    const char* kept;  // what 2.k4d holds afterwards
+  };
+  const Case cases[] = {{PromptAnswer::Cancel, {}, "mine"},
+                        {PromptAnswer::No, {"ConvertFile 1.fqd"}, "mine"},
+                        {PromptAnswer::Yes, {"ConvertFile 1.fqd", "ConvertFile 2.fqd"}, nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    drums.calls.clear();
+    std::filesystem::remove(folder / "1.k4d");
+    ask.answer(c.answer);
+    if (c.answer != PromptAnswer::Cancel) ask.answer(PromptAnswer::OK);
+    batch.cmdOK_Click();
+    const auto& question = ask.shown().at(ask.shown().size() - (c.answer == PromptAnswer::Cancel ? 1 : 2));
+    EXPECT_EQ(question.text.rfind("1 of the converted beats would replace files already there: \"2.k4d\".", 0), 0u)
+        << question.text;
+    EXPECT_EQ(drums.calls, c.converted);
+    if (c.kept != nullptr) {
+      EXPECT_EQ(test::ReadFileBytes(folder / "2.k4d"), c.kept);
+    } else {
+      DrumBeat beat;
+      EXPECT_EQ(LoadK4DFile((folder / "2.k4d").string(), beat), "");
+    }
+  }
+  // Every beat with its K4D file and No: nothing converted, and the user is told so.
+  test::WriteFileBytes(folder / "1.k4d", "mine too");
+  drums.calls.clear();
+  ask.answer(PromptAnswer::No).answer(PromptAnswer::OK);
+  batch.cmdOK_Click();
+  EXPECT_TRUE(drums.calls.empty());
+  EXPECT_EQ(ask.shown().back().text.rfind("No beat was converted", 0), 0u) << ask.shown().back().text;
+  EXPECT_EQ(test::ReadFileBytes(folder / "1.k4d"), "mine too");
 }
 
 TEST_F(BatchConversion, AnEmptyFolderChangesNothingAndNeitherDoesAnUnreadableDrive) {

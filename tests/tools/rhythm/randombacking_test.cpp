@@ -123,6 +123,8 @@ TEST_F(MusicGenerator, BarRangeMustLieInTheTrack) {
   const Case cases[] = {
       {"1", "12", true}, {"9", "12", true}, {"1", "13", false}, {"0", "3", false}, {"-1", "3", false},
       {"x", "3", false}, {"", "3", false},  {"4", "3", false},  {"3", "", false},  {"13", "13", false},
+      // A bar is a whole number: "1.5" would be confirmed as typed and then write from bar 2.
+      {"1.5", "3", false}, {"1", "2.5", false}, {"2.0", "3", true},
   };
   for (const Case& c : cases) {
     dialog().txtFromBar = c.from;

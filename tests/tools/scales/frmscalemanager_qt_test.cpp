@@ -2,6 +2,7 @@
 // tuning and practice, and the printer's page and batch delete, as the windows run them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include "tools/scales/qt/frmscaleeditor.h"
 #include "tools/scales/qt/frmscalemanager.h"
 #include "tools/scales/qt/frmscaleprinter.h"
+#include "tools/scales/scaleprinter.h"
 #include "tools/tuner/qt/frmtuningloader.h"
 
 namespace fl {
@@ -265,6 +267,23 @@ TEST_F(ScaleEditorWindow, OnlyTheTuningListsOfTheScalesStringsCanBeChosen) {
   }
 }
 
+TEST_F(ScaleEditorWindow, AScaleWhoseTuningTheListsDoNotOfferOpensWithAWord) {
+  // A string tuned further from standard than the lists reach has no name ("").
+  ScaleEditorFill fill;
+  fill.Scale.Name = "Far down";
+  fill.Scale.StringsIndex = 2;
+  fill.Scale.TuningTexts[4] = "";
+  host.ask.answer(PromptAnswer::OK);
+  editor->FillFrom(fill);
+  ASSERT_EQ(host.ask.shown().size(), 1u);
+  EXPECT_NE(host.ask.shown()[0].text.find("string 5"), std::string::npos) << host.ask.shown()[0].text;
+  EXPECT_EQ(host.ask.shown()[0].text.find("string 1"), std::string::npos) << host.ask.shown()[0].text;
+  EXPECT_GE(editor->cmbTuning[4]->currentIndex(), 0);
+  // A scale the lists fit opens without one.
+  editor->FillFrom(ScaleEditorFill{});
+  EXPECT_EQ(host.ask.shown().size(), 1u);
+}
+
 TEST_F(ScaleEditorWindow, ATuningFromTheLoaderFillsTheLists) {
   host.onModal = [](QWidget& window) {
     auto& loader = dynamic_cast<frmTuningLoader&>(window);
@@ -384,6 +403,34 @@ TEST_F(ScalePrinterWindow, PrintsTheChosenScalesOnOnePage) {
   EXPECT_NE(host.ask.shown().back().text.find("could not be printed"), std::string::npos);
 }
 
+TEST_F(ScalePrinterWindow, ScalesBeyondOnePageGoOnToTheNextPage) {
+  // 38 scales and 14 copies: 52, two more than a page holds.
+  const auto real = manager->RealScales();
+  for (int k = 0; k < 14; ++k) {
+    std::filesystem::copy_file(ScaleFolder() / real[0], ScaleFolder() / ("Copy " + std::to_string(10 + k)));
+  }
+  manager->RefreshFileList();
+  printer->FillScaleList();
+  ASSERT_EQ(printer->lstScales->count(), 52);
+  printer->lstScales->selectAll();
+  host.ask.answer(PromptAnswer::OK);
+  printer->Command2_Click();
+  ASSERT_EQ(host.pages.size(), 2u);
+  EXPECT_EQ(host.ask.shown().back().text, "printed them");
+  std::vector<std::vector<std::string>> titles(2);
+  for (std::size_t p = 0; p < 2; ++p) {
+    for (const CanvasCall& c : host.pages[p]->Calls()) {
+      if (c.Op == CanvasCall::Kind::Print && c.Font.Size == 7 && c.Text.find(" - ") != std::string::npos) {
+        titles[p].push_back(c.Text.substr(0, c.Text.find(" - ")) + "@" + CoordinateText(c.Args[0]) + "," + CoordinateText(c.Args[1]));
+      }
+    }
+    EXPECT_EQ(host.pages[p]->Calls().front().Text, "Printed with Fretloom") << "page " << p;
+  }
+  EXPECT_EQ(titles[0].size(), 50u);
+  const std::string last = printer->lstScales->item(51)->text().toStdString();
+  EXPECT_EQ(titles[1], (std::vector<std::string>{printer->lstScales->item(50)->text().toStdString() + "@88,72", last + "@298,72"}));
+}
+
 TEST_F(ScalePrinterWindow, AScaleWhoseFileNoLongerReadsIsNamedAndTheOthersStillPrint) {
   const auto& names = manager->RealScales();
   const std::string broken = names[2];
@@ -396,6 +443,37 @@ TEST_F(ScalePrinterWindow, AScaleWhoseFileNoLongerReadsIsNamedAndTheOthersStillP
   EXPECT_NE(said.find("printed them"), std::string::npos) << said;
   EXPECT_NE(said.find("\"" + broken + "\""), std::string::npos) << said;
   EXPECT_EQ(said.find("\"" + names[0] + "\""), std::string::npos) << said;
+}
+
+// The windows lay themselves out in twips, 15 to the pixel.
+constexpr int kTwips = 15;
+
+TEST_F(ScalePrinterWindow, TheListsColumnsShareTheListsWidthSoTheNamesShow) {
+  // Laid out when the window is shown and whenever it is resized, not with the width of a list
+  // not yet laid out (which gave cells of a few letters). The rule's column count may still clip
+  // the very longest names at the opening size: most show whole.
+  std::vector<int> widths;
+  for (int i = 0; i < printer->lstScales->count(); ++i) {
+    widths.push_back(printer->lstScales->fontMetrics().horizontalAdvance(printer->lstScales->item(i)->text()));
+  }
+  std::sort(widths.begin(), widths.end());
+  printer->show();
+  QCoreApplication::processEvents();
+  for (int width : {0, 900}) {
+    if (width != 0) {
+      printer->resize(width, printer->height());
+      QCoreApplication::processEvents();
+    }
+    const int columns = ScalePrinterLayoutOf(printer->width() * kTwips, printer->height() * kTwips,
+                                             printer->lstScales->y() * kTwips,
+                                             printer->Command1->width() * kTwips,
+                                             printer->Command2->height() * kTwips)
+                            .ListColumns;
+    const int cell = printer->lstScales->gridSize().width();
+    EXPECT_GE(cell, widths[widths.size() * 9 / 10]) << "window " << printer->width() << " px wide";
+    EXPECT_GE(cell * columns, printer->lstScales->viewport()->width() - columns) << "window " << printer->width();
+  }
+  printer->hide();
 }
 
 TEST_F(ScalePrinterWindow, DeletesTheChosenAndTellsTheManager) {

@@ -184,16 +184,18 @@ TEST(ScaleDrawing, TheCellFrameCarriesTheTitleInItsKey) {
   EXPECT_EQ(OuterDots(canvas), (std::vector<std::string>{"42,35"}));
   EXPECT_EQ(canvas.Calls()[0].ToString().substr(0, 24), "Line (10, 10)-(168, 105)");
 
-  // Printed: the frame 18 left of and 24 above the chart, the chart whatever the view type.
+  // Printed: the frame 18 left of and 24 above the chart, the chart whatever the view type, and the
+  // frame as large as the chart-only cell's, which stays clear of the next printed chart (210 on,
+  // 110 down).
   SetViewType(view, 6);
   RecordingCanvas printer;
   PrintScaleCell(printer, 100, 100, view, ScaleWith({{0, 0}}), "Major");
-  EXPECT_EQ(printer.Calls()[0].ToString().substr(0, 26), "Line (82, 76)-(320, 336) 0");
+  EXPECT_EQ(printer.Calls()[0].ToString().substr(0, 26), "Line (82, 76)-(240, 171) 0");
   EXPECT_EQ(OuterDots(printer), (std::vector<std::string>{"100,100"}));
   EXPECT_EQ(PrintsIn(printer, 7).size(), 1u);  // the title; no tab digits
 }
 
-TEST(ScaleDrawing, TheGridDrawsOneRowMoreThanFitsAndStopsAtAFileThatIsNoScale) {
+TEST(ScaleDrawing, TheGridDrawsOneRowMoreThanFitsAndAFileThatIsNoScaleHidesNoOther) {
   ScaleView view = ChartView();
   frmScaleManagerMessages texts;
   texts.str_NoScalesInstalled = "None";
@@ -212,7 +214,16 @@ TEST(ScaleDrawing, TheGridDrawsOneRowMoreThanFitsAndStopsAtAFileThatIsNoScale) {
   EXPECT_EQ(read, (std::vector<std::string>{"a", "b", "c", "d"}));  // rows 0 and 1 of two columns
   read.clear();
   DrawScaleGrid(canvas, view, grid, 1, items, false, {}, texts, reader);
-  EXPECT_EQ(read, (std::vector<std::string>{"c", "d", "bad"}));
+  EXPECT_EQ(read, (std::vector<std::string>{"c", "d", "bad", "f"}));
+  // The unreadable file keeps its cell with its name and a word on why; "f" is drawn after it.
+  std::vector<std::string> texts7;
+  for (const CanvasCall& c : canvas.Calls()) {
+    if (c.Op == CanvasCall::Kind::Print) texts7.push_back(c.Text);
+  }
+  EXPECT_NE(std::find(texts7.begin(), texts7.end(), "bad"), texts7.end());
+  const auto why = std::find(texts7.begin(), texts7.end(), kUnreadableScaleText);
+  ASSERT_NE(why, texts7.end());
+  EXPECT_NE(std::find_if(why, texts7.end(), [](const std::string& t) { return t.rfind("f - ", 0) == 0; }), texts7.end());
 
   canvas.Clear();
   DrawScaleGrid(canvas, view, grid, 0, {}, true, {}, texts, reader);

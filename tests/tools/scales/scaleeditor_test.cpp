@@ -197,7 +197,14 @@ TEST_F(ScaleEditorCommands, AFailedWriteOverAnOlderScaleKeepsTheWindowOpen) {
 
   ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
   EXPECT_FALSE(SaveEditorScale(ask, texts, managerTexts, scale));
-  EXPECT_EQ(Shown(), (std::vector<std::string>{"Replace 'Mine'? | Confirm", "Cannot save | Error!"}));
+  // The name is fine: the message gives the reason the file could not be written, not the name's.
+  const std::vector<std::string> shown = Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0], "Replace 'Mine'? | Confirm");
+  EXPECT_EQ(shown[1].rfind("The scale \"Mine\" could not be saved: ", 0), 0u) << shown[1];
+  EXPECT_EQ(shown[1].substr(shown[1].size() - 10), ". | Error!") << shown[1];
+  EXPECT_GT(shown[1].size(), std::string("The scale \"Mine\" could not be saved: . | Error!").size()) << "with a reason";
+  EXPECT_EQ(ask.shown().back().icon, PromptIcon::Critical);
   EXPECT_TRUE(ScaleExists("Mine"));
 }
 

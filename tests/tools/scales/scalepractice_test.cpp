@@ -61,8 +61,14 @@ TEST_F(Practice, DescendingPlaysEachStringFromPositionSixDownAndAscendingTheReve
   EXPECT_EQ(tools.sent[1].Message, (MidiShortMessage{0xC0, 25, 0}));
   EXPECT_EQ(tools.sent[2].Message, (MidiShortMessage{0x90, 70, 127}));
   EXPECT_EQ(tools.CountOf(0x80), 0);
+  EXPECT_TRUE(tools.NoteOffs().empty()) << "with reverb the notes ring on";
 
+  // Stop ends the notes still ringing, once each in the order they began, and silences no channel
+  // as a whole: a song that plays meanwhile keeps its sound.
+  const std::int64_t stopped = tools.NowMs();
   player.Stop();
+  EXPECT_EQ(tools.NoteOffs(), (std::vector<std::pair<std::int64_t, int>>{{stopped, 70}, {stopped, 64}, {stopped, 42}}));
+  EXPECT_EQ(tools.CountOfController(120) + tools.CountOfController(123), 0);
   tools.sent.clear();
   window.shown.clear();
   run.Ascending = true;
@@ -177,8 +183,13 @@ TEST_F(Practice, WithoutReverbEachNoteSilencesTheOthersFirst) {
   run.Cells[0][0] = run.Cells[1][0] = true;
   player.Start(run);
   tools.AdvanceMs(1200);
-  EXPECT_EQ(tools.CountOf(0xB0), 2 * (2 + 1));  // per note: all-sound-off, all-notes-off and the bank
-  EXPECT_EQ(tools.CountOf(0xBF), 2 * 2);
+  // The second note ends the first, and only that: no channel is silenced as a whole.
+  EXPECT_EQ(Notes().size(), 2u);
+  ASSERT_EQ(tools.NoteOffs().size(), 1u);
+  EXPECT_EQ(tools.NoteOffs()[0].first, 1200);
+  EXPECT_EQ(tools.NoteOffs()[0].second, Notes()[0]);
+  EXPECT_EQ(tools.CountOfController(120) + tools.CountOfController(123), 0);
+  EXPECT_EQ(tools.CountOf(0xB0), 2) << "the bank select of each note";
 }
 
 class PracticeChecks : public ::testing::Test {

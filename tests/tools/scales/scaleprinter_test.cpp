@@ -33,6 +33,32 @@ TEST(ScalePrinterPage, FiveScalesToARowInTheOrderTheyArePrinted) {
   EXPECT_FALSE(header.Font.Bold);
 }
 
+TEST(ScalePrinterPage, RowsThatDoNotFitGoOnOverTheNextPages) {
+  // Ten rows of five a page: the tenth row's frame ends at 1090 + 71 = 1161, an eleventh would end
+  // at 1271, past the page.
+  EXPECT_EQ(ScalePrintRowsPerPage(), 10);
+  const struct {
+    int n;
+    ScalePrintPlace place;
+  } cases[] = {{49, {940, 1090, 0}}, {50, {100, 100, 1}}, {56, {310, 210, 1}}, {100, {100, 100, 2}}};
+  for (const auto& c : cases) EXPECT_EQ(ScalePrintPosition(c.n, 6), c.place) << c.n;
+  EXPECT_EQ(ScalePrintPageCount(0, 1200), 1);
+  EXPECT_EQ(ScalePrintPageCount(50, 1200), 1);
+  EXPECT_EQ(ScalePrintPageCount(51, 1200), 2);
+  // Each page prints its header and its own scales only.
+  std::vector<std::string> names;
+  for (int k = 0; k < 52; ++k) names.push_back("s" + std::to_string(k));
+  RecordingCanvas second(1200, 1200);
+  std::vector<std::string> printed;
+  PrintScalesPage(
+      second, names, "Printed with Fretloom",
+      [&printed](int X, int Y, const std::string& name) { printed.push_back(name + "@" + std::to_string(X) + "," + std::to_string(Y)); },
+      1);
+  EXPECT_EQ(printed, (std::vector<std::string>{"s50@100,100", "s51@310,100"}));
+  ASSERT_EQ(second.Calls().size(), 1u);
+  EXPECT_EQ(second.Calls()[0].Text, "Printed with Fretloom");
+}
+
 TEST(ScalePrinterWindow, LayoutFollowsTheWindowsSize) {
   const ScalePrinterLayout l = ScalePrinterLayoutOf(6435, 5070, 480, 735, 375);
   EXPECT_EQ(l, (ScalePrinterLayout{6075, 3595, 5475, 4195, 4748, 4195, 3}));

@@ -109,6 +109,20 @@ std::vector<std::pair<std::int64_t, int>> VirtualTools::NoteOns() const {
   return notes;
 }
 
+std::vector<std::pair<std::int64_t, int>> VirtualTools::NoteOffs() const {
+  std::vector<std::pair<std::int64_t, int>> notes;
+  for (const TimedMessage& m : sent) {
+    if ((m.Message.Status & 0xF0) == 0x90 && m.Message.Data2 == 0) notes.emplace_back(m.Ms, m.Message.Data1);
+  }
+  return notes;
+}
+
+int VirtualTools::CountOfController(int controller) const {
+  int n = 0;
+  for (const TimedMessage& m : sent) n += (m.Message.Status & 0xF0) == 0xB0 && m.Message.Data1 == controller ? 1 : 0;
+  return n;
+}
+
 int VirtualTools::CountOf(int status) const {
   int n = 0;
   for (const TimedMessage& m : sent) n += m.Message.Status == status ? 1 : 0;

@@ -75,8 +75,12 @@ class VirtualTools : public MidiSink {
   std::int64_t NowMs() const { return clock.NowNs() / 1000000; }
   // The times of the note-ons with a velocity, and their notes.
   std::vector<std::pair<std::int64_t, int>> NoteOns() const;
+  // The times of the note-offs (note-ons with velocity 0), and their notes.
+  std::vector<std::pair<std::int64_t, int>> NoteOffs() const;
   // How many messages of that status were sent.
   int CountOf(int status) const;
+  // How many messages of that controller were sent, on any channel (120 and 123 silence a channel).
+  int CountOfController(int controller) const;
 
   ManualClock clock;
   VirtualTimerHost host{clock};

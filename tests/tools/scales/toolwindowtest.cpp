@@ -13,15 +13,18 @@ int TestToolHost::RunModal(QWidget& window) {
   return 1;
 }
 
-bool TestToolHost::PrintPage(const std::function<void(Canvas& page)>& draw) {
+bool TestToolHost::PrintPages(int count, const std::function<void(Canvas& page, int index)>& draw) {
   if (printerMissing) return false;
-  auto page = std::make_unique<RecordingCanvas>(1200, 1200);
+  std::vector<std::unique_ptr<RecordingCanvas>> job;
   try {
-    draw(*page);
+    for (int index = 0; index < count; ++index) {
+      job.push_back(std::make_unique<RecordingCanvas>(1200, 1200));
+      draw(*job.back(), index);
+    }
   } catch (...) {
     return false;
   }
-  pages.push_back(std::move(page));
+  for (auto& page : job) pages.push_back(std::move(page));
   return true;
 }
 

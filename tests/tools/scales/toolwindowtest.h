@@ -39,8 +39,8 @@ class TestToolHost : public ToolWindowHost {
   void PopulateScaleList() override { ++scaleListFills; }
   // Records the window and runs what the test set for it, then returns 1.
   int RunModal(QWidget& window) override;
-  // Draws the page on a recording canvas of 1200 × 1200 units; false when printerMissing.
-  bool PrintPage(const std::function<void(Canvas& page)>& draw) override;
+  // Draws each page on a recording canvas of 1200 × 1200 units; false when printerMissing.
+  bool PrintPages(int count, const std::function<void(Canvas& page, int index)>& draw) override;
 
   TestPrompter ask;
   MemorySettingsStore store;

@@ -153,10 +153,19 @@ TEST_F(Strokes, DownPlaysFromTheLowestStringInUseAndRepeatsAfterTheWait) {
   EXPECT_EQ(tools.CountOf(0xB1), 0);
   EXPECT_EQ(window.highlights, (std::vector<int>{5, 4, 3, 2, 1, 0, 5, 4}));
 
+  EXPECT_TRUE(tools.NoteOffs().empty()) << "with reverb the tones ring on";
+
+  // Stop ends the tones still ringing, each once in the order they began, and only those: no
+  // channel is silenced as a whole, so a song that plays meanwhile keeps its sound.
+  const std::int64_t stopped = tools.NowMs();
   player.Stop();
   EXPECT_FALSE(player.Playing());
+  EXPECT_EQ(tools.NoteOffs(), (std::vector<std::pair<std::int64_t, int>>{
+                                  {stopped, 40}, {stopped, 45}, {stopped, 50}, {stopped, 55}, {stopped, 59}, {stopped, 64}}));
+  EXPECT_EQ(tools.CountOfController(120) + tools.CountOfController(123), 0);
   tools.AdvanceMs(5000);
   EXPECT_EQ(tools.NoteOns().size(), want.size());
+  EXPECT_EQ(tools.NoteOffs().size(), 6u);
   EXPECT_EQ(window.highlights.back(), -1);
 }
 
@@ -175,9 +184,11 @@ TEST_F(Strokes, WithoutReverbEveryToneAndEveryWaitSilencesFirst) {
   window.strings = 4;
   ASSERT_TRUE(player.Start(ask, texts, "100", "100"));
   tools.AdvanceMs(600 * 4 + 100);
-  // 4 tones and one wait, each with the 16 channels' two controllers.
-  EXPECT_EQ(tools.CountOf(0xBF), 2 * 5);
+  // Each tone ends the one before, and the wait the last: the tuner's own tones, not every
+  // channel (that would cut a song playing meanwhile).
   EXPECT_EQ(tools.NoteOns().size(), 4u);
+  EXPECT_EQ(tools.NoteOffs(), (std::vector<std::pair<std::int64_t, int>>{{1200, 50}, {1800, 55}, {2400, 59}, {2500, 64}}));
+  EXPECT_EQ(tools.CountOfController(120) + tools.CountOfController(123), 0);
 }
 
 TEST_F(Strokes, RefusesRatesWaitsAndStringChoicesThatCannotPlay) {
@@ -200,6 +211,13 @@ TEST_F(Strokes, RefusesRatesWaitsAndStringChoicesThatCannotPlay) {
     EXPECT_EQ(ask.shown().back().title, "Error");
     EXPECT_FALSE(player.Playing());
   }
+  // Only the seventh string ticked on a six-string tuning: nothing would sound.
+  window.ticked.fill(false);
+  window.ticked[6] = true;
+  ask.answer(PromptAnswer::OK);
+  EXPECT_FALSE(player.Start(ask, texts, "100", "500"));
+  EXPECT_EQ(ask.shown().back().text, "Strings?");
+  EXPECT_FALSE(player.Playing());
   window.ticked.fill(true);
   EXPECT_TRUE(player.Start(ask, texts, "30", "30"));
   EXPECT_EQ(down.Interval(), 2000);

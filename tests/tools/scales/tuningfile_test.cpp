@@ -136,6 +136,26 @@ TEST_F(Tunings, ANameThatCannotBeAFileIsReportedAndNothingIsWritten) {
   EXPECT_TRUE(ListTunings().empty());
 }
 
+TEST_F(Tunings, AFileThatCannotBeWrittenOrRemovedIsSaidWithTheReason) {
+  // A folder of the user's stands where the tuning's file would be: it can be neither written nor
+  // removed, whoever runs the test.
+  std::filesystem::create_directories(TuningFolder() / "Blocked");
+  WriteFileBytes(TuningFolder() / "Blocked" / "keep.txt", "mine");
+  TuningEditorState editor{"Blocked", 2, {12, 12, 12, 12, 12, 12, 12}};
+  ask.answer(PromptAnswer::OK);
+  EXPECT_FALSE(SaveTuning(ask, texts, editor));
+  ask.answer(PromptAnswer::Yes).answer(PromptAnswer::OK);
+  EXPECT_FALSE(DeleteTuning(ask, texts, "Blocked")) << "the list is not redrawn as if it had gone";
+  const std::vector<std::string> shown = Shown();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0].rfind("The tuning \"Blocked\" could not be saved: ", 0), 0u) << shown[0];
+  EXPECT_EQ(shown[0].find(TuningFolder().string()), std::string::npos) << "the reason, not the path again";
+  EXPECT_EQ(shown[1], "Delete 'Blocked'? | Confirm");
+  EXPECT_EQ(shown[2].rfind("The tuning \"Blocked\" could not be deleted: ", 0), 0u) << shown[2];
+  for (std::size_t i : {0u, 2u}) EXPECT_EQ(ask.shown()[i].icon, PromptIcon::Critical);
+  EXPECT_EQ(ReadFileBytes(TuningFolder() / "Blocked" / "keep.txt"), "mine");
+}
+
 TEST_F(Tunings, DeletingAsksFirst) {
   ASSERT_EQ(CreateAllTunings(), 22);
   ask.answer(PromptAnswer::No).answer(PromptAnswer::Yes);

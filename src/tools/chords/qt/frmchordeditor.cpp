@@ -166,6 +166,7 @@ frmChordEditor::frmChordEditor(QWidget* owner, ChordToolsHost& host, std::functi
   cmbStrings_Click();
 
   for (int i = 0; i < 7; ++i) {
+    lastTab_[static_cast<std::size_t>(i)] = S(txtTab[static_cast<std::size_t>(i)]->text());
     connect(txtTab[static_cast<std::size_t>(i)], &QLineEdit::textChanged, this, [this, i] { txtTab_Change(i); });
   }
   connect(cmbMinFret, &QComboBox::currentIndexChanged, this, [this] { cmbMinFret_Click(); });
@@ -207,6 +208,7 @@ bool frmChordEditor::Question(const std::string& text) {
 void frmChordEditor::txtTab_Change(int Index) {
   ValidateFretText(Index);
   currTab = S(txtTab[static_cast<std::size_t>(Index)]->text());
+  lastTab_[static_cast<std::size_t>(Index)] = currTab;
 }
 
 void frmChordEditor::ValidateFretText(int Index) {
@@ -215,8 +217,9 @@ void frmChordEditor::ValidateFretText(int Index) {
   const std::string text = S(box->text());
   const std::optional<std::string> kept = fl::ValidateFretText(text);
   if (!kept) {
+    // The box goes back to what it held: another box's text would change another string's fret.
     Information(str_InvalidTab);
-    box->setText(Q(currTab));
+    box->setText(Q(lastTab_[static_cast<std::size_t>(Index)]));
     return;
   }
   if (*kept != text) {
@@ -319,8 +322,16 @@ void frmChordEditor::Command4_Click() {
     }
     ChordRecord chord = BuildChordRecord(Fields());
     SaveChord(ChordFolder(), name, chord);
-  } catch (const std::exception&) {
-    Information(str_CantSaveChord);
+  } catch (const std::exception& e) {
+    if (!IsChordName(name)) {
+      Information(str_CantSaveChord);
+      return;
+    }
+    // The name is fine: the file could not be written, and the reason is said, not blamed on the
+    // name. The editor stays open with what was typed.
+    std::string why = e.what();
+    if (why.rfind(name + ": ", 0) == 0) why.erase(0, name.size() + 2);
+    ShowError(host_.Ask(), "The chord \"" + name + "\" could not be saved: " + why + ".");
     return;
   }
   if (onLibraryChanged_) onLibraryChanged_();
@@ -352,7 +363,11 @@ void frmChordEditor::cmdLoadTuning_Click() {
 void frmChordEditor::Unload() {
   if (unloading_) return;
   unloading_ = true;
+  // Closed while it strums: the strings still sounding end with it. A chord played once as the
+  // editor closes (ThenUnload) rings out as it was meant to.
+  const bool strumming = tmrPlayUp->Enabled() || tmrPlayDown->Enabled() || tmrWait->Enabled();
   for (ctlHiPreTimer* t : {tmrPlayUp, tmrPlayDown, tmrWait, tmrPlayOnce}) t->SetEnabled(false);
+  if (strumming) host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
   if (isVisible()) done(QDialog::Rejected);
   deleteLater();
 }
@@ -375,13 +390,15 @@ void frmChordEditor::SoundString(int Row) {
   const std::string tuning = S(cmbTuning[s]->currentText());
   const std::string fret = S(txtTab[s]->text());
   const std::int16_t bank = host_.OutputProgram();
-  host_.SendMidi([&](MidiOut& out) { SoundChordString(out, bank, Row, tuning, fret); });
+  host_.SendMidi([&](MidiOut& out) { SoundChordString(out, held_, bank, Row, tuning, fret); });
 }
 
 void frmChordEditor::Command3_Click() {
-  if (S(Command3->text()) != str_Play) {
+  // Whether the strum runs is read from its timers, not from the caption, which a language file may
+  // give another text than str_Play.
+  if (tmrPlayDown->Enabled() || tmrPlayUp->Enabled() || tmrWait->Enabled()) {
     SetPlaying(false);
-    host_.SendMidi([](MidiOut& out) { AllNotesOff(out); });
+    host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
     ClearStringHighlight();
     return;
   }
@@ -480,7 +497,7 @@ void frmChordEditor::tmrPlayDown_Timer() {
 
 void frmChordEditor::tmrWait_Timer() {
   if (cmbPattern->currentIndex() < 0) cmbPattern->setCurrentIndex(0);
-  if (!host_.ChordReverb()) host_.SendMidi([](MidiOut& out) { AllNotesOff(out); });
+  if (!host_.ChordReverb()) host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
   if (cmbPattern->currentIndex() == 1) {
     CurrentString_ = 0;
     tmrPlayDown->SetEnabled(true);
@@ -493,7 +510,7 @@ void frmChordEditor::tmrWait_Timer() {
 
 void frmChordEditor::PlayChordOnce() {
   if (cmbStrings->currentIndex() < 0) cmbStrings->setCurrentIndex(2);
-  host_.SendMidi([](MidiOut& out) { AllNotesOff(out); });
+  host_.SendMidi([this](MidiOut& out) { held_.ReleaseAll(out); });
   CurrentString_ = static_cast<std::int16_t>(StringCount() - 1);
   tmrPlayOnce->SetEnabled(true);
 }

@@ -22,6 +22,7 @@
 
 #include "common/widgets/ctlhipretimer.h"
 #include "language/generated/messages.h"
+#include "playback/midicommands.h"
 #include "tools/chords/chordeditorrules.h"
 #include "tools/chords/qt/chordtoolshost.h"
 
@@ -39,6 +40,7 @@ class frmChordEditor : public QDialog, public frmChordEditorMessages {
 
   // Public members the chord manager writes.
   std::string currChordName;
+  // The last text a fret box accepted (any box); each box goes back to its own last one.
   std::string currTab;
   bool ThenUnload = false;
 
@@ -113,9 +115,13 @@ class frmChordEditor : public QDialog, public frmChordEditorMessages {
 
   ChordToolsHost& host_;
   std::function<void()> onLibraryChanged_;
+  std::array<std::string, 7> lastTab_;  // each fret box's last accepted text
   bool AdjustingFrets_ = false;
   std::int16_t CurrentString_ = 0;
   bool unloading_ = false;
+  // The strings sounding: the editor ends these, never every channel, so a song that plays
+  // meanwhile keeps its sound.
+  HeldNotes held_;
 };
 
 }  // namespace fl

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QResizeEvent>
 #include <QStyle>
 
@@ -54,7 +55,11 @@ frmChordPrinter::frmChordPrinter(QWidget* owner, frmChordManager& manager, Chord
   for (QPushButton* b : {Command1, Command2}) b->setAutoDefault(false);
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
-  MakePrinter = [] { return std::make_unique<QPrinter>(QPrinter::HighResolution); };
+  // The charts go to the system's default printer; with none set up there is no printer at all.
+  MakePrinter = []() -> std::unique_ptr<QPrinter> {
+    if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+  };
   resize(5730 / kTwipsPerPixel, 4170 / kTwipsPerPixel);
   ApplyDesignTexts(*this);
 }
@@ -98,10 +103,10 @@ void frmChordPrinter::Command2_Click() {
 void frmChordPrinter::PrintChords() {
   const std::vector<int> rows = SelectedRows();
   std::unique_ptr<QPrinter> printer = MakePrinter ? MakePrinter() : nullptr;
+  QPainter painter;
   try {
     if (!printer) throw std::runtime_error("no printer");
     printer->setPageOrientation(QPageLayout::Portrait);
-    QPainter painter;
     if (!painter.begin(printer.get())) throw std::runtime_error("the printer does not start");
     // The printable area becomes 1200 × 1200 units, whatever the paper.
     const QRect area = printer->pageLayout().paintRectPixels(printer->resolution());
@@ -129,9 +134,18 @@ void frmChordPrinter::PrintChords() {
     }
     if (!painter.end()) throw std::runtime_error("the page was not printed");
   } catch (const std::exception&) {
-    const std::string device = printer ? S(printer->printerName()) : std::string();
-    host_.Ask().message(str_PrintError1 + device + str_PrintError2, str_Error, PromptButtons::OK,
-                        PromptIcon::Information);
+    // A job that failed half-way is not sent.
+    if (painter.isActive()) printer->abort();
+    // The printer is named, or the file a PDF printer writes; with neither, plain words say why.
+    std::string device;
+    if (printer) {
+      device = S(printer->printerName());
+      if (device.empty() && printer->outputFormat() == QPrinter::PdfFormat) device = S(printer->outputFileName());
+    }
+    const std::string text = device.empty()
+                                 ? std::string("The chords were not printed: no printer is set up.")
+                                 : str_PrintError1 + device + str_PrintError2;
+    host_.Ask().message(text, str_Error, PromptButtons::OK, PromptIcon::Critical);
     return;
   }
   host_.Ask().message(rows.size() > 1 ? str_ChordsPrinted : str_ChordPrinted, str_Done, PromptButtons::OK,
@@ -182,7 +196,10 @@ void frmChordPrinter::Form_Resize() {
   Command2->move((W - 960) / kTwipsPerPixel, lstChords->y() + lstChords->height() + 120 / kTwipsPerPixel);
   Command1->move(Command2->x() - Command1->width() + 8 / kTwipsPerPixel, Command2->y());
   const int columns = ChordListColumns(W);
-  lstChords->setGridSize(QSize(std::max(1, lstChords->viewport()->width() / columns), lstChords->fontMetrics().height() + 2));
+  // The list's inner width from its new size: its viewport is laid out only later, and a hidden
+  // list's viewport still has the width it was made with.
+  const int inner = lstChords->width() - 2 * lstChords->frameWidth();
+  lstChords->setGridSize(QSize(std::max(1, inner / columns), lstChords->fontMetrics().height() + 2));
   lstChords->update();
 }
 

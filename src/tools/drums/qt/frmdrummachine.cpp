@@ -492,17 +492,23 @@ void frmDrumMachine::ShowModalForm(std::string_view name) {
   if (context_.ShowModalForm) context_.ShowModalForm(name);
 }
 
-void frmDrumMachine::PrintPage(const std::function<void(Canvas&)>& draw) {
-  // No printer: nothing is printed, and nothing is said, as with a printer that fails.
+bool frmDrumMachine::PrintPage(const std::function<void(Canvas&)>& draw) {
+  // No printer: nothing is printed, and the command says so.
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return;
+  if (info.isNull()) return false;
   QPrinter printer(info, QPrinter::HighResolution);
   QPainter painter;
-  if (!painter.begin(&printer)) return;
+  if (!painter.begin(&printer)) return false;
   const QSize size = ScalePainterTo96Dpi(painter);
   QtCanvas canvas(painter, size.width(), size.height());
-  draw(canvas);
-  painter.end();
+  try {
+    draw(canvas);
+  } catch (...) {
+    // A page that failed half-way is not sent.
+    printer.abort();
+    return false;
+  }
+  return painter.end();
 }
 
 void frmDrumMachine::SetBusy(bool busy) { setEnabled(!busy); }

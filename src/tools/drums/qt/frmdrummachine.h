@@ -150,7 +150,7 @@ class frmDrumMachine : public QMainWindow,
   void FocusDocument() override;
   bool FormAvailable(std::string_view name) const override;
   void ShowModalForm(std::string_view name) override;
-  void PrintPage(const std::function<void(Canvas&)>& draw) override;
+  bool PrintPage(const std::function<void(Canvas&)>& draw) override;
   void SetBusy(bool busy) override;
 
   void BuildMenus();

@@ -526,7 +526,16 @@ void frmBandManager::Command3_Click() {
   CloseMemberEditor();
 }
 
-void frmBandManager::Command7_Click() { host_.Desktop().Open(MemberMailTarget(S(txtMemberEmail->text()))); }
+void frmBandManager::Command7_Click() {
+  // Only a plain address leaves the program: a text that would add to the mail is refused, and said.
+  const std::string email = S(txtMemberEmail->text());
+  const std::optional<std::string> target = MemberMailTarget(email);
+  if (!target) {
+    ShowError(host_.Ask(), "\"" + email + "\" is not one e-mail address (name@domain, no blanks), so no mail was started.");
+  } else if (!host_.Desktop().Open(*target)) {
+    ShowError(host_.Ask(), "No mail program took the address \"" + email + "\".");
+  }
+}
 
 bool frmBandManager::eventFilter(QObject* watched, QEvent* event) {
   const bool press = event->type() == QEvent::MouseButtonPress;

@@ -205,8 +205,11 @@ void frmLessons::InstallLesson(std::size_t level) {
   if (!chosen) return;
   std::string error;
   const std::filesystem::path installed = InstallLessonFile(*chosen, level, error);
-  // Every failure of an install ends it without a word; the menus and the lesson stay.
-  if (installed.empty()) return;
+  // A failed install says why; the menus and the lesson shown stay as they were.
+  if (installed.empty()) {
+    ShowError(host_.Ask(), "The lesson could not be installed: " + error + ".");
+    return;
+  }
   FillLessonMenus();
   host_.Ask().message(str_InstallOK, str_Done, PromptButtons::OK, PromptIcon::Information);
   ShowLesson(installed, LevelWord(level), installed.filename().string());

@@ -160,6 +160,8 @@ void NoteGameWindow::StartGame() {
 
 void NoteGameWindow::Form_Unload() {
   if (!game_) return;
+  // Whatever the game still sounds ends with the window.
+  game_->Silence();
   game_->SaveStatistics(host_.Store(), prefix_);
   // The window stays loaded, hidden, as a closed window is loaded afresh: statistics shown, no round.
   StartGame();

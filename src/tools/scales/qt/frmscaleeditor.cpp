@@ -208,16 +208,25 @@ void frmScaleEditor::FillFrom(const ScaleEditorFill& fill) {
   cmbStrings->setCurrentIndex(fill.Scale.StringsIndex);
   // Selecting the count already selected raises no change: the lists follow it here too.
   EnableTuningLists();
+  std::string unlisted;
   for (int s = 0; s < Strings(); ++s) {
     QComboBox* list = cmbTuning[static_cast<std::size_t>(s)];
-    const int index = list->findText(Q(fill.Scale.TuningTexts[static_cast<std::size_t>(s)]));
+    const std::string& tuning = fill.Scale.TuningTexts[static_cast<std::size_t>(s)];
+    const int index = list->findText(Q(tuning));
     list->setCurrentIndex(index >= 0 ? index : kStandardNoteIndex);
+    if (index < 0) unlisted += (unlisted.empty() ? "" : ", ") + std::string("string ") + std::to_string(s + 1) + " (\"" + tuning + "\")";
   }
   chkOctave->setChecked(fill.OctaveUp);
   SelectIfListed(cmbKey, fill.KeyIndex);
   Cells = fill.Scale.Cells;
   SetWholeText(txtKeywords, Q(fill.Scale.KeyWords), kKeywordsLength);
   DrawTheScale(false);
+  // A tuning the lists do not offer is shown as the standard one; the user learns it before a save
+  // could write it so.
+  if (!unlisted.empty()) {
+    host_.Ask().message("The tuning of " + unlisted + " is not one the lists offer; the editor shows the standard tuning there, and saving the scale keeps what the lists show.",
+                        str_Error, PromptButtons::OK, PromptIcon::Information);
+  }
 }
 
 void frmScaleEditor::PrepareNew(const std::string& Name) {

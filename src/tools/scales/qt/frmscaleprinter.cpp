@@ -74,18 +74,23 @@ void frmScalePrinter::PrintScales() {
   // A scale whose file no longer reads leaves its cell empty; the others still print, and the
   // closing message names the ones left out instead of counting them as printed.
   std::vector<std::string> unreadable;
-  const bool printed = host_.PrintPage([&](Canvas& page) {
-    unreadable.clear();
-    PrintScalesPage(page, names, str_PrintedWith, [&](int X, int Y, const std::string& name) {
-      try {
-        manager_.PrintScale(page, (ScaleFolder() / name).string(), X, Y, name);
-      } catch (const ScaleFileError&) {
-        unreadable.push_back(name);
-      }
-    });
+  // The scales go on over as many pages as they need, each with the header.
+  const int pages = ScalePrintPageCount(static_cast<int>(names.size()), kScalePageUnits);
+  const bool printed = host_.PrintPages(pages, [&](Canvas& page, int index) {
+    if (index == 0) unreadable.clear();
+    PrintScalesPage(
+        page, names, str_PrintedWith,
+        [&](int X, int Y, const std::string& name) {
+          try {
+            manager_.PrintScale(page, (ScaleFolder() / name).string(), X, Y, name);
+          } catch (const ScaleFileError&) {
+            unreadable.push_back(name);
+          }
+        },
+        index);
   });
   if (!printed) {
-    ShowError(host_.Ask(), "The scales could not be printed: the printer did not start or did not take the page.");
+    ShowError(host_.Ask(), "The scales could not be printed: no printer is set up, or the printer did not start or did not take the pages.");
     return;
   }
   const int done = static_cast<int>(names.size() - unreadable.size());
@@ -126,8 +131,11 @@ void frmScalePrinter::Form_Resize() {
   lstScales->resize(std::max(1, Px(l.ListWidth)), std::max(1, Px(l.ListHeight)));
   Command2->move(Px(l.PrintLeft), Px(l.PrintTop));
   Command1->move(Px(l.DeleteLeft), Px(l.DeleteTop));
-  // As many columns as the rule gives: each column is the list's width shared out.
-  lstScales->setGridSize(QSize(std::max(1, lstScales->viewport()->width() / l.ListColumns), lstScales->fontMetrics().height() + 2));
+  // As many columns as the rule gives: each column is the list's width shared out (the inner width
+  // from its new size: its viewport is laid out only later, and a hidden list's still has the width
+  // it was made with).
+  const int inner = lstScales->width() - 2 * lstScales->frameWidth();
+  lstScales->setGridSize(QSize(std::max(1, inner / l.ListColumns), lstScales->fontMetrics().height() + 2));
 }
 
 void frmScalePrinter::resizeEvent(QResizeEvent* event) {

@@ -32,10 +32,11 @@ class ToolWindowHost {
   virtual void PopulateScaleList() = 0;
   // Shows a window modally and returns when it is closed.
   virtual int RunModal(QWidget& window) = 0;
-  // One printed page: the printer in portrait, its printable area 1200 × 1200 units of the canvas
-  // draw is given; the page goes out when draw returns. False (and nothing printed) when there is
-  // no printer, or draw threw.
-  virtual bool PrintPage(const std::function<void(Canvas& page)>& draw) = 0;
+  // One print job of pages pages: the printer in portrait, its printable area 1200 × 1200 units of
+  // the canvas draw is given for each page (index from 0); the job goes out when the last draw
+  // returns. False (and nothing printed) when there is no printer, a page did not start, or draw
+  // threw.
+  virtual bool PrintPages(int pages, const std::function<void(Canvas& page, int index)>& draw) = 0;
 };
 
 }  // namespace fl
