@@ -43,8 +43,12 @@ class DownloadTarget {
   std::string path_;
 };
 
+// The user stopped a download: the import ends without a message.
+struct DownloadCancelled {};
+
 void Download(Internet& net, const std::string& address, const DownloadTarget& target) {
   const std::int32_t code = net.DownloadFile(address, target.path());
+  if (code == kDownloadCancelled) throw DownloadCancelled{};
   if (code != kDownloadOk) {
     throw TextImportError("\"" + address + "\" could not be downloaded (code " + std::to_string(code) + ")");
   }
@@ -80,8 +84,9 @@ bool ImportWebPage(Document& doc, std::string& DocumentPath, const TextImportReq
   if (services.ShowStatus) services.ShowStatus("");
   const std::string documentAddress = GetPageDocumentAddress(T);
   if (documentAddress.empty()) return false;
-  if (services.Ask.message(texts.str_FLMAvailable, texts.str_Download, PromptButtons::YesNo, PromptIcon::Question) !=
-      PromptAnswer::Yes) {
+  // The page chose the address: the question names it, so that the user knows where it leads.
+  if (services.Ask.message(texts.str_FLMAvailable + "\n\n" + documentAddress, texts.str_Download, PromptButtons::YesNo,
+                           PromptIcon::Question) != PromptAnswer::Yes) {
     return false;
   }
   if (services.Ask.message(texts.str_CurrFileWillBeLost, texts.str_ConfirmationRequired, PromptButtons::YesNo,
@@ -162,6 +167,10 @@ TextImportOutcome ASCIIToFLM(Document& doc, EditState& state, std::string& Docum
     tid::KeepCursorInTrack(doc, state);
     if (services.DrawDocument) services.DrawDocument();
     return TextImportOutcome::Done;
+  } catch (const tid::DownloadCancelled&) {
+    // Only downloads are stopped, and the song is not touched before the last of them has ended.
+    if (services.ShowStatus) services.ShowStatus("");
+    return TextImportOutcome::Cancelled;
   } catch (const std::exception& e) {
     if (before) {
       doc = std::move(*before);

@@ -45,6 +45,7 @@ enum class TextImportOutcome {
   NotStarted,  // the question was answered No, or no file was chosen: nothing has changed
   Failed,      // a message said why; the song, its track, details and links are as they were
   Done,        // the track is converted, or the page's document was offered: the window closes
+  Cancelled,   // the user stopped a download (kDownloadCancelled): nothing has changed, no message
 };
 
 // The largest text file the import reads.

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,11 +42,24 @@ struct Sink {
   std::int64_t cap = 0;
   bool tooLarge = false;
   bool writeFailed = false;
+  CURL* curl = nullptr;
+  DownloadControl* control = nullptr;
+  bool lengthSeen = false;
 };
 
 size_t WriteBody(char* data, size_t size, size_t count, void* user) {
   auto* sink = static_cast<Sink*>(user);
   const size_t n = size * count;
+  if (sink->control->Cancelled()) return 0;
+  if (!sink->lengthSeen) {
+    // Asked here, with the first bytes of the body: after a redirect the length of the answer that
+    // was followed no longer counts.
+    sink->lengthSeen = true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(sink->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+      sink->control->SetExpected(static_cast<std::int64_t>(length));
+    }
+  }
   if (sink->written + static_cast<std::int64_t>(n) > sink->cap) {
     sink->tooLarge = true;
     return 0;  // makes libcurl stop the transfer
@@ -61,7 +75,46 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
     done += static_cast<size_t>(w);
   }
   sink->written += static_cast<std::int64_t>(n);
+  sink->control->SetReceived(sink->written);
   return n;
+}
+
+// Runs the transfer, waiting on its sockets and on the control's wake-up together, so that a
+// cancel ends it at once, also while nothing arrives or the connection is still being made.
+CURLcode PerformWatched(CURL* curl, DownloadControl& control) {
+  CURLM* multi = curl_multi_init();
+  if (multi == nullptr) return CURLE_OUT_OF_MEMORY;
+  if (curl_multi_add_handle(multi, curl) != CURLM_OK) {
+    curl_multi_cleanup(multi);
+    return CURLE_FAILED_INIT;
+  }
+  CURLcode result = CURLE_ABORTED_BY_CALLBACK;
+  while (!control.Cancelled()) {
+    int running = 0;
+    if (curl_multi_perform(multi, &running) != CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+    if (running == 0) {
+      result = CURLE_RECV_ERROR;
+      int left = 0;
+      while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == curl) result = message->data.result;
+      }
+      break;
+    }
+    curl_waitfd wake{control.WakeDescriptor(), CURL_WAIT_POLLIN, 0};
+    const bool canWake = wake.fd >= 0;
+    // Without a wake-up descriptor a cancel is seen within a tenth of a second.
+    if (curl_multi_poll(multi, canWake ? &wake : nullptr, canWake ? 1 : 0, canWake ? 1000 : 100, nullptr) !=
+        CURLM_OK) {
+      result = CURLE_FAILED_INIT;
+      break;
+    }
+  }
+  curl_multi_remove_handle(multi, curl);
+  curl_multi_cleanup(multi);
+  return result;
 }
 
 // Removes the temporary file unless it was handed over.
@@ -279,8 +332,36 @@ std::int32_t CurlInternet::FtpPutFile(const FtpLogin& login, const std::string& 
   return static_cast<std::int32_t>(rc);
 }
 
+DownloadControl::DownloadControl() : wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {}
+
+DownloadControl::~DownloadControl() {
+  if (wake_ >= 0) ::close(wake_);
+}
+
+void DownloadControl::Cancel() {
+  cancelled_.store(true);
+  if (wake_ >= 0) {
+    const std::uint64_t one = 1;
+    // The descriptor stays readable from now on, which is all the download asks of it.
+    [[maybe_unused]] const ssize_t n = ::write(wake_, &one, sizeof one);
+  }
+}
+
+std::int32_t Internet::DownloadFileWatched(const std::string& address, const std::string& fileName,
+                                           DownloadControl& control) {
+  if (control.Cancelled()) return kDownloadCancelled;
+  return DownloadFile(address, fileName);
+}
+
 std::int32_t CurlInternet::DownloadFile(const std::string& address, const std::string& fileName) {
+  DownloadControl control;
+  return DownloadFileWatched(address, fileName, control);
+}
+
+std::int32_t CurlInternet::DownloadFileWatched(const std::string& address, const std::string& fileName,
+                                               DownloadControl& control) {
   InitCurlOnce();
+  if (control.Cancelled()) return kDownloadCancelled;
   if (fileName.empty() || fileName.find('\0') != std::string::npos || address.find('\0') != std::string::npos) {
     return kDownloadCannotWrite;
   }
@@ -295,6 +376,8 @@ std::int32_t CurlInternet::DownloadFile(const std::string& address, const std::s
   Sink sink;
   sink.fd = temp.fd();
   sink.cap = limits_.MaxBytes;
+  sink.curl = curl;
+  sink.control = &control;
 
   char error[CURL_ERROR_SIZE] = {};
   // Every limit must hold: a libcurl that refuses one of them (too old to know it, say) would
@@ -319,10 +402,16 @@ std::int32_t CurlInternet::DownloadFile(const std::string& address, const std::s
   set(CURLOPT_WRITEFUNCTION, WriteBody);
   set(CURLOPT_WRITEDATA, static_cast<void*>(&sink));
   set(CURLOPT_ERRORBUFFER, static_cast<char*>(error));
+#if LIBCURL_VERSION_NUM >= 0x075700
+  // A cancel while the host name is being looked up does not wait for the look-up to end. Not a
+  // limit, so a libcurl without it downloads all the same.
+  curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
+#endif
 
-  if (rc == CURLE_OK) rc = curl_easy_perform(curl);
+  if (rc == CURLE_OK) rc = PerformWatched(curl, control);
   curl_easy_cleanup(curl);
 
+  if (control.Cancelled()) return kDownloadCancelled;
   if (sink.tooLarge) return kDownloadTooLarge;
   if (sink.writeFailed) return kDownloadCannotWrite;
   if (rc != CURLE_OK) return static_cast<std::int32_t>(rc);

@@ -15,6 +15,7 @@
 // the user chose. The address is built here from a host name or address and a plain file name, so
 // nothing the user types can change the protocol, the port or the folder, nor add commands. The
 // password is a secret: it goes to the server and nowhere else, never into a log or a message.
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,6 +35,36 @@ inline constexpr std::int32_t kDownloadSchemeRefused = 1;    // CURLE_UNSUPPORTE
 inline constexpr std::int32_t kDownloadHttpError = 22;       // CURLE_HTTP_RETURNED_ERROR
 inline constexpr std::int32_t kDownloadCannotWrite = 23;     // CURLE_WRITE_ERROR
 inline constexpr std::int32_t kDownloadTooLarge = 63;        // CURLE_FILESIZE_EXCEEDED
+inline constexpr std::int32_t kDownloadCancelled = 42;       // CURLE_ABORTED_BY_CALLBACK: stopped by Cancel
+
+// What another thread sees of a download, and its way of stopping one: the download counts the
+// bytes of the body as they arrive, and Cancel ends it at once, whatever it is waiting for (the
+// download then answers kDownloadCancelled and leaves no file). A control serves one download; once
+// cancelled it stays so.
+class DownloadControl {
+ public:
+  DownloadControl();
+  ~DownloadControl();
+  DownloadControl(const DownloadControl&) = delete;
+  DownloadControl& operator=(const DownloadControl&) = delete;
+
+  void Cancel();  // from any thread
+  bool Cancelled() const { return cancelled_.load(); }
+  std::int64_t Received() const { return received_.load(); }  // bytes of the body so far
+  std::int64_t Expected() const { return expected_.load(); }  // the announced length, or -1
+
+  // For the layer that downloads.
+  void SetReceived(std::int64_t bytes) { received_.store(bytes); }
+  void SetExpected(std::int64_t bytes) { expected_.store(bytes); }
+  // Readable once Cancel has been called: a download waits on it beside its sockets.
+  int WakeDescriptor() const { return wake_; }
+
+ private:
+  std::atomic<bool> cancelled_{false};
+  std::atomic<std::int64_t> received_{0};
+  std::atomic<std::int64_t> expected_{-1};
+  int wake_ = -1;
+};
 
 // The mode of an upload, as the put takes it: the transfer type in the low two bits (ASCII, or
 // binary for the other two), and the flag that keeps the file out of the client's cache, which this
@@ -79,6 +110,10 @@ class Internet {
   virtual ~Internet() = default;
   // Downloads address into fileName: 0 exactly when the file was written, else a nonzero code.
   virtual std::int32_t DownloadFile(const std::string& address, const std::string& fileName) = 0;
+  // The same, followed and stoppable through control, which may be used from another thread. A
+  // layer that cannot follow a download only looks at control before it starts.
+  virtual std::int32_t DownloadFileWatched(const std::string& address, const std::string& fileName,
+                                           DownloadControl& control);
   // Sends the local file LocalName to the server as RemoteName in the login folder, over a
   // connection of its own; Mode as above. 0 exactly when the server took the whole file, else a
   // nonzero code. A layer without an FTP client answers kUploadNotAvailable.
@@ -92,6 +127,8 @@ class CurlInternet : public Internet {
   explicit CurlInternet(DownloadLimits limits = {}, UploadLimits uploadLimits = {})
       : limits_(limits), uploadLimits_(uploadLimits) {}
   std::int32_t DownloadFile(const std::string& address, const std::string& fileName) override;
+  std::int32_t DownloadFileWatched(const std::string& address, const std::string& fileName,
+                                   DownloadControl& control) override;
   std::int32_t FtpPutFile(const FtpLogin& login, const std::string& LocalName, const std::string& RemoteName,
                           std::int32_t Mode) override;
 
@@ -102,7 +139,7 @@ class CurlInternet : public Internet {
 
 // DownloadFile on libcurl with the standard limits: 0 exactly when the file was written; otherwise
 // libcurl's code (1 scheme refused, 22 HTTP error, 63 too large, 23 the file could not be written,
-// 6 or 7 no host or no connection, 28 too slow, ...).
+// 6 or 7 no host or no connection, 28 too slow, 42 cancelled, ...).
 std::int32_t DownloadFile(const std::string& address, const std::string& fileName);
 
 }  // namespace fl

@@ -4,12 +4,19 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 
 #include "exchange/qt/kvex_frmasciiimport.h"
 #include "language/qt/languageloader.h"
 #include "languageconformance.h"
 #include "testprompter.h"
 #include "texttabtesting.h"
+#include "trickleserver.h"
 
 namespace fl {
 namespace {
@@ -31,9 +38,16 @@ struct Window {
   NoNetwork net;
   texttabtest::Folder folder;
   int draws = 0;
+  int opened = 0;  // ForceOpenFile
   std::unique_ptr<kvex_frmASCIIImport> window;
-  Window() {
-    ASCIIImportContext context{doc, edit, path, ask, net, [](const std::string&) { return true; }, [this] { ++draws; },
+  explicit Window(Internet* internet = nullptr) {
+    ASCIIImportContext context{doc,
+                               edit,
+                               path,
+                               ask,
+                               internet != nullptr ? *internet : net,
+                               [this](const std::string&) { return ++opened, true; },
+                               [this] { ++draws; },
                                folder.path()};
     window = std::make_unique<kvex_frmASCIIImport>(nullptr, context);
     window->str_ASCIIIMPORT = "From a file";
@@ -43,6 +57,9 @@ struct Window {
     window->str_PleaseSpecifyFile = "open a file";
     window->str_CurrTrackWilLBeLost = "track lost?";
     window->str_PleaseConnect = "connect";
+    window->str_Downloading = "Downloading...";
+    window->str_FLMAvailable = "document offered";
+    window->str_CurrFileWillBeLost = "song lost?";
   }
   kvex_frmASCIIImport& w() { return *window; }
 };
@@ -166,6 +183,115 @@ TEST(kvex_frmASCIIImport, TheProgressBarFillsItsShareOfTheFrame) {
   EXPECT_EQ(t.w().Shape2->width(), 100);
   t.w().ShowProgress(-1);
   EXPECT_EQ(t.w().Shape2->width(), 100) << "a yield alone moves nothing";
+}
+
+// Downloads from a slow web server on this machine: the real layer, on its worker thread.
+class SlowWeb : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    for (const char* v : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"}) {
+      ::unsetenv(v);
+    }
+    ::setenv("no_proxy", "*", 1);
+  }
+  // A failed cancel ends with the time limit instead of hanging the test run.
+  CurlInternet net{DownloadLimits{32 * 1024 * 1024, 5, 30, 5}};
+};
+
+// While the page comes in a few bytes at a time, the window goes on with its events: it repaints,
+// its status line counts the bytes, Cancel is live and nothing else takes input.
+TEST_F(SlowWeb, TheWindowStaysLiveAndCountsTheBytes) {
+  using namespace std::chrono_literals;
+  const std::string tab = texttabtest::Staff("e|--7--9--|");
+  test::TrickleServer server({{"/tab", {tab, 8, 25ms}}});
+  Window t(&net);
+  t.w().ImportHTTP();
+  t.w().txtURL->setText(QString::fromStdString(server.Url("/tab")));
+  t.w().show();
+  struct Paints : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* e) override { return count += e->type() == QEvent::Paint, false; }
+  } paints;
+  t.w().Label5->installEventFilter(&paints);
+  std::vector<QString> status;
+  bool cancelLive = true, othersIdle = true;
+  QTimer watch;
+  watch.callOnTimeout([&] {
+    if (!t.w().Downloading()) return;
+    status.push_back(t.w().Label5->text());
+    cancelLive = cancelLive && t.w().Command3->isEnabled();
+    othersIdle = othersIdle && !t.w().Command2->isEnabled() && !t.w().txtURL->isEnabled() && !t.w().T->isEnabled();
+  });
+  watch.start(20);
+  t.ask.answer(PromptAnswer::Yes);
+  t.w().Command2->click();
+
+  EXPECT_EQ(t.w().result(), QDialog::Accepted);
+  EXPECT_EQ(texttabtest::Beats(t.doc, 0, 0)[1].Notes[0].Fret, "9");
+  ASSERT_GT(status.size(), 5u) << "the window's events ran during the download";
+  EXPECT_TRUE(cancelLive);
+  EXPECT_TRUE(othersIdle);
+  EXPECT_GT(paints.count, 3);
+  const QString total = QString::fromStdString(DownloadSizeText(static_cast<std::int64_t>(tab.size()), -1));
+  bool partway = false;
+  for (const QString& s : status) partway = partway || (s.startsWith("Downloading... ") && s.endsWith("/ " + total) && !s.startsWith("Downloading... " + total));
+  EXPECT_TRUE(partway) << "the bytes so far and the whole, before the end";
+  EXPECT_TRUE(t.w().Command2->isEnabled()) << "the controls take input again";
+  EXPECT_TRUE(std::filesystem::is_empty(t.folder.path()));
+}
+
+// Cancel, Escape or the close button during a download stop it at once and close the window: the
+// page's and the offered document's alike. Nothing changes, nothing is said, nothing stays behind.
+TEST_F(SlowWeb, CancelStopsTheDownloadAtOnce) {
+  using namespace std::chrono_literals;
+  // At this pace either would take minutes.
+  const std::string slow(100000, '-');
+  test::TrickleServer server({{"/slow", {slow, 10, 20ms}}});
+  const std::string offer = "<fl_flm_addr='" + server.Url("/slow") + "'>";
+  test::TrickleServer offering({{"/offer", {offer, 1000, 1ms}}});
+  const struct {
+    const char* how;
+    std::string address;
+    std::vector<std::string> questions;
+    std::function<void(kvex_frmASCIIImport&)> cancel;
+  } rows[] = {
+      {"Cancel on the page", server.Url("/slow"), {"track lost?"},
+       [](kvex_frmASCIIImport& w) { w.Command3->click(); }},
+      {"Escape on the document", offering.Url("/offer"),
+       {"track lost?", "document offered\n\n" + server.Url("/slow"), "song lost?"},
+       [](kvex_frmASCIIImport& w) { QTest::keyClick(&w, Qt::Key_Escape); }},
+      {"the close button on the page", server.Url("/slow"), {"track lost?"},
+       [](kvex_frmASCIIImport& w) { w.close(); }},
+  };
+  int hungUp = 0;
+  for (const auto& row : rows) {
+    Window t(&net);
+    const Document before = t.doc;
+    t.w().ImportHTTP();
+    t.w().txtURL->setText(QString::fromStdString(row.address));
+    t.w().show();
+    bool cancelled = false;
+    QTimer watch;
+    watch.callOnTimeout([&] {
+      // Once some bytes of the slow body have come.
+      if (cancelled || !t.w().Downloading() || !t.w().Label5->text().contains(" / ")) return;
+      cancelled = true;
+      row.cancel(t.w());
+    });
+    watch.start(20);
+    for (std::size_t i = 0; i < row.questions.size(); ++i) t.ask.answer(PromptAnswer::Yes);
+    t.w().Command2->click();
+
+    EXPECT_TRUE(cancelled) << row.how;
+    EXPECT_TRUE(server.WaitForHangUps(++hungUp)) << row.how << ": the server saw the client go";
+    EXPECT_FALSE(t.w().isVisible()) << row.how;
+    std::vector<std::string> shown;
+    for (const auto& m : t.ask.shown()) shown.push_back(m.text);
+    EXPECT_EQ(shown, row.questions) << row.how;
+    EXPECT_EQ(t.doc, before) << row.how;
+    EXPECT_EQ(t.opened, 0) << row.how;
+    EXPECT_TRUE(std::filesystem::is_empty(t.folder.path())) << row.how;
+  }
 }
 
 }  // namespace

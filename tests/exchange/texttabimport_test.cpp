@@ -25,9 +25,11 @@ class PageServer : public Internet {
     asked.push_back(address);
     const auto it = pages.find(address);
     if (it == pages.end()) return 6;
+    if (cancelAt == address) return kDownloadCancelled;  // as a user's Cancel ends it
     texttabtest::Write(fileName, it->second);
     return kDownloadOk;
   }
+  std::string cancelAt;
 };
 
 kvex_frmASCIIImportMessages Texts() {
@@ -231,7 +233,7 @@ TEST(TextTabImport, APageThatNamesADocumentOffersItInstead) {
     const Document before = i.doc;
     i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::Yes).answer(PromptAnswer::No);
     EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Done);
-    EXPECT_EQ(i.Messages(), (Texts_{"track lost?", "document offered", "song lost?"}));
+    EXPECT_EQ(i.Messages(), (Texts_{"track lost?", "document offered\n\nhttp://a/song.flm", "song lost?"}));
     EXPECT_EQ(i.ask.shown()[1].title, "Download");
     EXPECT_EQ(i.doc, before);
     EXPECT_TRUE(i.opened.empty());
@@ -275,6 +277,34 @@ TEST(TextTabImport, APageThatNamesADocumentOffersItInstead) {
     EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Done);
     EXPECT_EQ(Beats(i.doc, 0, 0)[0].Notes[0].Fret, "3");
     EXPECT_EQ(i.net.asked, (Texts_{"http://a/"}));
+  }
+}
+
+// A download the user stops, of the page or of the document it offers, ends the import with no
+// message and no change: no track, details, links or file of the open song, nothing in the folder.
+TEST(TextTabImport, ACancelledDownloadEndsTheImportQuietly) {
+  const std::string page = "<fl_flm_addr='http://a/song.flm'><fl_res_text='Site'>\n" + texttabtest::Staff("e|--3--|");
+  const struct {
+    const char* cancelled;
+    Texts_ questions;
+  } rows[] = {
+      {"http://a/", {"track lost?"}},
+      {"http://a/song.flm", {"track lost?", "document offered\n\nhttp://a/song.flm", "song lost?"}},
+  };
+  for (const auto& row : rows) {
+    Import i;
+    i.net.pages["http://a/"] = page;
+    i.net.pages["http://a/song.flm"] = "FLM bytes";
+    i.net.cancelAt = row.cancelled;
+    const Document before = i.doc;
+    i.ask.answer(PromptAnswer::Yes).answer(PromptAnswer::Yes).answer(PromptAnswer::Yes);
+    EXPECT_EQ(i.Run(TextImportSource::Web, "", "http://a/"), TextImportOutcome::Cancelled) << row.cancelled;
+    EXPECT_EQ(i.Messages(), row.questions) << row.cancelled;
+    EXPECT_EQ(i.doc, before) << row.cancelled;
+    EXPECT_EQ(i.path, "/songs/old.flm");
+    EXPECT_TRUE(i.opened.empty());
+    EXPECT_EQ(i.status.back(), "") << "the status line is cleared";
+    EXPECT_TRUE(std::filesystem::is_empty(i.folder.path() + "/Data")) << row.cancelled;
   }
 }
 

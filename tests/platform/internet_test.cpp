@@ -17,6 +17,7 @@
 
 #include "loopbacksocket.h"
 #include "platform/internet.h"
+#include "trickleserver.h"
 
 namespace fl {
 namespace {
@@ -221,6 +222,67 @@ TEST_F(Download, FailuresOfConnectionAndTarget) {
   EXPECT_EQ(DownloadFile(server_->Url("/song.flm"), (dir_ / "sub").string()), kDownloadCannotWrite);
   EXPECT_EQ(DownloadFile(server_->Url("/song.flm"), ""), kDownloadCannotWrite);
   EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+}
+
+// A download followed from another thread: the bytes so far and the announced length, and a
+// cancel that ends it at once, as the windows use them.
+TEST_F(Download, AWatchedDownloadCountsItsBytesAndStopsAtOnceWhenCancelled) {
+  using namespace std::chrono_literals;
+  test::TrickleServer slow({{"/quick", {std::string(300, 'q'), 100, 5ms}},
+                            // At this pace the whole page would take more than an hour.
+                            {"/slow", {std::string(200000, 's'), 10, 20ms}}});
+  CurlInternet net;
+  DownloadControl quick;
+  EXPECT_EQ(net.DownloadFileWatched(slow.Url("/quick"), (dir_ / "quick").string(), quick), kDownloadOk);
+  EXPECT_EQ(quick.Received(), 300);
+  EXPECT_EQ(quick.Expected(), 300);
+  EXPECT_EQ(Read(dir_ / "quick"), std::string(300, 'q'));
+
+  const fs::path target = dir_ / "slow";
+  std::ofstream(target) << "the old page";
+  DownloadControl control;
+  std::int32_t code = -1;
+  std::thread worker([&] { code = net.DownloadFileWatched(slow.Url("/slow"), target.string(), control); });
+  for (int i = 0; i < 2000 && control.Received() < 30; ++i) std::this_thread::sleep_for(5ms);
+  EXPECT_GE(control.Received(), 30);
+  EXPECT_EQ(control.Expected(), 200000);
+  control.Cancel();
+  worker.join();
+  EXPECT_EQ(code, kDownloadCancelled);
+  EXPECT_TRUE(slow.WaitForHangUps(1)) << "the connection is closed, not left to trickle";
+  EXPECT_EQ(Read(target), "the old page");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"quick", "slow"})) << "no partial file stays";
+
+  // Cancelled before it starts: no connection at all. A layer that cannot follow a download still
+  // looks at the control first.
+  const int before = slow.Connections();
+  EXPECT_EQ(net.DownloadFileWatched(slow.Url("/quick"), (dir_ / "never").string(), control), kDownloadCancelled);
+  struct Plain : Internet {
+    int calls = 0;
+    std::int32_t DownloadFile(const std::string&, const std::string&) override { return ++calls, kDownloadOk; }
+  } plain;
+  EXPECT_EQ(plain.DownloadFileWatched("http://x/", (dir_ / "never").string(), control), kDownloadCancelled);
+  EXPECT_EQ(plain.calls, 0);
+  EXPECT_EQ(slow.Connections(), before);
+  EXPECT_FALSE(fs::exists(dir_ / "never"));
+}
+
+// Cancel also ends a download whose server has accepted the connection but not answered yet.
+TEST_F(Download, CancelEndsADownloadThatWaitsForAnAnswer) {
+  int port = 0;
+  const int silent = test::BindLoopback(port);  // listens, never answers
+  DownloadControl control;
+  std::int32_t code = -1;
+  std::thread worker([&] {
+    code = CurlInternet().DownloadFileWatched("http://127.0.0.1:" + std::to_string(port) + "/",
+                                               (dir_ / "x").string(), control);
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  control.Cancel();
+  worker.join();
+  ::close(silent);
+  EXPECT_EQ(code, kDownloadCancelled);
+  EXPECT_TRUE(Names().empty());
 }
 
 }  // namespace

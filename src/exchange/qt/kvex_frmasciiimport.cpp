@@ -168,6 +168,9 @@ kvex_frmASCIIImport::kvex_frmASCIIImport(QWidget* owner, ASCIIImportContext cont
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
   connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+  downloads_.Progress = [this](std::int64_t received, std::int64_t expected) {
+    ShowDownloadProgress(received, expected);
+  };
   ApplyDesignTexts(*this);
 }
 
@@ -230,12 +233,52 @@ TextImportSettings kvex_frmASCIIImport::Settings() const {
   return s;
 }
 
+void kvex_frmASCIIImport::FillProgress(int Percent) {
+  const int width = static_cast<int>(std::clamp(Percent, 0, 100) / 100.0 * Shape1->width());
+  Shape2->setGeometry(0, 0, width, Shape1->height());
+}
+
 void kvex_frmASCIIImport::ShowProgress(int Percent) {
-  if (Percent >= 0) {
-    const int width = static_cast<int>(std::clamp(Percent, 0, 100) / 100.0 * Shape1->width());
-    Shape2->setGeometry(0, 0, width, Shape1->height());
-  }
+  if (Percent >= 0) FillProgress(Percent);
   QCoreApplication::processEvents();
+}
+
+void kvex_frmASCIIImport::ShowDownloadProgress(std::int64_t received, std::int64_t expected) {
+  SetDownloading(downloads_.Downloading());
+  Label5->setText(Q(str_Downloading + " " + DownloadSizeText(received, expected)));
+  if (expected > 0) FillProgress(static_cast<int>(std::min<std::int64_t>(received, expected) * 100 / expected));
+}
+
+void kvex_frmASCIIImport::SetImporting(bool importing) {
+  importing_ = importing;
+  if (importing) {
+    // The controls that take input now; one disabled already (txtTiming, say) stays so after.
+    idle_.clear();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child == Command3 || child == Label5 || child == Shape1 || child->testAttribute(Qt::WA_ForceDisabled)) {
+        continue;
+      }
+      idle_.push_back(child);
+      child->setEnabled(false);
+    }
+  } else {
+    for (QWidget* child : idle_) child->setEnabled(true);
+    idle_.clear();
+  }
+  SetDownloading(false);
+}
+
+void kvex_frmASCIIImport::SetDownloading(bool downloading) { Command3->setEnabled(!importing_ || downloading); }
+
+void kvex_frmASCIIImport::reject() {
+  if (!importing_) {
+    QDialog::reject();
+    return;
+  }
+  if (downloads_.Downloading()) {
+    closeWhenDone_ = true;
+    downloads_.Cancel();
+  }
 }
 
 TextImportOutcome kvex_frmASCIIImport::ASCIIToFLM(const std::string& FileName) {
@@ -244,7 +287,7 @@ TextImportOutcome kvex_frmASCIIImport::ASCIIToFLM(const std::string& FileName) {
   request.FileName = FileName;
   request.Address = txtURL->text().toStdString();
   request.Settings = Settings();
-  TextImportServices services{c_.Ask, c_.Net, {}, c_.ForceOpenFile, c_.DrawDocument, {}, {}, c_.DownloadFolder};
+  TextImportServices services{c_.Ask, downloads_, {}, c_.ForceOpenFile, c_.DrawDocument, {}, {}, c_.DownloadFolder};
   services.ClipboardText = [] { return QGuiApplication::clipboard()->text().toStdString(); };
   services.ShowStatus = [this](const std::string& text) {
     Label5->setText(Q(text));
@@ -253,12 +296,14 @@ TextImportOutcome kvex_frmASCIIImport::ASCIIToFLM(const std::string& FileName) {
   services.Progress = [this](int percent) { ShowProgress(percent); };
   TabText text = TabTextFromUtf8(T->toPlainText().toStdString());
   TextImportOutcome outcome{};
+  SetImporting(true);
   // The import lays the view out and draws it by itself; the command that opened the window keeps
   // the step.
   ChangeSong(SongChangeTarget{c_.Doc, c_.Edit, {}, {}, {}}, [&] {
     outcome = fl::ASCIIToFLM(c_.Doc, c_.Edit, c_.DocumentPath, request, *this, services, text);
     return outcome == TextImportOutcome::Done ? SongChanged::Yes : SongChanged::Refused;
   }, {.Layout = Relayout::Never, .Redraw = false});
+  SetImporting(false);
   T->setPlainText(Q(TabTextToUtf8(text)));
   return outcome;
 }
@@ -271,10 +316,13 @@ void kvex_frmASCIIImport::Command2_Click() {
   }
   EnforcedNumerator = timing->Numerator;
   EnforcedDenominator = timing->Denominator;
-  setEnabled(false);
+  closeWhenDone_ = false;
   const TextImportOutcome outcome = ASCIIToFLM(tFileName_);
-  setEnabled(true);
-  if (outcome == TextImportOutcome::Done) accept();
+  if (outcome == TextImportOutcome::Done) {
+    accept();
+  } else if (outcome == TextImportOutcome::Cancelled || closeWhenDone_) {
+    QDialog::reject();
+  }
 }
 
 void kvex_frmASCIIImport::Command3_Click() { reject(); }

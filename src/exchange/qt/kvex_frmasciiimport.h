@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/launcherwindows.h"
 #include "document/document.h"
@@ -25,6 +26,7 @@
 #include "language/generated/messages.h"
 #include "platform/internet.h"
 #include "platform/prompter.h"
+#include "platform/qt/backgrounddownloads.h"
 
 namespace fl {
 
@@ -64,6 +66,11 @@ class kvex_frmASCIIImport : public QDialog,
   void Command1_Click();  // Open
   void Command2_Click();  // Import
   void Command3_Click();  // Cancel
+  // Cancel, Escape and the window's close button: during a download they stop it at once, and the
+  // window closes when the import has given up; during the rest of an import (reading and converting
+  // the text, the questions) they do nothing.
+  void reject() override;
+  bool Downloading() const { return downloads_.Downloading(); }
   // The progress bar: Shape2 fills percent of Shape1; the window repaints.
   void ShowProgress(int Percent);
 
@@ -101,10 +108,20 @@ class kvex_frmASCIIImport : public QDialog,
  private:
   void ShowPanel(QWidget* panel, const std::string& caption, TextImportSource source);
   TextImportSettings Settings() const;
+  void FillProgress(int Percent);
+  void ShowDownloadProgress(std::int64_t received, std::int64_t expected);
+  // While an import runs only Cancel takes input, and only while a download runs.
+  void SetImporting(bool importing);
+  void SetDownloading(bool downloading);
 
   ASCIIImportContext c_;
+  // The import's downloads: on a worker thread, so that the window stays live.
+  BackgroundDownloads downloads_{c_.Net};
   TextImportSource source_ = TextImportSource::File;
   std::string tFileName_;
+  bool importing_ = false;
+  bool closeWhenDone_ = false;
+  std::vector<QWidget*> idle_;  // the controls the import took input from
 };
 
 }  // namespace fl
