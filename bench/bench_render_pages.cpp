@@ -102,7 +102,7 @@ Document MakePagesSong() {
           beat.Chord.mut().StringCount = 6;
           beat.Chord.mut().Frets = {"0", "1", "0", "2", "0", "x", ""};
         }
-        if (i % 3 == 0) beat.Stroke = 1 + static_cast<std::int32_t>(i % 2);
+        if (i % 3 == 0) beat.Stroke = static_cast<fl::StrokeDirection>(1 + static_cast<std::int32_t>(i % 2));
         if (i % 7 == 0) beat.Text = "let ring";
         if (i % 9 == 0) {
           beat.HasTremoloBar = fl::kTrue;
@@ -199,9 +199,9 @@ Document MakeNotationSong() {
             beat.Chord.mut().StringCount = 6;
             beat.Chord.mut().Name = "Am7";
           }
-          if (i % 3 == 0) beat.Stroke = 1 + static_cast<std::int32_t>(i % 2);
+          if (i % 3 == 0) beat.Stroke = static_cast<fl::StrokeDirection>(1 + static_cast<std::int32_t>(i % 2));
           if (i % 7 == 0) beat.Text = "rit.";
-          if (i % 6 == 0) beat.ChordTechnique = 1 + static_cast<std::int32_t>(i % 3);
+          if (i % 6 == 0) beat.ChordTechnique = static_cast<fl::ChordTechniqueCode>(1 + static_cast<std::int32_t>(i % 3));
           if (i % 9 == 0) beat.GotoPoint = "A";
         }
       }

@@ -669,13 +669,14 @@ void DocumentReader::ReadTremoloBar() {
   for (int i = 0; i < kTremoloBarPoints; ++i) beat.TremoloBar.mut().Curve[i] = f.Double(i % 2 == 0 ? '\\' : '/');
 }
 
-void DocumentReader::ReadBeatCode(std::int32_t Beat::*field, std::size_t start) {
+template <class Code>
+void DocumentReader::ReadBeatCode(Code Beat::*field, std::size_t start) {
   Fields f(CurrentTag_, start);
   const std::int16_t t = f.Int16('|');
   const std::int16_t b = f.Int16('/');
   const std::int16_t k = f.Int16('\\');
   const std::int32_t code = f.Int32('>');
-  BeatAt(t, b, k).*field = code;
+  BeatAt(t, b, k).*field = static_cast<Code>(code);
 }
 
 void DocumentReader::ReadBeatText() {
@@ -791,10 +792,10 @@ void DocumentReader::ReadGrace() {
   Fields f(CurrentTag_, 4);
   Note& note = NoteAt(f, ':');
   note.HasGrace = kTrue;
-  note.Grace.mut().Length = f.Int32('|');
+  note.Grace.mut().Length = static_cast<GraceLength>(f.Int32('|'));
   note.Grace.mut().Dynamic = f.Int32(':');
   note.Grace.mut().Fret = f.Text('|');
-  note.Grace.mut().Transition = f.Int32('>');
+  note.Grace.mut().Transition = static_cast<GraceTransition>(f.Int32('>'));
 }
 
 void DocumentReader::ReadTrill() {

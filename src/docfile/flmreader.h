@@ -74,7 +74,8 @@ class DocumentReader {
   void ReadDot();
   void ReadTuplet();
   void ReadTremoloBar();
-  void ReadBeatCode(std::int32_t Beat::*field, std::size_t start);
+  template <class Code>
+  void ReadBeatCode(Code Beat::*field, std::size_t start);
   void ReadBeatText();
   void ReadChord();
   void ReadNoteFlag(TruthValue Note::*flag);

@@ -17,12 +17,36 @@
 
 namespace fl {
 
+// The codes below are stored in the song's files as these numbers; a file may hold any other
+// number, which is kept as it is.
+
+// The length of a grace note (GraceNote.Length).
+enum GraceLength : std::int32_t { kGraceSixteenth = 0, kGraceThirtySecond = 1, kGraceSixtyFourth = 2 };
+
+// How a grace note goes over to its note (GraceNote.Transition).
+enum GraceTransition : std::int32_t { kGraceNoTransition = 0, kGraceSlide = 1, kGraceBend = 2, kGraceHammerPull = 3 };
+
+// The strum of a beat (Beat.Stroke).
+enum StrokeDirection : std::int32_t { kStrokeNone = 0, kStrokeUp = 1, kStrokeDown = 2 };
+
+// The technique of a whole beat (Beat.ChordTechnique).
+enum ChordTechniqueCode : std::int32_t {
+  kNoChordTechnique = 0,
+  kChordVibrato = 1,
+  kChordWideVibrato = 2,
+  kChordPalmMute = 3,
+  kChordTapping = 4,
+  kChordSlapping = 5,
+  kChordPopping = 6,
+  kChordFadeIn = 7,
+};
+
 // Grace note before a note (Note.Grace).
 struct GraceNote {
   std::string Fret;          // decimal fret text, or "x" for a dead grace note
-  std::int32_t Length = 0;   // 0 sixteenth, 1 thirty-second, 2 sixty-fourth
+  GraceLength Length = kGraceSixteenth;
   std::int32_t Dynamic = 0;  // as Note.Volume
-  std::int32_t Transition = 0;  // 0 none, 1 slide, 2 bend, 3 hammer-on / pull-off
+  GraceTransition Transition = kGraceNoTransition;
   bool operator==(const GraceNote&) const = default;
 };
 
@@ -90,10 +114,10 @@ inline constexpr int kMaxStrings = 7;
 struct Beat {
   std::array<Note, kMaxStrings> Notes{};
   std::int32_t Duration = 0;  // 0 whole .. 6 sixty-fourth
-  std::int32_t ChordTechnique = 0;
+  ChordTechniqueCode ChordTechnique = kNoChordTechnique;
   Boxed<fl::TremoloBar> TremoloBar;
   TruthValue HasTremoloBar = kFalse;
-  std::int32_t Stroke = 0;  // 0 none, 1 up, 2 down
+  StrokeDirection Stroke = kStrokeNone;
   Boxed<std::string> Text;
   std::int32_t TupletKind = 0;  // 0..8: 3, 5, 6, 7, 9, 10, 11, 12, 13 in the time of 2
   TruthValue IsTuplet = kFalse;

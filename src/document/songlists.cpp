@@ -206,8 +206,8 @@ void InitBeat(Beat& beat) {
   beat.Dotted = kFalse;
   beat.HasTremoloBar = kFalse;
   beat.IsTuplet = kFalse;
-  beat.Stroke = 0;
-  beat.ChordTechnique = 0;
+  beat.Stroke = kStrokeNone;
+  beat.ChordTechnique = kNoChordTechnique;
   beat.HasChord = kFalse;
   beat.Text.reset();
 }

@@ -144,7 +144,7 @@ void EditCommands::mnuChordText_Click() {
 void EditCommands::SetChordTechnique(std::int32_t Technique) {
   Beat* beat = CursorBeat();
   if (beat == nullptr) return;
-  beat->ChordTechnique = beat->ChordTechnique != Technique ? Technique : 0;
+  beat->ChordTechnique = static_cast<ChordTechniqueCode>(beat->ChordTechnique != Technique ? Technique : 0);
 }
 
 void EditCommands::mnuChordTechniques_Click(std::int16_t Index) {
@@ -163,7 +163,7 @@ void EditCommands::ToggleStroke(std::int32_t Stroke) {
   if (!HasCursorBeat()) return;
   Change([&] {
     Beat& beat = *CursorBeat();
-    beat.Stroke = beat.Stroke == Stroke ? 0 : Stroke;
+    beat.Stroke = static_cast<StrokeDirection>(beat.Stroke == Stroke ? 0 : Stroke);
     return SongChanged::Yes;
   });
 }

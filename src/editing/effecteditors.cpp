@@ -129,13 +129,13 @@ void GraceNoteEditor::Command1_Click(const GraceNoteControls& controls) {
     GraceNote& g = note->Grace.mut();
     g.Fret = controls.chkDeadNote ? std::string("x") : std::to_string(controls.valBox1);
     for (int k = 0; k <= 2; ++k) {
-      if (controls.optDuration == k) g.Length = k;
+      if (controls.optDuration == k) g.Length = static_cast<GraceLength>(k);
     }
     for (int k = 0; k < 8; ++k) {
       if (controls.optDynamic == k) g.Dynamic = kGraceDynamicOfButton[static_cast<std::size_t>(k)];
     }
     for (int k = 0; k <= 3; ++k) {
-      if (controls.optTransition == k) g.Transition = k;
+      if (controls.optTransition == k) g.Transition = static_cast<GraceTransition>(k);
     }
   });
 }
@@ -242,7 +242,7 @@ void TremoloBarEditor::WriteCurve() {
 void TremoloBarEditor::Command1_Click() {
   effect_editors::Change(s_.Commands, [&] {
     WriteCurve();
-    if (Beat* beat = s_.Commands.CursorBeat()) beat->ChordTechnique = 0;
+    if (Beat* beat = s_.Commands.CursorBeat()) beat->ChordTechnique = kNoChordTechnique;
   });
 }
 

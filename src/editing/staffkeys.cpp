@@ -102,8 +102,8 @@ void KeyboardEntry::HandleTabStaffKey(std::int16_t KeyCode, std::int16_t Shift) 
       // A second Delete on a beat left without notes makes it a plain rest.
       for (int s = 0; s < strings; ++s) ClearNoteEffects(beat.Notes[static_cast<std::size_t>(s)]);
       beat.HasTremoloBar = kFalse;
-      beat.Stroke = 0;
-      beat.ChordTechnique = 0;
+      beat.Stroke = kStrokeNone;
+      beat.ChordTechnique = kNoChordTechnique;
     } else {
       ClearNoteEffects(beat.Notes[static_cast<std::size_t>(e.CursorString)]);
     }

@@ -100,7 +100,7 @@ void ApplyBeatCode(std::string_view code, Beat& beat) {
   static constexpr ChordCode kChordCodes[] = {{"", 0}, {"1", 7}, {"2", 4}, {"3", 5}, {"4", 6}, {"6", 1}, {"7", 2}};
   for (const ChordCode& c : kChordCodes) {
     if (code == c.Code) {
-      beat.ChordTechnique = c.Technique;
+      beat.ChordTechnique = static_cast<ChordTechniqueCode>(c.Technique);
       return;
     }
   }
@@ -144,7 +144,7 @@ void ReadBeatRecord(LineSource& lines, Document& doc, std::int16_t t, std::int16
   }
   // Line 23: the stroke.
   if (const auto line = next()) {
-    Compared(*line, kStrokeLineValues, [&](std::size_t i) { beat->Stroke = static_cast<std::int32_t>(i); });
+    Compared(*line, kStrokeLineValues, [&](std::size_t i) { beat->Stroke = static_cast<StrokeDirection>(i); });
   }
   // Line 24: the beat's own effect.
   if (const auto line = next()) ApplyBeatCode(*line, *beat);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/helpers.h"
+#include "render/pagelayout.h"
 
 namespace fl {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int kLead = 5;
 constexpr int kInner = 13;
 constexpr int kTrail = 6;
-constexpr int kPageGap = 35;  // between two pages of the view, and above the first
 
 // Whether position i (from 1) of a run carries the quarter marks and the number: i / Step × 4 and
 // i / Step whole.

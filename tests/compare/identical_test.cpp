@@ -25,7 +25,7 @@ Note RichNote(int seed) {
   n.Harmonic = 3;
   n.Tie = kTrue;
   n.Technique = 7;
-  n.Grace = {"3", 1, 4, 2};
+  n.Grace = {"3", kGraceThirtySecond, 4, kGraceBend};
   n.HasGrace = kFalse;
   n.Trill = {7, 2};
   n.HasTrill = kFalse;
@@ -43,12 +43,12 @@ Beat RichBeat() {
   Beat b;
   for (int s = 0; s < kMaxStrings; ++s) b.Notes[s] = RichNote(s);
   b.Duration = 3;
-  b.ChordTechnique = 2;
+  b.ChordTechnique = kChordWideVibrato;
   for (int i = 0; i < kTremoloBarPoints; ++i) b.TremoloBar.mut().Curve[i] = -6.0 + 0.5 * i;
   b.TremoloBar.mut().Shape = 4;
   b.TremoloBar.mut().Depth = "1\u00BD";
   b.HasTremoloBar = kFalse;
-  b.Stroke = 1;
+  b.Stroke = kStrokeUp;
   b.Text = "Intro";
   b.TupletKind = 2;
   b.IsTuplet = kTrue;
@@ -102,10 +102,10 @@ std::vector<Change> NoteChanges() {
   for (int i = 0; i < kBendPoints; ++i)
     c.push_back({"Bend.Curve(" + std::to_string(i) + ")", [i](Note& n) { n.Bend.mut().Curve[i] += 0.25; }});
   c.push_back({"Ghost", [](Note& n) { n.Ghost = 1; }});
-  c.push_back({"Grace.Length", [](Note& n) { n.Grace.mut().Length = 2; }});
+  c.push_back({"Grace.Length", [](Note& n) { n.Grace.mut().Length = kGraceSixtyFourth; }});
   c.push_back({"Grace.Dynamic", [](Note& n) { n.Grace.mut().Dynamic = 5; }});
   c.push_back({"Grace.Fret", [](Note& n) { n.Grace.mut().Fret = "03"; }});
-  c.push_back({"Grace.Transition", [](Note& n) { n.Grace.mut().Transition = 3; }});
+  c.push_back({"Grace.Transition", [](Note& n) { n.Grace.mut().Transition = kGraceHammerPull; }});
   c.push_back({"Harmonic", [](Note& n) { n.Harmonic = 1; }});
   c.push_back({"HasBend", [](Note& n) { n.HasBend = kTrue; }});
   c.push_back({"HasGrace", [](Note& n) { n.HasGrace = kTrue; }});
@@ -138,8 +138,8 @@ std::vector<BeatChange> BeatChanges() {
   for (int s = 0; s < kMaxStrings; ++s)
     c.push_back({"Notes(" + std::to_string(s) + ")", [s](Beat& b) { b.Notes[s].Tie = kFalse; }});
   c.push_back({"TupletKind", [](Beat& b) { b.TupletKind = 8; }});
-  c.push_back({"Stroke", [](Beat& b) { b.Stroke = 2; }});
-  c.push_back({"ChordTechnique", [](Beat& b) { b.ChordTechnique = 1; }});
+  c.push_back({"Stroke", [](Beat& b) { b.Stroke = kStrokeDown; }});
+  c.push_back({"ChordTechnique", [](Beat& b) { b.ChordTechnique = kChordVibrato; }});
   c.push_back({"Chord.Barre", [](Beat& b) { b.Chord.mut().Barre = 1; }});
   for (int s = 0; s < 7; ++s)
     c.push_back({"Chord.Fingers(" + std::to_string(s) + ")", [s](Beat& b) { b.Chord.mut().Fingers[s] += " "; }});

@@ -61,7 +61,7 @@ TEST(BatchOperations, EachOperationSetsItsField) {
   Document doc = BatchSong();
   Beat& beat = doc.Tracks[0].Bars[0].Beats()[0];
   const BatchRange first{1, 1, 1, 1};
-  beat.ChordTechnique = 1;  // vibrato
+  beat.ChordTechnique = kChordVibrato;  // vibrato
   ApplyBatchOperation(doc, 0, first, BatchOperation::Muted, 1);
   EXPECT_EQ(beat.ChordTechnique, 0) << "False takes any technique away";
   ApplyBatchOperation(doc, 0, first, BatchOperation::Reverb, 0);

@@ -71,8 +71,8 @@ Bar EverythingBar() {
   FillCurve(e.TremoloBar.mut().Curve.data(), kTremoloBarPoints, 0.25);
   e.IsTuplet = kTrue;
   e.TupletKind = 3;
-  e.Stroke = 2;
-  e.ChordTechnique = 3;
+  e.Stroke = kStrokeDown;
+  e.ChordTechnique = kChordPalmMute;
   e.Text = " intro ";
   e.Duration = 3;
   e.HasChord = kTrue;
@@ -100,7 +100,7 @@ Bar EverythingBar() {
   n.Bend.mut().Amount = 4;
   FillCurve(n.Bend.mut().Curve.data(), kBendPoints, 0.5);
   n.HasGrace = kTrue;
-  n.Grace = {"7", 1, 3, 2};
+  n.Grace = {"7", kGraceThirtySecond, 3, kGraceBend};
   n.HasTrill = kTrue;
   n.Trill = {14, 1};
   e.Notes[3].Fret = "x";

@@ -97,9 +97,9 @@ const Example kExamples[] = {
        BeatOf(d, 1, 5, 0).TupletKind = 0;
      },
      "<tpt:1|5:0\\0>", 1, 5, "<tpt:1|0:0\\0>"},
-    {"up stroke", 1, 3, 2, [](Document& d) { BeatOf(d, 0, 2, 1).Stroke = 1; }, "<strk:0|2/1\\1>", 0, 2,
+    {"up stroke", 1, 3, 2, [](Document& d) { BeatOf(d, 0, 2, 1).Stroke = kStrokeUp; }, "<strk:0|2/1\\1>", 0, 2,
      "<strk:0|0/1\\1>"},
-    {"palm mute", 1, 1, 1, [](Document& d) { BeatOf(d, 0, 0, 0).ChordTechnique = 3; }, "<ctch:0|0/0\\3>", 0, 0,
+    {"palm mute", 1, 1, 1, [](Document& d) { BeatOf(d, 0, 0, 0).ChordTechnique = kChordPalmMute; }, "<ctch:0|0/0\\3>", 0, 0,
      "<ctch:0|0/0\\3>"},
     {"beat text with blanks", 1, 1, 1, [](Document& d) { BeatOf(d, 0, 0, 0).Text = " intro "; },
      "<txt:0|0/0\\ intro >", 0, 0, "<txt:0|0/0\\ intro >"},
@@ -156,7 +156,7 @@ const Example kExamples[] = {
     {"grace note", 2, 1, 3,
      [](Document& d) {
        NoteOf(d, 1, 0, 2, 5).HasGrace = kTrue;
-       NoteOf(d, 1, 0, 2, 5).Grace = {"7", 1, 3, 2};
+       NoteOf(d, 1, 0, 2, 5).Grace = {"7", kGraceThirtySecond, 3, kGraceBend};
      },
      "<grc:1|0\\2/5:1|3:7|2>", 1, 0, "<grc:1|0\\2/5:1|3:7|2>"},
 };

@@ -369,7 +369,7 @@ Beat FullBeat() {
     n.Harmonic = 2;
     n.Tie = kTrue;
     n.Technique = 6;
-    n.Grace = GraceNote{"4", 1, 2, 3};
+    n.Grace = GraceNote{"4", kGraceThirtySecond, 2, kGraceHammerPull};
     n.HasGrace = kTrue;
     n.Trill = fl::Trill{7, 2};
     n.HasTrill = kTrue;
@@ -382,12 +382,12 @@ Beat FullBeat() {
     n.Ghost = kTrue;
   }
   b.Duration = 3;
-  b.ChordTechnique = 4;
+  b.ChordTechnique = kChordTapping;
   b.TremoloBar.mut().Curve.fill(-2);
   b.TremoloBar.mut().Shape = 5;
   b.TremoloBar.mut().Depth = "1";
   b.HasTremoloBar = kTrue;
-  b.Stroke = 2;
+  b.Stroke = kStrokeDown;
   b.Text = "t=90";
   b.TupletKind = 4;
   b.IsTuplet = kTrue;

@@ -142,7 +142,7 @@ TEST(kvex_frmTrill, AStoredFretOutsideTheBoxShowsItsMessageOnceAndStays) {
 
 TEST(kvex_frmGraceNote, RoundTripsTheRecordThroughItsControls) {
   DialogSong song;
-  song.Noted().Grace = {"x", 2, 7, 3};
+  song.Noted().Grace = {"x", kGraceSixtyFourth, 7, kGraceHammerPull};
   kvex_frmGraceNote dialog(nullptr, song.Host());
   dialog.Form_Load();
   EXPECT_TRUE(dialog.chkDeadNote->isChecked());
@@ -161,13 +161,13 @@ TEST(kvex_frmGraceNote, RoundTripsTheRecordThroughItsControls) {
   dialog.valBox1->Text1->selectAll();
   QTest::keyClicks(dialog.valBox1->Text1, "9");
   QTest::mouseClick(dialog.Command1, Qt::LeftButton);
-  EXPECT_EQ(song.Noted().Grace, (GraceNote{"9", 2, 3, 3}));
+  EXPECT_EQ(song.Noted().Grace, (GraceNote{"9", kGraceSixtyFourth, 3, kGraceHammerPull}));
   EXPECT_TRUE(IsTrue(song.Noted().HasGrace));
 }
 
 TEST(kvex_frmGraceNote, ANoteWithoutARecordGetsNoLengthButtonAndCancelLeavesTheSong) {
   DialogSong song;
-  song.Noted().Grace.mut().Length = 4;
+  song.Noted().Grace.mut().Length = static_cast<GraceLength>(4);
   const Document before = song.doc;
   kvex_frmGraceNote dialog(nullptr, song.Host());
   dialog.Form_Load();

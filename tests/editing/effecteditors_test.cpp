@@ -187,7 +187,7 @@ TEST(GraceNoteEditor, LoadProposesTheFretAndChoosesTheButtonsOfTheCodes) {
     EffectsEditor e;
     Note& n = e.Noted();
     n.Fret = c.noteFret;
-    n.Grace = {c.graceFret, c.length, c.dynamic, c.transition};
+    n.Grace = {c.graceFret, static_cast<GraceLength>(c.length), c.dynamic, static_cast<GraceTransition>(c.transition)};
     GraceNoteEditor dialog(e.Services());
     EXPECT_EQ(dialog.Form_Load(), c.shown);
   }
@@ -201,17 +201,17 @@ TEST(GraceNoteEditor, OkStoresTheControlsAndSwitchesTheOtherEffectsOff) {
   };
   // The record before OK: fret "3", thirty-second, pp (6), bend transition.
   const Case cases[] = {
-      {"a dead note, whatever the box holds", {true, 14, 0, 3, 0}, {"x", 0, 0, 0}},
-      {"fret 0", {false, 0, 2, 0, 1}, {"0", 2, 3, 1}},
-      {"fret 12", {false, 12, 1, 7, 3}, {"12", 1, 7, 3}},
-      {"a fret above the box's range", {false, 30, 0, 4, 0}, {"30", 0, 4, 0}},
-      {"groups with no button keep their fields", {false, 5, -1, -1, -1}, {"5", 1, 6, 2}},
+      {"a dead note, whatever the box holds", {true, 14, 0, 3, 0}, {"x", kGraceSixteenth, 0, kGraceNoTransition}},
+      {"fret 0", {false, 0, 2, 0, 1}, {"0", kGraceSixtyFourth, 3, kGraceSlide}},
+      {"fret 12", {false, 12, 1, 7, 3}, {"12", kGraceThirtySecond, 7, kGraceHammerPull}},
+      {"a fret above the box's range", {false, 30, 0, 4, 0}, {"30", kGraceSixteenth, 4, kGraceNoTransition}},
+      {"groups with no button keep their fields", {false, 5, -1, -1, -1}, {"5", kGraceThirtySecond, 6, kGraceBend}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EffectsEditor e;
     GiveEveryEffect(e.Noted());
-    e.Noted().Grace = {"3", 1, 6, 2};
+    e.Noted().Grace = {"3", kGraceThirtySecond, 6, kGraceBend};
     e.Noted(2).HasGrace = kTrue;
     e.Noted(2).Grace.mut().Fret = "1";
     const Note was = e.Noted();
@@ -238,11 +238,11 @@ TEST(GraceNoteEditor, ClearSwitchesOnlyTheGraceNoteOff) {
   Note& n = e.Noted();
   n.HasGrace = kTrue;
   n.HasBend = kTrue;
-  n.Grace = {"4", 2, 5, 3};
+  n.Grace = {"4", kGraceSixtyFourth, 5, kGraceHammerPull};
   GraceNoteEditor(e.Services()).Command3_Click();
   EXPECT_FALSE(IsTrue(n.HasGrace));
   EXPECT_TRUE(IsTrue(n.HasBend));
-  EXPECT_EQ(n.Grace, (GraceNote{"4", 2, 5, 3}));
+  EXPECT_EQ(n.Grace, (GraceNote{"4", kGraceSixtyFourth, 5, kGraceHammerPull}));
   EXPECT_EQ(e.window.layouts, std::vector<int>{1});
 }
 
@@ -307,7 +307,7 @@ TEST(BendEditor, AmountsAndShapesTheListsLackSelectNothingAndOkKeepsTheShape) {
 TEST(BendEditor, OkChangesTheCursorNoteOnly) {
   EffectsEditor e;
   GiveEveryEffect(e.Noted());
-  e.First().ChordTechnique = 2;
+  e.First().ChordTechnique = kChordWideVibrato;
   const Beat before = e.First();
   BendEditor dialog(e.Services());
   dialog.Form_Load();
@@ -490,7 +490,7 @@ TEST(TremoloBarEditor, OkWritesCurveShapeDepthAndClearsTheChordTechnique) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EffectsEditor e;
-    e.First().ChordTechnique = 1;
+    e.First().ChordTechnique = kChordVibrato;
     TremoloBarEditor dialog(e.Services());
     dialog.Form_Load();
     if (c.entry >= 0) dialog.Curve.SelectListItem(c.entry);
@@ -513,7 +513,7 @@ TEST(TremoloBarEditor, OnlyTheCursorTracksBeatChanges) {
   EffectsEditor e;
   e.doc.Tracks.push_back(e.doc.Tracks[0]);
   Beat& theirs = e.doc.Tracks[1].Bars[0].Beats()[0];
-  theirs.ChordTechnique = 3;
+  theirs.ChordTechnique = kChordPalmMute;
   GiveTremoloBar(theirs, "2");
   theirs.HasTremoloBar = kTrue;
   const Beat kept = theirs;
@@ -526,7 +526,7 @@ TEST(TremoloBarEditor, OnlyTheCursorTracksBeatChanges) {
 TEST(TremoloBarEditor, PlayWritesAllButTheChordTechniqueAndCancelPutsItBack) {
   EffectsEditor e;
   e.settings.PlayNotesWhileTyping = true;
-  e.First().ChordTechnique = 1;
+  e.First().ChordTechnique = kChordVibrato;
   const Beat before = e.First();
   TremoloBarEditor dialog(e.Services());
   dialog.Form_Load();

@@ -54,8 +54,8 @@ Beat EffectBeat(std::initializer_list<std::pair<int, const char*>> frets) {
     n.Bend.mut().Amount = 4;
   }
   b.HasTremoloBar = kTrue;
-  b.Stroke = 2;
-  b.ChordTechnique = 3;
+  b.Stroke = kStrokeDown;
+  b.ChordTechnique = kChordPalmMute;
   return b;
 }
 

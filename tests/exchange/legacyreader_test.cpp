@@ -422,7 +422,7 @@ TEST(LegacyReader, BeatCodeLine) {
     EditState state;
     MemorySettingsStore store;
     NewDocument(doc, state, store, "Arial", 10);
-    doc.Tracks[0].Bars[0].Beats()[0].ChordTechnique = 3;
+    doc.Tracks[0].Bars[0].Beats()[0].ChordTechnique = kChordPalmMute;
     const LegacyReadResult result = ReadLegacyDocument(one.file.Text(), doc, state);
     ASSERT_TRUE(result.Ok) << result.Reason;
     const Beat& beat = doc.Tracks[0].Bars[0].Beats()[0];

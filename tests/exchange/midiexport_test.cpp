@@ -278,7 +278,7 @@ TEST(MidiExport, EveryBeatStartsOnTheSongsTimeLineAndNothingIsLeftSounding) {
   Beat bend = Frets(2, {{0, "5"}, {1, "5"}});
   bend.Notes[0].HasBend = kTrue;
   Beat vibrato = Frets(3, {{0, "7"}, {2, "7"}});
-  vibrato.ChordTechnique = 2;
+  vibrato.ChordTechnique = kChordWideVibrato;
   Beat slide = Frets(4, {{1, "3"}});
   slide.Notes[1].Technique = 8;
   Beat harmonic = Frets(4, {{1, "12"}});
@@ -410,7 +410,7 @@ TEST(MidiExportQueries, EffectNotesAndTheChannelTheyGoTo) {
       {"slide up", [](Beat& b) { b.Notes[1].Technique = 6; }, false},
       {"hammer-on", [](Beat& b) { b.Notes[1].Technique = 11; }, false},
       {"staccato", [](Beat& b) { b.Notes[1].Technique = 1; }, false},
-      {"palm mute", [](Beat& b) { b.ChordTechnique = 3; }, false},
+      {"palm mute", [](Beat& b) { b.ChordTechnique = kChordPalmMute; }, false},
       {"let ring, accent, ghost", [](Beat& b) {
          b.Notes[1].LetRing = b.Notes[1].Accent = b.Notes[1].Ghost = kTrue;
        }, false},
@@ -434,11 +434,11 @@ TEST(MidiExportQueries, EffectNotesAndTheChannelTheyGoTo) {
   Document doc = ExportSong(1, 1);
   Beat& beat = BeatsOf(doc, 0, 0)[0];
   for (std::int32_t technique : {1, 2}) {
-    beat.ChordTechnique = technique;
+    beat.ChordTechnique = static_cast<ChordTechniqueCode>(technique);
     EXPECT_TRUE(IsEffectNote(doc, 0, 0, 0, 6)) << "every string of a vibrato beat, empty or not";
     EXPECT_EQ(GetFirstEffectNoteString(doc, 0, 0, 0), 0);
   }
-  beat.ChordTechnique = 0;
+  beat.ChordTechnique = kNoChordTechnique;
   beat.HasTremoloBar = kTrue;
   EXPECT_TRUE(IsEffectNote(doc, 0, 0, 0, 4));
   beat.HasTremoloBar = kFalse;

@@ -90,7 +90,7 @@ TEST(MidiExportEffects, TheTremoloBarAndVibratoRunWhenTheBeatAfterThemBegins) {
   };
   for (const auto& v : vibratos) {
     Beat vibrato = Frets(2, {{0, "5"}, {1, "5"}});
-    vibrato.ChordTechnique = v.technique;
+    vibrato.ChordTechnique = static_cast<ChordTechniqueCode>(v.technique);
     MidiExportSettings settings = Ticks96();
     settings.VibratoCount = v.count;
     lines = EffectBeat(vibrato, settings);

@@ -24,7 +24,7 @@ Document ExampleSong() {
   Beat& a = BeatOf(doc, 0, 0);
   a.Notes[0].Fret = "5";
   a.Notes[0].Technique = 11;
-  a.ChordTechnique = 3;
+  a.ChordTechnique = kChordPalmMute;
   Beat& b = BeatOf(doc, 0, 1);
   b.Notes[1].Fret = "7";
   b.Notes[1].LetRing = kTrue;
@@ -136,7 +136,7 @@ TEST(TextExportRows, BeatAnnotationsTheChordTechniqueWinsOverTheTremoloBar) {
   for (const auto& row : rows) {
     Document doc = Song();
     BeatOf(doc, 0, 0).HasTremoloBar = ToTruth(row.tremolo);
-    BeatOf(doc, 0, 0).ChordTechnique = row.technique;
+    BeatOf(doc, 0, 0).ChordTechnique = static_cast<ChordTechniqueCode>(row.technique);
     EXPECT_EQ(GetBeatAnnotation(doc, 0, 0, 0), row.mark) << row.technique;
   }
 }

@@ -387,8 +387,8 @@ TEST(MenuChecks, ArraysMarkTheMemberOfTheFieldsValue) {
       {"mnuNoteEffectsHarmonics", [](Note& n, Beat&) { n.Harmonic = 7; }, 6},
       {"mnuNoteLHFS", [](Note& n, Beat&) { n.LeftFinger = 1; }, 0},
       {"mnuNoteRHFS", [](Note& n, Beat&) { n.RightFinger = 5; }, 4},
-      {"mnuChordTechniques", [](Note&, Beat& b) { b.ChordTechnique = 7; }, 6},
-      {"mnuChordTechniques", [](Note&, Beat& b) { b.ChordTechnique = 0; }, -1},
+      {"mnuChordTechniques", [](Note&, Beat& b) { b.ChordTechnique = kChordFadeIn; }, 6},
+      {"mnuChordTechniques", [](Note&, Beat& b) { b.ChordTechnique = kNoChordTechnique; }, -1},
       {"mnuChordXTuplets", [](Note&, Beat& b) { b.TupletKind = 3; }, -1},
       {"mnuChordXTuplets", [](Note&, Beat& b) { b.IsTuplet = kTrue; }, 0},
       {"mnuChordXTuplets", [](Note&, Beat& b) { b.IsTuplet = kTrue, b.TupletKind = 8; }, 8},
@@ -413,7 +413,7 @@ TEST(MenuChecks, SingleItemsFollowTheirFields) {
   note.Tie = kTrue;
   note.HasBend = kTrue;
   beat.Dotted = kTrue;
-  beat.Stroke = 2;
+  beat.Stroke = kStrokeDown;
   BarInfoAt(s.doc, 0).RepeatOpen = kTrue;
   BarInfoAt(s.doc, 0).RepeatCount = 1;
   RecordingControls c;
@@ -428,7 +428,7 @@ TEST(MenuChecks, SingleItemsFollowTheirFields) {
 
   for (auto [count, stroke] : {std::pair{0, 1}, {-1, 3}}) {
     BarInfoAt(s.doc, 0).RepeatCount = static_cast<std::int16_t>(count);
-    beat.Stroke = stroke;
+    beat.Stroke = static_cast<StrokeDirection>(stroke);
     UpdateMenuChecks(c, s.doc, s.edit);
     EXPECT_FALSE(c.checked["mnuBarRepeatClose"]) << count;
     EXPECT_EQ(c.checked["mnuChordUpStroke"], stroke == 1);
@@ -442,8 +442,8 @@ TEST(MenuChecks, APercussionTrackKeepsThePitchedMarksOfTheLastGuitarPass) {
   beat.Notes[0].Accent = kTrue;
   beat.Notes[0].Harmonic = 2;
   beat.Notes[0].LeftFinger = 3;
-  beat.ChordTechnique = 1;
-  beat.Stroke = 1;
+  beat.ChordTechnique = kChordVibrato;
+  beat.Stroke = kStrokeUp;
   RecordingControls c;
   UpdateMenuChecks(c, s.doc, s.edit);
 
@@ -513,8 +513,8 @@ TEST(PressedFaces, ButtonsOfTheValuesTheCursorHolds) {
       {"a 13-tuplet, dotted", [](Note&, Beat& b) { b.IsTuplet = kTrue, b.TupletKind = 8, b.Dotted = kTrue; }, {59, 60, 101}},
       {"slide into up", [](Note& n, Beat&) { n.Technique = 9; }, {40}},
       {"slide into down", [](Note& n, Beat&) { n.Technique = 10; }, {39}},
-      {"technique 5 and fade in", [](Note& n, Beat& b) { n.Technique = 5, b.ChordTechnique = 7; }, {}},
-      {"popping, down stroke", [](Note&, Beat& b) { b.ChordTechnique = 6, b.Stroke = 2; }, {69, 63}},
+      {"technique 5 and fade in", [](Note& n, Beat& b) { n.Technique = 5, b.ChordTechnique = kChordFadeIn; }, {}},
+      {"popping, down stroke", [](Note&, Beat& b) { b.ChordTechnique = kChordPopping, b.Stroke = kStrokeDown; }, {69, 63}},
       {"thumbs", [](Note& n, Beat&) { n.LeftFinger = 1, n.RightFinger = 1; }, {106, 107}},
       {"finger 4, O", [](Note& n, Beat&) { n.LeftFinger = 5, n.RightFinger = 5; }, {102, 111}},
       {"let ring with a harmonic", [](Note& n, Beat&) { n.LetRing = kTrue, n.Harmonic = 1; }, {23, 25}},

@@ -98,7 +98,7 @@ TEST(PlayChord, WhatABeatSendsByItsContent) {
       {"palm mute: every note short; a dead note is its click anyway",
        [](Services& s) {
          s.B() = FretBeat(2, {{2, "2"}, {1, "x"}});
-         s.B().ChordTechnique = 3;
+         s.B().ChordTechnique = kChordPalmMute;
        },
        false, After(kInstrument, {{0x90, 57, 100}, {0x90, 57, 0}, {0x90, 59, 100}, {0x90, 59, 0}}), {}},
       {"staccato", [](Services& s) {
@@ -115,7 +115,7 @@ TEST(PlayChord, WhatABeatSendsByItsContent) {
       {"vibrato, then wide vibrato",
        [](Services& s) {
          s.B() = FretBeat(2, {{0, "0"}});
-         s.B().ChordTechnique = 2;
+         s.B().ChordTechnique = kChordWideVibrato;
        },
        false, After(kInstrument, {{0x91, 64, 100}}), {"vibrato wide 0 0 0"}},
       {"a bent staccato note starts the bend and sounds short",
@@ -144,7 +144,7 @@ TEST(PlayChord, WhatABeatSendsByItsContent) {
       {"other techniques sound plainly", [](Services& s) {
          s.B() = FretBeat(2, {{0, "5"}});
          s.B().Notes[0].Technique = 11;
-         s.B().ChordTechnique = 5;
+         s.B().ChordTechnique = kChordSlapping;
        },
        false, After(kInstrument, {{0x90, 69, 100}}), {}},
       {"a dead note on string 1 with capo 3 and octave up clicks at 71",

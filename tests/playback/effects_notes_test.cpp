@@ -36,7 +36,7 @@ Beat GraceTarget(std::int32_t length, const char* fret = "1", int string = 2) {
   Note& n = b.Notes[static_cast<std::size_t>(string)];
   n.HasGrace = kTrue;
   n.Grace.mut().Fret = fret;
-  n.Grace.mut().Length = length;
+  n.Grace.mut().Length = static_cast<GraceLength>(length);
   return b;
 }
 
@@ -120,7 +120,7 @@ TEST(GraceNotes, StruckOnTheMainChannelAfterSilencingItDeadOnesClickOctaveShiftA
        },
        {"372 b0 120 0", "372 b0 123 0", "372 90 56 76"}},
       {"a beat on the effect channel (vibrato) still has its grace note on the main channel",
-       [](Document& d) { BeatsOf(d, 0, 0)[0].ChordTechnique = 1; }, {"372 b0 120 0", "372 b0 123 0", "372 90 56 90"}},
+       [](Document& d) { BeatsOf(d, 0, 0)[0].ChordTechnique = kChordVibrato; }, {"372 b0 120 0", "372 b0 123 0", "372 90 56 90"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -144,7 +144,7 @@ TEST(GraceNotes, EachWaitingGraceNoteHasItsOwnElementAndAFreedOneIsTakenFirst) {
     Beat next = GraceTarget(0);
     for (int s : {0, 1}) {
       next.Notes[static_cast<std::size_t>(s)] = next.Notes[2];
-      next.Notes[static_cast<std::size_t>(s)].Grace.mut().Length = s + 1;
+      next.Notes[static_cast<std::size_t>(s)].Grace.mut().Length = static_cast<GraceLength>(s + 1);
     }
     rig.Play(OneBar({FretBeat(2, {{0, "0"}, {1, "0"}, {2, "0"}}), next}), 0, 0);
     rig.RunToStop();

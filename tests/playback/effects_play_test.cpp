@@ -43,7 +43,7 @@ TEST(EffectTempo, EffectsAreTimedAtTheTempoNowPlaying) {
   // At 120: a slide from fret 5 to 9 on string 1, its target, a quarter of vibrato, a rest.
   Document doc = OneBar({FretBeat(2, {{1, "5"}}), FretBeat(2, {{1, "9"}}), FretBeat(2, {{0, "5"}}), Rest()});
   BeatsOf(doc, 0, 0)[0].Notes[1].Technique = 8;
-  BeatsOf(doc, 0, 0)[2].ChordTechnique = 1;
+  BeatsOf(doc, 0, 0)[2].ChordTechnique = kChordVibrato;
   struct Row {
     const char* what;
     std::function<void(Rig&, Document)> play;
@@ -110,7 +110,7 @@ TEST(BeatPlayerWithEffects, WhatLeavesAtTheBeatsStart) {
          b.TremoloBar.mut().Curve[0] = -1;
        },
        with({"0 e1 0 56", "0 91 69 100"}), {}},
-      {"a vibrato beat likewise", [](Beat& b) { b.ChordTechnique = 1; }, with({"0 e1 0 62", "0 91 69 100"}), {}},
+      {"a vibrato beat likewise", [](Beat& b) { b.ChordTechnique = kChordVibrato; }, with({"0 e1 0 62", "0 91 69 100"}), {}},
       {"a plain beat stays on the main channel", [](Beat&) {}, start, {"0 90 69 100"}},
   };
   for (const Row& r : rows) {
@@ -132,7 +132,7 @@ TEST(BeatPlayerWithEffects, WhatLeavesAtTheBeatsStart) {
 TEST(BeatPlayerWithEffects, AnAuditionRunsEveryEffectButGraceNotes) {
   Rig rig;
   Beat vibrato = FretBeat(2, {{0, "5"}, {1, "5"}});
-  vibrato.ChordTechnique = 1;
+  vibrato.ChordTechnique = kChordVibrato;
   vibrato.Notes[1].Technique = 8;  // a slide to the next beat's fret 7
   Beat next = FretBeat(2, {{0, "7"}, {1, "7"}});
   next.Notes[0].HasGrace = kTrue;

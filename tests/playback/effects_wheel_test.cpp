@@ -207,7 +207,7 @@ TEST(TremoloBar, TheBeatsCurveIn250StepsThenTheCentre) {
 
 Beat VibratoBeat(std::int32_t duration = 2, std::int32_t technique = 1, const char* fret = "5") {
   Beat b = FretBeat(duration, {{0, fret}});
-  b.ChordTechnique = technique;
+  b.ChordTechnique = static_cast<ChordTechniqueCode>(technique);
   return b;
 }
 
@@ -221,7 +221,7 @@ TEST(Vibrato, StepsAlternateAroundSixtySixAndTheWheelIsCentredWhenItEnds) {
   const Row rows[] = {
       {"a normal quarter at 120: 83 ms, below first", [](Document&, PlaybackSettings&) {},
        {62, 70, 62, 70, 62, 70, 64}, 83 * kMs},
-      {"wide", [](Document& d, PlaybackSettings&) { BeatsOf(d, 0, 0)[0].ChordTechnique = 2; },
+      {"wide", [](Document& d, PlaybackSettings&) { BeatsOf(d, 0, 0)[0].ChordTechnique = kChordWideVibrato; },
        {54, 78, 54, 78, 54, 78, 64}, 83 * kMs},
       {"a count of 5 on a fresh entry: 100 ms, the next vibrato of the entry starts above",
        [](Document& d, PlaybackSettings& s) {

@@ -149,7 +149,7 @@ class GraceLookups : public testing::Test {
     Note& n = NoteAt(bar, beat, string);
     n.HasGrace = kTrue;
     n.Grace.mut().Fret = fret;
-    n.Grace.mut().Length = length;
+    n.Grace.mut().Length = static_cast<GraceLength>(length);
     n.Grace.mut().Dynamic = dynamic;
   }
 };

@@ -29,7 +29,7 @@ int ApplyToBeat(Beat& beat, BatchOperation op, int Entry) {
   int kept = 0;
   switch (op) {
     case BatchOperation::Muted:
-      beat.ChordTechnique = Entry == 0 ? 3 : 0;
+      beat.ChordTechnique = static_cast<ChordTechniqueCode>(Entry == 0 ? 3 : 0);
       break;
     case BatchOperation::Reverb:
       for (Note& note : beat.Notes) note.LetRing = ToTruth(Entry == 0);

@@ -97,7 +97,7 @@ Document Song3Min() {
         bent.HasBend = kTrue;
         bent.Bend = FullStepBend();
       }
-      if (i == 5) b.ChordTechnique = 1;
+      if (i == 5) b.ChordTechnique = kChordVibrato;
       if (i == 0) {
         b.HasChord = kTrue;
         ChordDiagram& c = b.Chord.mut();
@@ -164,7 +164,7 @@ std::optional<Document> PlaybackFixture(std::string_view name) {
     });
   }
   if (name == "bend-flute") return BendFlute();
-  if (name == "vibrato") return EffectBar([](Beat& b) { b.ChordTechnique = 1; });
+  if (name == "vibrato") return EffectBar([](Beat& b) { b.ChordTechnique = kChordVibrato; });
   return std::nullopt;
 }
 

@@ -188,8 +188,8 @@ TEST(DrawBar, ValuesFromADamagedFileDrawWithoutFailing) {
       for (int i = 0; i < 4; ++i) {
         Beat& beat = BeatOf(doc, b, i);
         beat.Duration = i == 0 ? 1 << 30 : -i;
-        beat.ChordTechnique = -3;
-        beat.Stroke = 77;
+        beat.ChordTechnique = static_cast<ChordTechniqueCode>(-3);
+        beat.Stroke = static_cast<StrokeDirection>(77);
         beat.HasTremoloBar = kTrue;
         beat.TremoloBar.mut().Shape = 1 << 30;
         for (int s = 0; s < 7; ++s) {

@@ -87,17 +87,17 @@ TEST(GoldenBars, TabEffectsAndLyrics) {
   bent.HasBend = kTrue;
   bent.Bend.mut().Amount = 3;
   NoteOf(doc, 0, 0, 0).Accent = kTrue;
-  beat(0, 0).Stroke = 2;
+  beat(0, 0).Stroke = kStrokeDown;
 
   Note& ghost = note(0, 1, 2, "3");
   ghost.Ghost = kTrue;
   ghost.Harmonic = 1;
   ghost.LetRing = kTrue;
-  beat(0, 1).Stroke = 1;
+  beat(0, 1).Stroke = kStrokeUp;
 
   note(0, 2, 1, "5").Technique = 1;
   note(0, 2, 3, "x");
-  beat(0, 2).ChordTechnique = 1;
+  beat(0, 2).ChordTechnique = kChordVibrato;
   beat(0, 2).Text = "Intro";
 
   note(0, 3, 2, "7").Technique = 6;

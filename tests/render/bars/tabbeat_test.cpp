@@ -286,8 +286,8 @@ TEST_F(TabBeat, WorkedStackAboveTheStaff) {
   N(0).Accent = kTrue;
   N(3).Fret = "7";
   N(3).HasTrill = kTrue;
-  B().Stroke = 2;
-  B().ChordTechnique = 1;
+  B().Stroke = kStrokeDown;
+  B().ChordTechnique = kChordVibrato;
   B().Text = "text";
   B().HasChord = kTrue;
   B().Chord.mut().Name = "Am";
@@ -318,7 +318,7 @@ TEST_F(TabBeat, StackEdgeCases) {
 
   // An unknown chord technique takes no level.
   canvas.Clear();
-  B().ChordTechnique = 8;
+  B().ChordTechnique = static_cast<ChordTechniqueCode>(8);
   B().Text = "t";
   Draw();
   EXPECT_EQ(FindPrint(canvas, "t")->Args[1], kTabTop - 21);
@@ -331,7 +331,7 @@ TEST_F(TabBeat, StackEdgeCases) {
   N(0).Harmonic = 1;
   N(2).Fret = "7";
   N(2).Harmonic = 5;
-  B().Stroke = 1;
+  B().Stroke = kStrokeUp;
   Draw();
   EXPECT_TRUE(Drew([](Canvas& c, const RenderContext& ctx) { DrawStrokeArrow(c, ctx, true, kX - 1, kTabTop - 14); }));
   // The highest-numbered string with a harmonic names it, as the song model's BeatHarmonicLabel does.
@@ -343,8 +343,8 @@ TEST_F(TabBeat, StackEdgeCases) {
 }
 
 TEST_F(TabBeat, RestBeatKeepsOnlyItsTextChordAndGotoPoint) {
-  B(1).Stroke = 2;
-  B(1).ChordTechnique = 3;
+  B(1).Stroke = kStrokeDown;
+  B(1).ChordTechnique = kChordPalmMute;
   B(1).HasTremoloBar = kTrue;
   N(0, 1).Accent = kTrue;
   B(1).Text = "rest";
@@ -374,7 +374,7 @@ TEST_F(TabBeat, ChordChartInsteadOfTheName) {
 
 TEST_F(TabBeat, TremoloBarAfterTheChordTechnique) {
   N(0).Fret = "3";
-  B().ChordTechnique = 2;
+  B().ChordTechnique = kChordWideVibrato;
   B().HasTremoloBar = kTrue;
   B().TremoloBar.mut().Shape = 1;
   B().TremoloBar.mut().Depth = "1";

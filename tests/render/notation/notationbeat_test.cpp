@@ -301,8 +301,8 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
   const MarksCase cases[] = {
       {"stroke, vibrato, text",
        [](Beat& b) {
-         b.Stroke = 1;
-         b.ChordTechnique = 1;
+         b.Stroke = kStrokeUp;
+         b.ChordTechnique = kChordVibrato;
          b.Text = "rit.";
        },
        {{stroke, Place(kX - 1, kY + 54)}, {vibrato, Place(kX, kY + 73)}}},
@@ -315,7 +315,7 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
        {{chord, Place(kX, kY + 74)}, {goTo, Place(kX, kY + 123)}}},
       {"slapping takes no row",
        [](Beat& b) {
-         b.ChordTechnique = 5;
+         b.ChordTechnique = kChordSlapping;
          b.HasTremoloBar = kTrue;
          b.TremoloBar.mut().Shape = 2;
          b.TremoloBar.mut().Depth = "1";
@@ -334,8 +334,8 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
   }
   // The text of the first case in "Arial" 7 in the note colour.
   BeatScene s;
-  BeatOf(s.doc, 0, 0).Stroke = 1;
-  BeatOf(s.doc, 0, 0).ChordTechnique = 1;
+  BeatOf(s.doc, 0, 0).Stroke = kStrokeUp;
+  BeatOf(s.doc, 0, 0).ChordTechnique = kChordVibrato;
   BeatOf(s.doc, 0, 0).Text = "rit.";
   s.Draw();
   const CanvasCall* text = FindPrint(s.canvas, "rit.");
@@ -346,7 +346,7 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
   EXPECT_EQ(text->ForeColor, kNoteColour);
   // Slapping draws nothing at all of its own.
   BeatScene slap;
-  BeatOf(slap.doc, 0, 0).ChordTechnique = 5;
+  BeatOf(slap.doc, 0, 0).ChordTechnique = kChordSlapping;
   slap.Draw();
   EXPECT_TRUE(slap.canvas.Calls().empty());
 }
@@ -354,7 +354,7 @@ TEST(NotationBeat, MarksUnderALoneStaffStackDownwards) {
 TEST(NotationBeat, MarksUnderTheStaffOnlyWithoutTablatureAndOnceForTwoStaves) {
   auto setup = [](Document& doc) {
     Beat& b = BeatOf(doc, 0, 0);
-    b.Stroke = 2;
+    b.Stroke = kStrokeDown;
     b.Text = "x";
     b.GotoPoint = "G";
   };
