@@ -19,7 +19,7 @@ std::string GetTrackPlayingTime(const Document& doc, std::int16_t Track) {
 }
 
 std::string PlayingTimeText(double Total64ths, double Tempo) {
-  const std::string unknown = " (-:--)";
+  std::string unknown = " (-:--)";
   if (!(Tempo > 0) || !std::isfinite(Tempo) || !std::isfinite(Total64ths)) return unknown;
   // Sixteen sixty-fourths make a quarter note. The seconds come from the one rounded total, so that
   // 2.995 minutes read 3:00 and never 2:60.

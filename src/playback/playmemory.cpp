@@ -42,7 +42,7 @@ TimerPool::Step StepOf(const std::function<void(EffectPool, std::int16_t)>& effe
 
 frmPlayMemory::frmPlayMemory(TimerHost& host, std::function<void()> PlayTimer_Timer,
                              std::function<void()> tmrMetronome_Timer,
-                             std::function<void(EffectPool, std::int16_t)> effectTimer)
+                             const std::function<void(EffectPool, std::int16_t)>& effectTimer)
     : PlayTimer(host, std::move(PlayTimer_Timer)),
       tmrMetronome(host, std::move(tmrMetronome_Timer)),
       tmrGrace(host, StepOf(effectTimer, EffectPool::Grace)),

@@ -46,7 +46,7 @@ class TimerPool {
 class frmPlayMemory {
  public:
   frmPlayMemory(TimerHost& host, std::function<void()> PlayTimer_Timer, std::function<void()> tmrMetronome_Timer,
-                std::function<void(EffectPool, std::int16_t)> effectTimer);
+                const std::function<void(EffectPool, std::int16_t)>& effectTimer);
   frmPlayMemory(const frmPlayMemory&) = delete;
   frmPlayMemory& operator=(const frmPlayMemory&) = delete;
 

@@ -118,9 +118,10 @@ void DrawTimeSignature(Canvas& canvas, const RenderContext& context, int X, int 
   // The shorter number stands centred over or under the longer one (the 8 of 12/8).
   const int up = Digits(info.TimeSigNumerator), down = Digits(info.TimeSigDenominator);
   const int digits = std::max(up, down);
-  SetCurrentXY(canvas, X + (digits - up) * kTimeDigitWidth / 2, upper);
+  // Whole pixels, as the digits are placed: the half of an odd width rounds down.
+  SetCurrentXY(canvas, X + (digits - up) * kTimeDigitWidth / 2, upper);  // NOLINT(bugprone-integer-division)
   canvas.PrintNumber(info.TimeSigNumerator);
-  SetCurrentXY(canvas, X + (digits - down) * kTimeDigitWidth / 2, lower);
+  SetCurrentXY(canvas, X + (digits - down) * kTimeDigitWidth / 2, lower);  // NOLINT(bugprone-integer-division)
   canvas.PrintNumber(info.TimeSigDenominator);
 }
 

@@ -79,7 +79,6 @@ constexpr int kFirstToolbarLine = 7;
 constexpr int kFirstDockedLine = 25;
 constexpr int kFirstSettingLine = 43;
 constexpr int kFirstLeftLine = 75;
-constexpr int kFirstTopLine = 93;
 constexpr int kMinTabXLine = 111;
 constexpr int kMaxTabXLine = 112;
 constexpr int kFirstRecentLine = 113;

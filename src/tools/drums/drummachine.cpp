@@ -17,7 +17,7 @@ const std::array<const char*, kDrumToolbarButtons> kDrumToolbarKeys = {
     "",     "pencil", "eraser", "",    "one",    "two", "three",    "four",        "five",     "six",
     "seven", "",     "cut",    "copy", "paste",  "",    "options"};
 
-DrumMachine::DrumMachine(DrumMachineServices services, DrumSongLink song) : s_(services), song_(std::move(song)) {}
+DrumMachine::DrumMachine(DrumMachineServices services, DrumSongLink song) : s_(std::move(services)), song_(std::move(song)) {}
 
 void DrumMachine::Form_Load(int innerWidth, int innerHeight) {
   innerWidth_ = innerWidth;
