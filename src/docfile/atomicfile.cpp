@@ -353,6 +353,15 @@ int OpenRegularFile(const std::string& path, FileReadResult& result, struct stat
   return fd;
 }
 
+// One read(2), asked again when a signal interrupts it: the bytes read, 0 at the end of the file, or
+// -1 with errno set.
+ssize_t ReadRetrying(int fd, char* to, std::size_t room) {
+  for (;;) {
+    const ssize_t n = ::read(fd, to, room);
+    if (n >= 0 || errno != EINTR) return n;
+  }
+}
+
 }  // namespace
 
 FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes, std::string& bytes) {
@@ -364,9 +373,8 @@ FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes, std:
   bytes.resize(maxBytes);
   std::size_t got = 0;
   while (got < maxBytes) {
-    const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
+    const ssize_t n = ReadRetrying(fd, bytes.data() + got, maxBytes - got);
     if (n < 0) {
-      if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
       bytes.clear();
@@ -404,9 +412,8 @@ FileReadResult ReadWholeFile(const std::string& path, std::size_t maxBytes, std:
       }
       bytes.resize(bytes.size() + 65536);
     }
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    const ssize_t n = ReadRetrying(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0) {
-      if (errno == EINTR) continue;
       const int err = errno;
       ::close(fd);
       bytes.clear();

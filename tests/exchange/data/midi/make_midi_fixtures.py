@@ -35,10 +35,10 @@ def track_of(name, events, program=None, channel=0):
     return track
 
 
-def notes(spec, velocity=96):
-    """spec: (start tick, length, [pitches]) -> events."""
+def notes(chords, velocity=96):
+    """chords: (start tick, length, [pitches]) -> events."""
     events = []
-    for start, length, pitches in spec:
+    for start, length, pitches in chords:
         for p in pitches:
             events.append((start, 'on', p, velocity))
             events.append((start + length, 'off', p, 0))
